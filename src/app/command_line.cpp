@@ -1,0 +1,80 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <ostream>
+
+#include "app/paths.h"
+
+namespace Ostrel::Kv::App {
+namespace {
+
+// Larger than any real display, small enough that width * height cannot overflow.
+constexpr int kMaxWindowSide = 16384;
+
+std::optional<int> ParseSide(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  if (value < 1 || value > kMaxWindowSide) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const std::string_view all(text);
+  const std::optional<int> w = ParseSide(all.substr(0, x));
+  const std::optional<int> h = ParseSide(all.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return WindowSize{*w, *h};
+}
+
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                             std::ostream& err) {
+  CommandLine result;
+  Options& o = result.options;
+  o.assetsDir = DefaultAssetsDir();
+  uint32_t seed = 0;
+  std::string window = std::to_string(o.window.width) + "x" + std::to_string(o.window.height);
+
+  CLI::App app("Rearguard: lead a retreating squad down the road and hold off the horde.",
+               "rearguard");
+  app.set_version_flag("--version", "rearguard " REARGUARD_VERSION);
+  app.add_option("--data-dir", o.dataDir, "Folder of the save data (default: the user's data dir)");
+  app.add_flag("--headless", o.headless,
+               "Run without window or audio device, on a fixed 1/60 s clock");
+  CLI::Option* seedOption =
+      app.add_option("--seed", seed, "Seed of every random draw (headless default: 0)");
+  app.add_option("--frames", o.frames, "Stop after N frames (0: run until quit)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--scene", o.scene, "Start scene")
+      ->check(CLI::IsMember({"home", "game"}))
+      ->capture_default_str();
+  app.add_option("--assets", o.assetsDir, "Assets folder")->capture_default_str();
+  app.add_option("--window", window, "Window size in pixels, WxH")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return ParseWindowSize(text) ? std::string()
+                                         : "expected WxH, e.g. 540x960, got '" + text + "'";
+          },
+          "WxH"))
+      ->capture_default_str();
+  app.failure_message(CLI::FailureMessage::help);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e, out, err);
+    result.exitCode = code == static_cast<int>(CLI::ExitCodes::Success) ? 0 : 2;
+    return result;
+  }
+  if (seedOption->count() > 0) o.seed = seed;
+  o.window = *ParseWindowSize(window);
+  return result;
+}
+
+}  // namespace Ostrel::Kv::App

@@ -1,0 +1,40 @@
+// The command line of `rearguard`: CLI11 options read into an Options struct. Parsing prints
+// its own help, version and errors, and says which exit code to use when the program should
+// stop right away (0 for --help / --version, 2 for any bad option or value).
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace Ostrel::Kv::App {
+
+struct WindowSize {
+  int width = 540;
+  int height = 960;
+};
+
+struct Options {
+  std::string dataDir;          // save data; DefaultDataDir() when empty
+  std::string assetsDir;        // DefaultAssetsDir() when not given
+  bool headless = false;        // no window, no audio device, simulated clock
+  std::optional<uint32_t> seed; // headless runs use 0 when absent
+  int64_t frames = 0;           // stop after this many frames; 0 runs until quit
+  std::string scene = "home";   // start scene by name
+  WindowSize window;
+};
+
+struct CommandLine {
+  Options options;
+  std::optional<int> exitCode;  // set when the program should exit without running
+};
+
+// Reads "WxH" (e.g. "540x960"), both sides positive decimal integers of at most 5 digits.
+std::optional<WindowSize> ParseWindowSize(const std::string& text);
+
+// Help and version go to out; errors with the usage go to err.
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                             std::ostream& err);
+
+}  // namespace Ostrel::Kv::App

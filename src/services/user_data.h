@@ -1,0 +1,91 @@
+// Everything the game remembers between runs of the application: gold, item counts, volumes,
+// the Normal level reached and the best Endless distance. One in-memory copy per process; every
+// setter writes through to the preferences store at once, and nothing else touches that store.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "foundation/constant.h"
+
+namespace Ostrel::Kv {
+
+class UserData {
+public:
+  // Multicast event of one int. Add returns a token that Remove takes back; listeners run in
+  // the order they were added, and a listener may remove itself while being invoked.
+  class IntEvent {
+  public:
+    using Handler = std::function<void(int)>;
+    using Token = int;
+
+    Token Add(Handler handler);
+    void Remove(Token token);
+    bool HasListeners() const { return !handlers_.empty(); }
+    void Invoke(int value) const;
+    void Clear() { handlers_.clear(); }
+
+  private:
+    std::map<Token, Handler> handlers_;
+    Token next_ = 1;
+  };
+
+  static constexpr const char* goldKey = "Gold";
+  static constexpr const char* sound1Key = "Sound";
+  static constexpr const char* sound2Key = "Sound2";
+  static constexpr const char* musicKey = "Music";
+  static constexpr const char* grenadeKey = "Grenade";
+  static constexpr const char* healthKitKey = "HealthKit";
+  static constexpr const char* mineWalkerKey = "MineWalker";
+  static constexpr const char* wallPhasingKey = "WallPhasing";
+  static constexpr const char* levelKey = "Level";
+  static constexpr const char* distanceKey = "Distance";
+
+  // Raised with the new balance whenever Gold actually changes.
+  static inline IntEvent onGoldChanged;
+
+  // Fills the values from the preferences store; only the first call per process does anything.
+  static void Load();
+
+  static int Gold() { return gold; }
+  static float Sound1() { return sound1; }
+  static float Sound2() { return sound2; }
+  static float Music() { return music; }
+  static int Grenade() { return grenade; }
+  static int HealthKit() { return healthKit; }
+  static int MineWalker() { return mineWalker; }
+  static int WallPhasing() { return wallPhasing; }
+  static int Level() { return level; }
+  static int Distance() { return distance; }
+
+  // Same value: no write, no event. Otherwise writes through and notifies onGoldChanged.
+  static void SetGold(int value);
+  static void SetSound1(float value);
+  static void SetSound2(float value);
+  static void SetMusic(float value);
+  static void SetGrenade(int value);
+  static void SetHealthKit(int value);
+  static void SetMineWalker(int value);
+  static void SetWallPhasing(int value);
+  static void SetLevel(int value);
+  static void SetDistance(int value);
+
+  // Test-only: forgets isInit and every onGoldChanged listener so the next Load reads the store
+  // again. The game never calls this.
+  static void ResetForTests();
+
+private:
+  static inline bool isInit = false;
+  static inline int gold = 0;
+  static inline float sound1 = 1.0f;
+  static inline float sound2 = 1.0f;
+  static inline float music = 1.0f;
+  static inline int grenade = Constant::DEAFAULT_GRENADE_AMOUNT;
+  static inline int healthKit = Constant::DEAFAULT_HEALTHKIT_AMOUNT;
+  static inline int mineWalker = Constant::DEAFAULT_MINE_WALKER_AMOUNT;
+  static inline int wallPhasing = Constant::DEAFAULT_WALL_PHASING_AMOUNT;
+  static inline int level = 0;
+  static inline int distance = 0;
+};
+
+}  // namespace Ostrel::Kv
