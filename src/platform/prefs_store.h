@@ -9,13 +9,10 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace Ostrel::Platform {
 
 class PrefsStore {
-public:
+ public:
   static constexpr const char* kFileName = "prefs.sqlite3";
 
   // Opens <dataDir>/prefs.sqlite3, creating the folder and the file when absent. Never fails:
@@ -37,17 +34,16 @@ public:
   // The database file; empty for an in-memory store.
   const std::string& Path() const { return path_; }
 
-private:
+ private:
   struct Connection;
 
   void Adopt(std::unique_ptr<Connection> connection, std::string path);
   void OpenInMemory();
-  void Write(std::string_view key, sqlite3_stmt* bindValueStatement);
-  void ReportWriteFailure() const;
+  void Write(std::string_view key);
 
   std::unique_ptr<Connection> connection_;
   std::string path_;
-  mutable bool writeFailureReported_ = false;
+  bool writeFailureReported_ = false;
 };
 
 // The process-wide store the game uses. Open it once at start-up; until then Get() hands out an

@@ -20,11 +20,11 @@ void RoutineScheduler::Arm(Entry& e) {
 }
 
 bool RoutineScheduler::Step(size_t index) {
-  running_ = index;
+  entries_[index].running = true;
   Routine::Handle h = entries_[index].handle;
   h.resume();
-  running_ = static_cast<size_t>(-1);
   Entry& e = entries_[index];
+  e.running = false;
   if (h.done() || e.stopped) {
     h.destroy();
     e.handle = {};
@@ -37,11 +37,8 @@ bool RoutineScheduler::Step(size_t index) {
 void RoutineScheduler::Start(Behaviour* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return;
-  entries_.push_back(Entry{owner, h, 0.0, 0, false});
-  // A routine started from inside another one must not clobber the running index.
-  const size_t outer = running_;
+  entries_.push_back(Entry{owner, h, 0.0, 0, false, false});
   Step(entries_.size() - 1);
-  running_ = outer;
 }
 
 void RoutineScheduler::StopOwner(const Behaviour* owner) {
@@ -49,7 +46,7 @@ void RoutineScheduler::StopOwner(const Behaviour* owner) {
     Entry& e = entries_[i];
     if (e.owner != owner || !e.handle) continue;
     e.stopped = true;
-    if (i != running_) {
+    if (!e.running) {
       e.handle.destroy();
       e.handle = {};
     }

@@ -30,13 +30,15 @@ class RoutineScheduler {
     double resumeAt;       // scaled level time, for Seconds
     long long frame;       // frame of the wait, for NextFrame
     bool stopped;
+    // Mid-step (possibly with nested routines on top): its frame is on the stack, so a stop
+    // only marks it and Step frees it once the step reaches its wait.
+    bool running;
   };
   // Runs one step; returns false when the routine is finished or stopped.
   bool Step(std::size_t index);
   void Arm(Entry& e);
 
   std::vector<Entry> entries_;
-  std::size_t running_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace Ostrel::Platform

@@ -11,9 +11,13 @@ namespace {
 
 Scene* g_current = nullptr;
 
-std::function<void(Node*)>& NodeDestroyedHook() {
-  static std::function<void(Node*)> hook;
-  return hook;
+std::vector<void (*)(Node*)>& NodeDestroyedHooks() {
+  static std::vector<void (*)(Node*)> hooks;
+  return hooks;
+}
+
+void NotifyNodeDestroyed(Node* n) {
+  for (auto hook : NodeDestroyedHooks()) hook(n);
 }
 
 template <class F>
@@ -26,7 +30,10 @@ void ForEachNode(Node* n, const F& f) {
 
 Scene* CurrentScene() { return g_current; }
 void SetCurrentScene(Scene* scene) { g_current = scene; }
-void Scene::SetNodeDestroyedHook(std::function<void(Node*)> hook) { NodeDestroyedHook() = std::move(hook); }
+void Scene::AddNodeDestroyedHook(void (*hook)(Node*)) {
+  auto& hooks = NodeDestroyedHooks();
+  if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
@@ -48,8 +55,7 @@ Scene::~Scene() {
       }
     });
   }
-  if (NodeDestroyedHook())
-    for (auto& root : roots_) ForEachNode(root.get(), [](Node* n) { NodeDestroyedHook()(n); });
+  for (auto& root : roots_) ForEachNode(root.get(), NotifyNodeDestroyed);
   if (g_current == this) g_current = nullptr;
 }
 
@@ -213,7 +219,7 @@ void Scene::FlushDestroyed() {
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed_; });
     for (Node* n : batch) {
-      if (NodeDestroyedHook()) ForEachNode(n, [](Node* x) { NodeDestroyedHook()(x); });
+      ForEachNode(n, NotifyNodeDestroyed);
       Detach(n).reset();
     }
   }

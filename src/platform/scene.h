@@ -63,8 +63,9 @@ class Scene {
   RoutineScheduler& Routines() { return routines_; }
   void FlushDestroyed();
 
-  // Called for every node just before it is freed (tween and renderer bookkeeping hook).
-  static void SetNodeDestroyedHook(std::function<void(Node*)> hook);
+  // Called for every node just before it is freed (tween and renderer bookkeeping). Hooks
+  // are process-wide and kept for the process's life; add each one once.
+  static void AddNodeDestroyedHook(void (*hook)(Node*));
 
  private:
   friend class Node;

@@ -2,13 +2,14 @@
 // whether the element catches pointer input. The rectangle comes from the node's RectTransform.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/type_registry.h"
 
 namespace Ostrel::Platform {
-
-class RectTransform;
 
 class Graphic : public Component {
  public:
@@ -17,24 +18,26 @@ class Graphic : public Component {
   float Alpha() const { return color_.a; }
   void SetAlpha(float a) { color_.a = a; }
 
-  // True when this element blocks the pointer (hit by the pointer-over-control test).
+  // True when this element blocks the pointer (counts for the pointer-over-control test).
+  // Off by default, so decorative images never swallow touches meant for the game.
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
-  RectTransform* Rect() const;
+ protected:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
 
   template <class T>
   static void DescribeGraphic(FieldList<T>& f) {
     f.Field("color", &Graphic::color_).Field("raycastTarget", &Graphic::raycastTarget_);
   }
 
- protected:
-  explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) {}
-  Graphic(const Graphic&) = default;
-
  private:
   Color color_{};
-  bool raycastTarget_;
+  bool raycastTarget_ = false;
 };
+
+// Reads an enumerator written by name in a scene file: the index of the name in names.
+int ReadEnumName(const Json& j, FieldReader& r, std::span<const std::string_view> names);
 
 }  // namespace Ostrel::Platform

@@ -1,6 +1,6 @@
-// A UI image: a sprite tinted by a colour, optionally drawn only in part (fill amount 0..1,
-// filled horizontally from the left, vertically from the bottom or radially clockwise from the
-// top). With no sprite it is a plain coloured rectangle.
+// A UI image: a sprite tinted by a colour, optionally drawn only in part. The fill amount
+// (0..1) is the visible fraction: from the left (Horizontal), from the bottom (Vertical) or
+// clockwise from the top (Radial360). With no sprite it is a plain coloured rectangle.
 #pragma once
 
 #include "platform/sprite.h"
@@ -18,7 +18,7 @@ struct FieldCodec<FillMethod> {
 
 class Image : public Graphic {
  public:
-  Image() : Graphic(true) {}
+  Image() = default;
   Image(const Image&) = default;
 
   const Sprite* GetSprite() const { return sprite_; }

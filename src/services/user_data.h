@@ -10,26 +10,26 @@
 
 namespace Ostrel::Kv {
 
+// Multicast event of one int. Add returns a token that Remove takes back; listeners run in
+// the order they were added, and a listener may remove itself while being invoked.
+class IntEvent {
+ public:
+  using Handler = std::function<void(int)>;
+  using Token = int;
+
+  Token Add(Handler handler);
+  void Remove(Token token);
+  bool HasListeners() const { return !handlers_.empty(); }
+  void Invoke(int value) const;
+  void Clear() { handlers_.clear(); }
+
+ private:
+  std::map<Token, Handler> handlers_;
+  Token next_ = 1;
+};
+
 class UserData {
-public:
-  // Multicast event of one int. Add returns a token that Remove takes back; listeners run in
-  // the order they were added, and a listener may remove itself while being invoked.
-  class IntEvent {
-  public:
-    using Handler = std::function<void(int)>;
-    using Token = int;
-
-    Token Add(Handler handler);
-    void Remove(Token token);
-    bool HasListeners() const { return !handlers_.empty(); }
-    void Invoke(int value) const;
-    void Clear() { handlers_.clear(); }
-
-  private:
-    std::map<Token, Handler> handlers_;
-    Token next_ = 1;
-  };
-
+ public:
   static constexpr const char* goldKey = "Gold";
   static constexpr const char* sound1Key = "Sound";
   static constexpr const char* sound2Key = "Sound2";
@@ -74,7 +74,7 @@ public:
   // again. The game never calls this.
   static void ResetForTests();
 
-private:
+ private:
   static inline bool isInit = false;
   static inline int gold = 0;
   static inline float sound1 = 1.0f;

@@ -1,0 +1,78 @@
+#include "foundation/pool_manager.h"
+
+#include <stdexcept>
+
+#include "platform/scene.h"
+
+namespace Ostrel::Kv {
+
+std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> PoolManager::poolMonos;
+Pool<VFXObject*> PoolManager::vfxs{&VFXObject::Create};
+PoolManager* PoolManager::instance_ = nullptr;
+
+void PoolManager::Init() {
+  Platform::Scene* scene = Platform::CurrentScene();
+  PoolManager* found = scene ? scene->FindObjectOfType<PoolManager>() : nullptr;
+  if (!found)
+    throw std::logic_error(
+        "PoolManager::Init: the current scene has no active PoolManager; "
+        "add one to the game scene");
+  instance_ = found;
+  poolMonos.clear();
+  vfxs = Pool<VFXObject*>(&VFXObject::Create);
+
+  for (size_t i = 0; i < found->poolObjects.size(); ++i) {
+    const PoolObject& entry = found->poolObjects[i];
+    if (!entry.sourceTemplate)
+      throw std::logic_error("PoolManager: poolObjects[" + std::to_string(i) +
+                             "] has no sourceTemplate; set the template to clone");
+    const std::string& name = entry.sourceTemplate->Name();
+    if (poolMonos.contains(name))
+      throw std::logic_error("PoolManager: two pools named '" + name +
+                             "'; give each pool template a name of its own");
+    poolMonos.emplace(name, std::make_unique<PoolMono>(entry.amount, entry));
+  }
+}
+
+Platform::Node* PoolManager::GetObject(std::string_view templateName) {
+  auto it = poolMonos.find(templateName);
+  return it == poolMonos.end() ? nullptr : it->second->Get();
+}
+
+void PoolManager::RetrieveObject(Platform::Node* t) {
+  const std::string& name = t->Name();
+  if (name.size() < kCloneSuffixLength)
+    throw std::logic_error("PoolManager: '" + name +
+                           "' is not a pooled clone; return only objects taken with GetObject");
+  RetrieveObject(t, std::string_view(name).substr(0, name.size() - kCloneSuffixLength));
+}
+
+void PoolManager::RetrieveObject(Platform::Node* t, std::string_view templateName) {
+  PoolMono& pool = PoolNamed(templateName);
+  t->SetParent(pool.data.root);
+  pool.Retrieve(t);
+}
+
+void PoolManager::Clear() {
+  for (auto& [name, pool] : poolMonos) pool->Clear();
+}
+
+void PoolManager::OnDestroy() {
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  poolMonos.clear();
+}
+
+void PoolManager::Describe(Platform::FieldList<PoolManager>& f) {
+  f.Field("poolObjects", &PoolManager::poolObjects);
+}
+
+PoolMono& PoolManager::PoolNamed(std::string_view templateName) {
+  auto it = poolMonos.find(templateName);
+  if (it == poolMonos.end())
+    throw std::logic_error("no pool named '" + std::string(templateName) +
+                           "': add a PoolObject entry for it in the scene");
+  return *it->second;
+}
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,61 @@
+// The registry of every pool of the game scene: a scene script that holds the scene's pool
+// configuration, and static pools built from it (scene objects by template name) plus the typed
+// pools of plain objects. Everything shown during a run is taken from here and returned here.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/pool.h"
+#include "foundation/pool_mono.h"
+#include "foundation/pool_object.h"
+#include "foundation/vfx_object.h"
+#include "platform/component.h"
+#include "platform/type_registry.h"
+
+namespace Ostrel::Kv {
+
+class PoolManager : public Platform::Behaviour {
+ public:
+  // Length of the platform's clone suffix "(Clone)"; cutting it from a clone's name gives its pool.
+  static constexpr std::size_t kCloneSuffixLength = 7;
+
+  // Rebuilds every pool from the PoolManager of the current scene. Throws std::logic_error when
+  // the scene has none, or its configuration names a template twice or not at all.
+  static void Init();
+  static PoolManager* Instance() { return instance_; }
+
+  // A clone from the pool of that template name, or nullptr when no such pool exists.
+  static Platform::Node* GetObject(std::string_view templateName);
+  // Returns t to the pool named after it (its name without the clone suffix).
+  static void RetrieveObject(Platform::Node* t);
+  // Parents t under the pool's root, then returns it (deactivated). Throws std::logic_error for
+  // an unknown pool.
+  static void RetrieveObject(Platform::Node* t, std::string_view templateName);
+
+  static VFXObject* GetVFX() { return vfxs.Get(); }
+  static void RetrieveVFX(VFXObject* obj) { vfxs.Retrieve(obj); }
+
+  // Destroys the clones of every named pool; the typed pools are left alone.
+  static void Clear();
+
+  // The pools die with the scene that holds their clones.
+  void OnDestroy() override;
+
+  static void Describe(Platform::FieldList<PoolManager>& f);
+
+  std::vector<PoolObject> poolObjects;
+
+  static std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> poolMonos;
+  static Pool<VFXObject*> vfxs;
+
+ private:
+  static PoolMono& PoolNamed(std::string_view templateName);
+
+  static PoolManager* instance_;
+};
+
+}  // namespace Ostrel::Kv

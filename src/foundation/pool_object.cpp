@@ -1,0 +1,19 @@
+#include "foundation/pool_object.h"
+
+#include "platform/scene.h"
+
+namespace Ostrel::Kv {
+
+Platform::Node* PoolObject::CreateObject() const {
+  return sourceTemplate->GetScene()->Instantiate(*sourceTemplate, forceParent ? root : nullptr);
+}
+
+void PoolObject::Describe(Platform::FieldList<PoolObject>& f) {
+  f.Field("root", &PoolObject::root)
+      .Field("sourceTemplate", &PoolObject::sourceTemplate)
+      .Field("amount", &PoolObject::amount)
+      .Field("forceParent", &PoolObject::forceParent)
+      .Field("forceActive", &PoolObject::forceActive);
+}
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,23 @@
+// One pool entry of the scene's pool configuration: which template to clone, how many clones to
+// make up front, where returned clones wait and how they are handed out.
+#pragma once
+
+#include "platform/node.h"
+#include "platform/type_registry.h"
+
+namespace Ostrel::Kv {
+
+struct PoolObject {
+  Platform::Node* root = nullptr;            // returned clones wait under it
+  Platform::Node* sourceTemplate = nullptr;  // its name is the pool's name
+  int amount = 0;                            // clones made when the pool is built
+  bool forceParent = false;                  // new clones go under root, else to the top level
+  bool forceActive = false;                  // Get hands clones out inactive; caller activates
+
+  // A clone of sourceTemplate, named "<template>(Clone)".
+  Platform::Node* CreateObject() const;
+
+  static void Describe(Platform::FieldList<PoolObject>& f);
+};
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,33 @@
+#include "foundation/utils_random.h"
+
+#include <cstdint>
+
+#include "platform/time.h"
+
+namespace Ostrel::Kv::Utils {
+namespace {
+
+// Seeds are 32-bit; a long-running frame counter wraps rather than overflowing.
+int32_t Seed32(int64_t value) {
+  return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+int64_t ClockSeed() {
+  return static_cast<int64_t>(Platform::Time::WallClockMillisecond()) +
+         Platform::Random::Range(0, 100);
+}
+
+}  // namespace
+
+Platform::RandomGenerator GetRandom() {
+  return Platform::RandomGenerator(Seed32(ClockSeed()));
+}
+
+float Random(float from, float to) {
+  constexpr int kSteps = 1000000;
+  Platform::RandomGenerator generator(Seed32(Platform::Time::FrameCount() + ClockSeed()));
+  const int k = generator.Next(0, kSteps + 1);
+  return (to - from) * (static_cast<float>(k) / static_cast<float>(kSteps)) + from;
+}
+
+}  // namespace Ostrel::Kv::Utils

@@ -1,0 +1,31 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+
+#include "platform/screen.h"
+
+namespace Ostrel::Platform {
+
+float Canvas::ScaleFactor() const {
+  const glm::vec2 ref = glm::max(referenceResolution_, glm::vec2(1.0f));
+  return std::min(static_cast<float>(Screen::Width()) / ref.x,
+                  static_cast<float>(Screen::Height()) / ref.y);
+}
+
+glm::vec2 Canvas::Size() const {
+  return glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) /
+         ScaleFactor();
+}
+
+void Canvas::Describe(FieldList<Canvas>& f) {
+  f.Field("referenceResolution", &Canvas::referenceResolution_)
+      .Field("sortOrder", &Canvas::sortOrder_);
+}
+
+Canvas* CanvasOf(const Node* node) {
+  for (; node; node = node->Parent())
+    if (Canvas* c = node->GetComponent<Canvas>()) return c;
+  return nullptr;
+}
+
+}  // namespace Ostrel::Platform

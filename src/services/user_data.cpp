@@ -1,0 +1,109 @@
+#include "services/user_data.h"
+
+#include <utility>
+
+#include "platform/prefs_store.h"
+
+namespace Ostrel::Kv {
+
+namespace {
+Platform::PrefsStore& Store() {
+  return Platform::Prefs::Get();
+}
+}  // namespace
+
+IntEvent::Token IntEvent::Add(Handler handler) {
+  const Token token = next_++;
+  handlers_.emplace(token, std::move(handler));
+  return token;
+}
+
+void IntEvent::Remove(Token token) {
+  handlers_.erase(token);
+}
+
+void IntEvent::Invoke(int value) const {
+  // Walks by token rather than by iterator, so a listener may remove itself or any other
+  // listener while it runs.
+  for (auto it = handlers_.begin(); it != handlers_.end();) {
+    const Token token = it->first;
+    const Handler handler = it->second;
+    handler(value);
+    it = handlers_.upper_bound(token);
+  }
+}
+
+void UserData::Load() {
+  if (isInit) return;
+  isInit = true;
+  Platform::PrefsStore& store = Store();
+  healthKit = store.GetInt(healthKitKey, Constant::DEAFAULT_HEALTHKIT_AMOUNT);
+  grenade = store.GetInt(grenadeKey, Constant::DEAFAULT_GRENADE_AMOUNT);
+  mineWalker = store.GetInt(mineWalkerKey, Constant::DEAFAULT_MINE_WALKER_AMOUNT);
+  wallPhasing = store.GetInt(wallPhasingKey, Constant::DEAFAULT_WALL_PHASING_AMOUNT);
+  sound1 = store.GetFloat(sound1Key, 1.0f);
+  sound2 = store.GetFloat(sound2Key, 1.0f);
+  music = store.GetFloat(musicKey, 1.0f);
+  distance = store.GetInt(distanceKey, 0);
+  level = store.GetInt(levelKey, 0);
+  gold = store.GetInt(goldKey, 0);
+}
+
+void UserData::SetGold(int value) {
+  if (value == gold) return;
+  gold = value;
+  Store().SetInt(goldKey, value);
+  if (onGoldChanged.HasListeners()) onGoldChanged.Invoke(value);
+}
+
+void UserData::SetSound1(float value) {
+  sound1 = value;
+  Store().SetFloat(sound1Key, value);
+}
+
+void UserData::SetSound2(float value) {
+  sound2 = value;
+  Store().SetFloat(sound2Key, value);
+}
+
+void UserData::SetMusic(float value) {
+  music = value;
+  Store().SetFloat(musicKey, value);
+}
+
+void UserData::SetGrenade(int value) {
+  grenade = value;
+  Store().SetInt(grenadeKey, value);
+}
+
+void UserData::SetHealthKit(int value) {
+  healthKit = value;
+  Store().SetInt(healthKitKey, value);
+}
+
+void UserData::SetMineWalker(int value) {
+  mineWalker = value;
+  Store().SetInt(mineWalkerKey, value);
+}
+
+void UserData::SetWallPhasing(int value) {
+  wallPhasing = value;
+  Store().SetInt(wallPhasingKey, value);
+}
+
+void UserData::SetLevel(int value) {
+  level = value;
+  Store().SetInt(levelKey, value);
+}
+
+void UserData::SetDistance(int value) {
+  distance = value;
+  Store().SetInt(distanceKey, value);
+}
+
+void UserData::ResetForTests() {
+  isInit = false;
+  onGoldChanged.Clear();
+}
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,139 @@
+#include "foundation/pool_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "foundation/game_types.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+
+namespace Ostrel::Kv {
+namespace {
+
+std::string ErrorOf(void (*f)()) {
+  try {
+    f();
+  } catch (const std::logic_error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// A game scene in miniature: inactive templates, a pool root, and the registry.
+class PoolManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    templates = scene.CreateNode("Templates");
+    templates->SetActive(false);
+    pools = scene.CreateNode("Pools");
+    registry = scene.CreateNode("PoolManager")->AddComponent<PoolManager>();
+    Platform::SetCurrentScene(&scene);
+  }
+  void TearDown() override { Platform::SetCurrentScene(nullptr); }
+
+  void AddPool(const std::string& name, int amount, bool forceParent = false) {
+    registry->poolObjects.push_back(
+        {pools, scene.CreateNode(name, templates), amount, forceParent, false});
+  }
+  void Start() {
+    scene.Activate();
+    PoolManager::Init();
+  }
+
+  Platform::Scene scene{"game"};
+  Platform::Node* templates = nullptr;
+  Platform::Node* pools = nullptr;
+  PoolManager* registry = nullptr;
+};
+
+TEST_F(PoolManagerTest, InitBuildsOnePoolPerEntry) {
+  AddPool("EnemyNormal", 2, true);
+  AddPool("HPBar", 0);
+  Start();
+  EXPECT_EQ(PoolManager::Instance(), registry);
+  ASSERT_EQ(PoolManager::poolMonos.size(), 2u);
+  EXPECT_EQ(PoolManager::poolMonos.at("EnemyNormal")->InactiveCount(), 2u);
+  EXPECT_EQ(pools->ChildCount(), 2);
+
+  Platform::Node* bar = PoolManager::GetObject("HPBar");  // amount 0: made on demand
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->Name(), "HPBar(Clone)");
+  EXPECT_TRUE(bar->ActiveInHierarchy());
+  EXPECT_EQ(PoolManager::GetObject("NoSuchPool"), nullptr);
+}
+
+TEST_F(PoolManagerTest, ReturnedObjectWaitsInactiveUnderRootEvenIfMadeAtTopLevel) {
+  AddPool("User", 0, false);
+  Start();
+  Platform::Node* user = PoolManager::GetObject("User");
+  ASSERT_EQ(user->Parent(), nullptr);
+  PoolManager::RetrieveObject(user);
+  EXPECT_EQ(user->Parent(), pools);
+  EXPECT_FALSE(user->ActiveSelf());
+  EXPECT_EQ(PoolManager::GetObject("User"), user);
+}
+
+TEST_F(PoolManagerTest, ReturningTwiceQueuesOnce) {
+  AddPool("ExplosionBasic", 0);
+  Start();
+  Platform::Node* fx = PoolManager::GetObject("ExplosionBasic");
+  PoolManager::RetrieveObject(fx);
+  PoolManager::RetrieveObject(fx);
+  EXPECT_EQ(PoolManager::GetObject("ExplosionBasic"), fx);
+  EXPECT_NE(PoolManager::GetObject("ExplosionBasic"), fx);
+}
+
+TEST_F(PoolManagerTest, MisconfigurationFailsNamingTheFix) {
+  AddPool("Spike", 0);
+  AddPool("Spike", 0);
+  scene.Activate();
+  const std::string duplicate = ErrorOf(&PoolManager::Init);
+  EXPECT_NE(duplicate.find("two pools named 'Spike'"), std::string::npos) << duplicate;
+
+  registry->poolObjects.pop_back();
+  PoolManager::Init();
+  Platform::Node* stray = scene.CreateNode("Turret(Clone)");
+  try {
+    PoolManager::RetrieveObject(stray);
+    FAIL() << "expected an error for a pool that does not exist";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("no pool named 'Turret'"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(PoolManager::RetrieveObject(scene.CreateNode("Spike")), std::logic_error);
+}
+
+TEST(PoolManagerSceneTest, InitWithoutARegistryInTheSceneFails) {
+  Platform::Scene scene("home");
+  Platform::SetCurrentScene(&scene);
+  EXPECT_NE(ErrorOf(&PoolManager::Init).find("no active PoolManager"), std::string::npos);
+  Platform::SetCurrentScene(nullptr);
+}
+
+TEST(PoolManagerSceneTest, PoolsReadFromTheSceneFileAndGoWithTheScene) {
+  RegisterGameTypes();
+  {
+    std::unique_ptr<Platform::Scene> scene = Platform::LoadSceneJson(R"({"nodes": [
+      {"name": "Templates", "active": false, "children": [{"name": "BulletBasic"}]},
+      {"name": "Pools"},
+      {"name": "Registry", "components": [{"type": "PoolManager", "poolObjects": [
+        {"root": "Pools", "sourceTemplate": "Templates/BulletBasic", "amount": 3,
+         "forceParent": true, "forceActive": true}]}]}
+    ]})",
+                                                                     "scenes/pools.json");
+    Platform::SetCurrentScene(scene.get());
+    scene->Activate();
+    PoolManager::Init();
+    Platform::Node* bullet = PoolManager::GetObject("BulletBasic");
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->Parent(), scene->Find("Pools"));
+    EXPECT_FALSE(bullet->ActiveSelf());
+    EXPECT_EQ(PoolManager::poolMonos.at("BulletBasic")->InactiveCount(), 2u);
+  }
+  EXPECT_EQ(PoolManager::Instance(), nullptr);
+  EXPECT_EQ(PoolManager::GetObject("BulletBasic"), nullptr);
+}
+
+}  // namespace
+}  // namespace Ostrel::Kv
