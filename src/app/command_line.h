@@ -16,12 +16,12 @@ struct WindowSize {
 };
 
 struct Options {
-  std::string dataDir;          // save data; DefaultDataDir() when empty
-  std::string assetsDir;        // DefaultAssetsDir() when not given
-  bool headless = false;        // no window, no audio device, simulated clock
-  std::optional<uint32_t> seed; // headless runs use 0 when absent
-  int64_t frames = 0;           // stop after this many frames; 0 runs until quit
-  std::string scene = "home";   // start scene by name
+  std::string dataDir;           // save data; DefaultDataDir() when empty
+  std::string assetsDir;         // DefaultAssetsDir() when not given
+  bool headless = false;         // no window, no audio device, simulated clock
+  std::optional<uint32_t> seed;  // headless runs use 0 when absent
+  int64_t frames = 0;            // stop after this many frames; 0 runs until quit
+  std::string scene = "home";    // start scene by name
   WindowSize window;
 };
 
@@ -30,7 +30,7 @@ struct CommandLine {
   std::optional<int> exitCode;  // set when the program should exit without running
 };
 
-// Reads "WxH" (e.g. "540x960"), both sides positive decimal integers of at most 5 digits.
+// Reads "WxH" (e.g. "540x960"): two plain decimal integers from 1 to 16384.
 std::optional<WindowSize> ParseWindowSize(const std::string& text);
 
 // Help and version go to out; errors with the usage go to err.

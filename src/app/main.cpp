@@ -1,1 +1,21 @@
-int main() { return 0; }
+// rearguard: parses the command line, then plays in a window or headless. Exit codes: 0 done,
+// 1 the game could not start or a scene file is broken, 2 bad command line.
+#include <exception>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/headless_runner.h"
+#include "app/window_app.h"
+
+int main(int argc, char** argv) {
+  using namespace Ostrel::Kv::App;
+  const CommandLine cli = ParseCommandLine(argc, argv, std::cout, std::cerr);
+  if (cli.exitCode) return *cli.exitCode;
+  try {
+    return cli.options.headless ? RunHeadless(cli.options) : RunWindow(cli.options);
+  } catch (const std::exception& e) {
+    // A broken scene file's message already names the file, the node path and the field.
+    std::cerr << "rearguard: " << e.what() << "\n";
+    return 1;
+  }
+}

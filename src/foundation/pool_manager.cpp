@@ -48,6 +48,8 @@ void PoolManager::RetrieveObject(Platform::Node* t) {
 }
 
 void PoolManager::RetrieveObject(Platform::Node* t, std::string_view templateName) {
+  // While the scene is torn down its pools are already gone, and so is every pooled object.
+  if (!instance_) return;
   PoolMono& pool = PoolNamed(templateName);
   t->SetParent(pool.data.root);
   pool.Retrieve(t);

@@ -1,0 +1,82 @@
+#include "app/bootstrap.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "app/paths.h"
+#include "content/content.h"
+#include "foundation/game_types.h"
+#include "platform/audio_backend.h"
+#include "platform/event_system.h"
+#include "platform/prefs_store.h"
+#include "platform/random.h"
+#include "platform/time.h"
+
+namespace Ostrel::Kv::App {
+namespace {
+
+// Headless runs must replay exactly, so everything random follows the seed, the wall clock too.
+void SeedRandomness(const Options& options) {
+  if (options.headless) {
+    const uint32_t seed = options.seed.value_or(0);
+    Platform::Random::Seed(seed);
+    Platform::Time::UseSimulatedWallClock(seed);
+  } else if (options.seed) {
+    Platform::Random::Seed(*options.seed);
+  } else {
+    Platform::Random::SeedFromEntropy();
+  }
+}
+
+void OpenPrefs(const Options& options) {
+  const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  if (dataDir.empty()) {
+    std::cerr << "rearguard: no user data folder; progress is kept for this session only "
+                 "(pass --data-dir DIR to keep it)\n";
+    return;
+  }
+  Platform::Prefs::Open(dataDir);
+}
+
+// A window run wants sound; without a device it plays on silently (TryOpenDevice says so once).
+void ChooseAudio(const Options& options) {
+  if (options.headless) {
+    Platform::Audio::UseSilent();
+  } else {
+    Platform::Audio::TryOpenDevice();
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& SceneFiles() {
+  static const std::vector<std::string> files{"home.json", "game.json"};
+  return files;
+}
+
+Session::Services::Services(const Options& options) {
+  OpenPrefs(options);
+  ChooseAudio(options);
+}
+
+Session::Services::~Services() {
+  Platform::Audio::UseSilent();
+  Platform::Prefs::Close();
+}
+
+Session::Session(const Options& options) : services_(options) {
+  RegisterGameTypes();
+  RegisterContent();
+  SeedRandomness(options);
+  engine_ = std::make_unique<Platform::Engine>(options.assetsDir, SceneFiles());
+  Platform::Engine& engine = *engine_;
+  // UI presses are handed out after the scripts started and before they update.
+  engine.Hooks().beforeUpdates = [&engine] {
+    if (Platform::Scene* scene = engine.Current()) Platform::EventSystem::Process(*scene);
+  };
+  const int index = engine.SceneIndexOf(options.scene);
+  if (index < 0) throw std::invalid_argument("no scene named '" + options.scene + "'");
+  engine.LoadScene(index);
+}
+
+}  // namespace Ostrel::Kv::App

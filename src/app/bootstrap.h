@@ -1,0 +1,41 @@
+// Start-up shared by the window and headless runs: registers the component types and the
+// game's sounds and icons, seeds the random generators, opens the preferences store, picks the
+// audio output, creates the engine and loads the start scene. Tearing a session down unloads
+// the scene before the services it used are closed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "platform/engine.h"
+
+namespace Ostrel::Kv::App {
+
+// Scene files by index: 0 is the home scene, 1 the game scene.
+const std::vector<std::string>& SceneFiles();
+
+class Session {
+ public:
+  // Throws Platform::SceneError when the start scene cannot be loaded.
+  explicit Session(const Options& options);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Platform::Engine& GetEngine() { return *engine_; }
+
+ private:
+  // The preferences store and the audio output, closed last (also when the start scene fails).
+  struct Services {
+    explicit Services(const Options& options);
+    ~Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+  };
+
+  Services services_;
+  std::unique_ptr<Platform::Engine> engine_;
+};
+
+}  // namespace Ostrel::Kv::App

@@ -1,0 +1,24 @@
+// The game's UI sprites, drawn in code: the four stat-buff icons, the four item icons, the gold
+// coin, a plain white square (panels, bars, buttons) and a soft disc (joystick, blob shadows).
+// Icons share one look: a coloured round badge with a flat white or tinted glyph.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/sprite.h"
+
+namespace Ostrel::Kv::Icons {
+
+inline constexpr int kIconSize = 128;
+
+inline constexpr std::array<std::string_view, 11> kSpriteNames = {
+    "IconFireRate",   "IconDamage",      "IconCrit", "IconPeneRate", "IconGrenade", "IconHealthKit",
+    "IconMineWalker", "IconWallPhasing", "IconGold", "White",        "Circle"};
+
+std::vector<Platform::Sprite> Draw();
+// Draws every sprite and registers it under its name.
+void RegisterIcons();
+
+}  // namespace Ostrel::Kv::Icons

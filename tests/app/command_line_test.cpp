@@ -1,0 +1,119 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/paths.h"
+
+namespace Ostrel::Kv::App {
+namespace {
+
+struct Parsed {
+  CommandLine cli;
+  std::string out;
+  std::string err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "rearguard");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out;
+  std::ostringstream err;
+  Parsed p{ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err), "", ""};
+  p.out = out.str();
+  p.err = err.str();
+  return p;
+}
+
+TEST(CommandLineTest, DefaultsWithoutArguments) {
+  const Parsed p = Parse({});
+  ASSERT_FALSE(p.cli.exitCode);
+  const Options& o = p.cli.options;
+  EXPECT_FALSE(o.headless);
+  EXPECT_EQ(o.scene, "home");
+  EXPECT_EQ(o.frames, 0);
+  EXPECT_FALSE(o.seed);
+  EXPECT_EQ(o.dataDir, "");
+  EXPECT_EQ(o.assetsDir, DefaultAssetsDir());
+  EXPECT_EQ(o.window.width, 540);
+  EXPECT_EQ(o.window.height, 960);
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  const Parsed p =
+      Parse({"--headless", "--seed", "4294967295", "--frames", "120", "--scene", "game",
+             "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--window", "720x1280"});
+  ASSERT_FALSE(p.cli.exitCode) << p.err;
+  const Options& o = p.cli.options;
+  EXPECT_TRUE(o.headless);
+  ASSERT_TRUE(o.seed);
+  EXPECT_EQ(*o.seed, 4294967295u);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.scene, "game");
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.assetsDir, "/tmp/a");
+  EXPECT_EQ(o.window.width, 720);
+  EXPECT_EQ(o.window.height, 1280);
+}
+
+TEST(CommandLineTest, HelpAndVersionExitZeroOnStdout) {
+  const Parsed help = Parse({"--help"});
+  EXPECT_EQ(help.cli.exitCode, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+
+  const Parsed version = Parse({"--version"});
+  EXPECT_EQ(version.cli.exitCode, 0);
+  EXPECT_EQ(version.out, "rearguard " REARGUARD_VERSION "\n");
+}
+
+TEST(CommandLineTest, BadValuesExitTwoWithErrorAndUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--frames", "abc"},       {"--frames", "-1"},
+      {"--scene", "nowhere"},    {"--seed", "-1"},
+      {"--seed", "4294967296"},  {"--seed", "x"},
+      {"--window", "540"},       {"--window", "0x960"},
+      {"--window", "540x960x2"}, {"--window", "-540x960"},
+      {"--window", "540x"},      {"--data-dir"},
+      {"--no-such-option"},      {"stray"},
+  };
+  for (const auto& args : cases) {
+    const Parsed p = Parse(args);
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+    EXPECT_EQ(p.cli.exitCode, 2);
+    EXPECT_NE(p.err.find("Usage"), std::string::npos) << p.err;
+    EXPECT_EQ(p.out, "");
+  }
+}
+
+TEST(ParseWindowSizeTest, AcceptsOnlyPositiveWxH) {
+  struct Case {
+    const char* text;
+    int width;  // 0: rejected
+    int height;
+  };
+  const Case cases[] = {
+      {"540x960", 540, 960}, {"1x1", 1, 1},           {"16384x16384", 16384, 16384},
+      {"16385x10", 0, 0},    {"0x10", 0, 0},          {"x960", 0, 0},
+      {"540X960", 0, 0},     {" 540x960", 0, 0},      {"540x960 ", 0, 0},
+      {"+540x960", 0, 0},    {"99999999999x1", 0, 0}, {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<WindowSize> size = ParseWindowSize(c.text);
+    if (c.width == 0) {
+      EXPECT_FALSE(size);
+    } else {
+      ASSERT_TRUE(size);
+      EXPECT_EQ(size->width, c.width);
+      EXPECT_EQ(size->height, c.height);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Ostrel::Kv::App

@@ -1,0 +1,57 @@
+# Command-line tests of the built game: each runs `rearguard` through tests/app/cli_check.cmake,
+# which checks the exact exit code and the output. Every run gets a fresh data folder.
+set(CLI_TMP ${CMAKE_CURRENT_BINARY_DIR}/tmp)
+set(CLI_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/app/fixtures)
+
+# rearguard_cli_test(NAME EXIT_CODE code [STDOUT regex] [STDERR regex] [ONE_LINE] ARGS ...)
+function(rearguard_cli_test name)
+  cmake_parse_arguments(T "ONE_LINE" "EXIT_CODE;STDOUT;STDERR" "ARGS" ${ARGN})
+  set(checks -DBINARY=$<TARGET_FILE:rearguard> -DEXIT_CODE=${T_EXIT_CODE}
+             -DFRESH_DIR=${CLI_TMP}/${name})
+  if(DEFINED T_STDOUT)
+    list(APPEND checks "-DSTDOUT_MATCH=${T_STDOUT}")
+  endif()
+  if(DEFINED T_STDERR)
+    list(APPEND checks "-DSTDERR_MATCH=${T_STDERR}")
+  endif()
+  if(T_ONE_LINE)
+    list(APPEND checks -DSTDERR_ONE_LINE=ON)
+  endif()
+  add_test(NAME cli.${name}
+           COMMAND ${CMAKE_COMMAND} ${checks} -P ${CMAKE_CURRENT_LIST_DIR}/app/cli_check.cmake
+                   -- ${T_ARGS})
+endfunction()
+
+# A headless run of each start scene, on the real assets found beside the binary.
+foreach(scene home game)
+  rearguard_cli_test(headless_${scene} EXIT_CODE 0
+    ARGS --headless --scene ${scene} --frames 10 --data-dir ${CLI_TMP}/headless_${scene})
+endforeach()
+
+rearguard_cli_test(version EXIT_CODE 0 STDOUT "^rearguard ${PROJECT_VERSION}\n$" ARGS --version)
+rearguard_cli_test(help EXIT_CODE 0 STDOUT "--headless" ARGS --help)
+
+# Bad values: CLI11's message and the usage, exit code 2.
+rearguard_cli_test(frames_not_a_number EXIT_CODE 2 STDERR "--frames.*Usage"
+  ARGS --headless --frames abc)
+rearguard_cli_test(unknown_scene EXIT_CODE 2 STDERR "--scene.*Usage"
+  ARGS --headless --scene nowhere)
+rearguard_cli_test(window_malformed EXIT_CODE 2 STDERR "--window.*Usage" ARGS --window 540by960)
+
+# A broken start scene: one line on stderr naming the file, the node path and the field.
+rearguard_cli_test(scene_syntax_error EXIT_CODE 1 ONE_LINE
+  STDERR "syntax_error/scenes/home.json: syntax error at line 4"
+  ARGS --headless --frames 1 --assets ${CLI_FIXTURES}/syntax_error
+       --data-dir ${CLI_TMP}/scene_syntax_error)
+rearguard_cli_test(scene_unknown_type EXIT_CODE 1 ONE_LINE
+  STDERR "unknown_type/scenes/home.json: node 'Canvas/Panel': field 'type': unknown component type 'NoSuchComponent'"
+  ARGS --headless --frames 1 --assets ${CLI_FIXTURES}/unknown_type
+       --data-dir ${CLI_TMP}/scene_unknown_type)
+rearguard_cli_test(scene_unknown_field EXIT_CODE 1 ONE_LINE
+  STDERR "unknown_field/scenes/home.json: node 'Services/AudioManager': field 'musicSorce': unknown field"
+  ARGS --headless --frames 1 --assets ${CLI_FIXTURES}/unknown_field
+       --data-dir ${CLI_TMP}/scene_unknown_field)
+rearguard_cli_test(scene_missing_node EXIT_CODE 1 ONE_LINE
+  STDERR "missing_node/scenes/home.json: node 'AudioManager': field 'gunSource': no node at path 'AudioManager/Gun'"
+  ARGS --headless --frames 1 --assets ${CLI_FIXTURES}/missing_node
+       --data-dir ${CLI_TMP}/scene_missing_node)
