@@ -12,19 +12,30 @@ void Behaviour::SetEnabled(bool enabled) {
   enabled_ = enabled;
   Node* n = GetNode();
   if (!n || !n->GetScene()->IsLive() || !n->ActiveInHierarchy() || destroyed_) return;
-  if (enabled && !live_) {
-    if (!awoken_) {
-      awoken_ = true;
-      Awake();
-    }
-    live_ = true;
-    n->GetScene()->OnBehaviourLive(this);
-    OnEnable();
-  } else if (!enabled && live_) {
-    live_ = false;
-    OnDisable();
-    n->GetScene()->Routines().StopOwner(this);
+  if (enabled) {
+    GoLive();
+  } else {
+    GoDormant();
   }
+}
+
+void Behaviour::GoLive() {
+  if (!awoken_) {
+    awoken_ = true;
+    Awake();
+  }
+  // Awake may have switched the object or this script off again.
+  if (live_ || !enabled_ || !GetNode()->ActiveInHierarchy()) return;
+  live_ = true;
+  GetNode()->GetScene()->OnBehaviourLive(this);
+  OnEnable();
+}
+
+void Behaviour::GoDormant() {
+  if (!live_) return;
+  live_ = false;
+  OnDisable();
+  GetNode()->GetScene()->Routines().StopOwner(this);
 }
 
 void Behaviour::StartRoutine(Routine routine) {

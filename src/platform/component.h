@@ -56,6 +56,10 @@ class Behaviour : public Component {
  private:
   friend class Node;
   friend class Scene;
+  // Wake if needed, then OnEnable and join the update list; and the way back.
+  void GoLive();
+  void GoDormant();
+
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable called and OnDisable not yet

@@ -92,20 +92,9 @@ void Node::NotifyActivation(bool nowActive) {
     auto* b = dynamic_cast<Behaviour*>(components_[i].get());
     if (!b || b->destroyed_) continue;
     if (nowActive) {
-      if (!b->awoken_) {
-        b->awoken_ = true;
-        b->Awake();
-      }
-      // Awake may have turned the node off again.
-      if (b->enabled_ && activeInHierarchy_ && !b->live_) {
-        b->live_ = true;
-        scene_->OnBehaviourLive(b);
-        b->OnEnable();
-      }
-    } else if (b->live_) {
-      b->live_ = false;
-      b->OnDisable();
-      scene_->Routines().StopOwner(b);
+      b->GoLive();
+    } else {
+      b->GoDormant();
     }
   }
 }
@@ -115,15 +104,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   c->node_ = this;
   components_.push_back(std::move(component));
   auto* b = dynamic_cast<Behaviour*>(c);
-  if (b && scene_->IsLive() && activeInHierarchy_) {
-    b->awoken_ = true;
-    b->Awake();
-    if (b->enabled_ && activeInHierarchy_ && !b->live_) {
-      b->live_ = true;
-      scene_->OnBehaviourLive(b);
-      b->OnEnable();
-    }
-  }
+  if (b && scene_->IsLive() && activeInHierarchy_) b->GoLive();
 }
 
 // --- transform ---

@@ -145,6 +145,7 @@ TEST_F(SceneTest, ActiveCloneWakesAtOnceAndWaitsForTheNextFrameToUpdate) {
   Frame();
   log.clear();
   Node* copy = scene.Instantiate(*prefab);
+  EXPECT_EQ(copy->Name(), "Runner(Clone)");
   EXPECT_EQ(log, (std::vector<std::string>{"Runner(Clone).Awake", "Runner(Clone).OnEnable"}));
   log.clear();
   Frame();
