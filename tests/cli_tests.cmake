@@ -55,3 +55,26 @@ rearguard_cli_test(scene_missing_node EXIT_CODE 1 ONE_LINE
   STDERR "missing_node/scenes/home.json: node 'AudioManager': field 'gunSource': no node at path 'AudioManager/Gun'"
   ARGS --headless --frames 1 --assets ${CLI_FIXTURES}/missing_node
        --data-dir ${CLI_TMP}/scene_missing_node)
+
+# Whole autopilot runs of both modes: each ends decided with one report line, and replays
+# identically from the same seed (replay_check.cmake runs it twice).
+foreach(mode normal endless)
+  foreach(seed 1 2 3)
+    add_test(NAME cli.autopilot_${mode}_${seed}
+             COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:rearguard>
+                     -DWORK_DIR=${CLI_TMP}/autopilot_${mode}_${seed}
+                     -P ${CMAKE_CURRENT_LIST_DIR}/app/replay_check.cmake
+                     -- --headless --scene game --mode ${mode} --autopilot --seed ${seed})
+    set_tests_properties(cli.autopilot_${mode}_${seed} PROPERTIES TIMEOUT 1200)
+  endforeach()
+endforeach()
+
+rearguard_cli_test(mode_unknown EXIT_CODE 2 STDERR "--mode.*Usage" ARGS --headless --mode hard)
+rearguard_cli_test(max_seconds_negative EXIT_CODE 2 STDERR "--max-seconds.*Usage"
+  ARGS --headless --max-seconds -3)
+rearguard_cli_test(horde_without_bench EXIT_CODE 2 STDERR "--horde.*Usage" ARGS --horde 500)
+# Cut off before the decision, the run reports itself as still running.
+rearguard_cli_test(max_seconds_cuts_off EXIT_CODE 0
+  STDOUT "^{\"mode\":\"endless\",\"result\":\"running\",\"frames\":120,\"sim_seconds\":2.00,"
+  ARGS --headless --scene game --mode endless --autopilot --seed 1 --max-seconds 2
+       --data-dir ${CLI_TMP}/max_seconds_cuts_off)

@@ -8,9 +8,11 @@
 #include "foundation/game_types.h"
 #include "platform/audio_backend.h"
 #include "platform/event_system.h"
+#include "platform/physics_world.h"
 #include "platform/prefs_store.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "run/game_manager.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -74,6 +76,9 @@ Session::Session(const Options& options) : services_(options) {
   engine.Hooks().beforeUpdates = [&engine] {
     if (Platform::Scene* scene = engine.Current()) Platform::EventSystem::Process(*scene);
   };
+  engine.Hooks().physics = &Platform::PhysicsWorld::Step;
+  // A game scene started directly plays the mode from the command line.
+  GameManager::Mode = options.mode;
   const int index = engine.SceneIndexOf(options.scene);
   if (index < 0) throw std::invalid_argument("no scene named '" + options.scene + "'");
   engine.LoadScene(index);

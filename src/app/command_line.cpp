@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 #include <ostream>
 
 #include "app/paths.h"
@@ -63,6 +64,28 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
           },
           "WxH"))
       ->capture_default_str();
+  std::string mode = "normal";
+  app.add_option("--mode", mode, "Game mode of the run")
+      ->check(CLI::IsMember({"normal", "endless"}))
+      ->capture_default_str();
+  app.add_flag("--autopilot", o.autopilot, "A simulated player plays the run");
+  app.add_option("--max-seconds", o.maxSeconds,
+                 "Headless: end the run after S simulated seconds (0: when decided)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            double value = 0.0;
+            const char* end = text.data() + text.size();
+            const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+            const bool ok = !text.empty() && ec == std::errc() && ptr == end &&
+                            std::isfinite(value) && value >= 0.0;
+            return ok ? std::string() : "expected a number of seconds >= 0, got '" + text + "'";
+          },
+          "SECONDS"));
+  CLI::Option* benchOption = app.add_flag(
+      "--bench", o.bench, "Measure a fixed headless Endless run and print one JSON line");
+  app.add_option("--horde", o.horde, "With --bench: the number of zombies in the horde")
+      ->check(CLI::Range(1, kMaxBenchHorde))
+      ->needs(benchOption);
   app.failure_message(CLI::FailureMessage::help);
 
   try {
@@ -74,6 +97,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   }
   if (seedOption->count() > 0) o.seed = seed;
   o.window = *ParseWindowSize(window);
+  o.mode = mode == "endless" ? GameMode::Endless : GameMode::Normal;
+  if (o.bench) o.headless = true;  // the benchmark always runs on the simulated clock
   return result;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/constant.h"
+
 namespace Ostrel::Kv::App {
 
 struct WindowSize {
@@ -23,7 +25,15 @@ struct Options {
   int64_t frames = 0;            // stop after this many frames; 0 runs until quit
   std::string scene = "home";    // start scene by name
   WindowSize window;
+  GameMode mode = GameMode::Normal;  // the mode of a game scene started directly
+  bool autopilot = false;            // a simulated player steers and uses the items
+  double maxSeconds = 0.0;           // headless: cut the run off after this much simulated time
+  bool bench = false;                // the fixed benchmark run instead of a game
+  int horde = 0;                     // bench: the horde's size; 0 keeps the game's own
 };
+
+// Largest horde a benchmark may ask for; the grid and the pools stay within memory.
+inline constexpr int kMaxBenchHorde = 20000;
 
 struct CommandLine {
   Options options;

@@ -1,8 +1,14 @@
 #include "app/headless_runner.h"
 
+#include <cmath>
 #include <csignal>
+#include <iostream>
+#include <optional>
 
+#include "app/autopilot.h"
+#include "app/bench_runner.h"
 #include "app/bootstrap.h"
+#include "app/run_report.h"
 #include "platform/input.h"
 
 namespace Ostrel::Kv::App {
@@ -34,18 +40,42 @@ class StopSignals {
 
 }  // namespace
 
-void TickFixedFrames(Platform::Engine& engine, int64_t frames) {
+int64_t TickFixedFrames(Platform::Engine& engine, int64_t frames, const TickHooks& hooks) {
   g_stopRequested = 0;
   const StopSignals signals;
-  for (int64_t ticked = 0; !g_stopRequested && (frames == 0 || ticked < frames); ++ticked) {
+  int64_t ticked = 0;
+  while (!g_stopRequested && (frames == 0 || ticked < frames)) {
+    if (hooks.before) hooks.before();
     Platform::Input::BeginFrame();
     engine.Tick(kHeadlessFrameDelta);
+    ++ticked;
+    if (hooks.after && !hooks.after()) break;
   }
+  return ticked;
 }
 
 int RunHeadless(const Options& options) {
+  if (options.bench) return RunBench(options, std::cout);
   Session session(options);
-  TickFixedFrames(session.GetEngine(), options.frames);
+  std::optional<Autopilot> autopilot;
+  if (options.autopilot) autopilot.emplace();
+  RunTracker tracker;
+  tracker.Observe();
+  const int64_t maxFrames =
+      static_cast<int64_t>(std::ceil(options.maxSeconds / kHeadlessFrameDelta - 1e-6));
+  int64_t limit = options.frames;
+  if (maxFrames > 0 && (limit == 0 || maxFrames < limit)) limit = maxFrames;
+  TickHooks hooks;
+  if (autopilot) hooks.before = [&autopilot] { autopilot->Step(); };
+  hooks.after = [&tracker] {
+    tracker.Observe();
+    return !tracker.HasStopped();
+  };
+  const int64_t ticked = TickFixedFrames(session.GetEngine(), limit, hooks);
+  if (tracker.SawRun()) {
+    const double seconds = static_cast<double>(ticked) * kHeadlessFrameDelta;
+    std::cout << FormatRunReport(tracker.Report(ticked, seconds)) << '\n' << std::flush;
+  }
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "app/command_line.h"
 #include "platform/engine.h"
@@ -11,10 +12,20 @@ namespace Ostrel::Kv::App {
 
 inline constexpr float kHeadlessFrameDelta = 1.0f / 60.0f;
 
-// Ticks `frames` fixed frames (0: until SIGINT / SIGTERM); a signal also ends a bounded run.
-void TickFixedFrames(Platform::Engine& engine, int64_t frames);
+// What a run does around each tick: `before` feeds input (it runs before the frame's input
+// snapshot), `after` looks at the game and returns false to end the run.
+struct TickHooks {
+  std::function<void()> before;
+  std::function<bool()> after;
+};
 
-// Starts a session from the options and runs it; returns the process exit code.
+// Ticks `frames` fixed frames (0: until SIGINT / SIGTERM, or until `after` says stop); a signal
+// also ends a bounded run. Returns the number of frames ticked.
+int64_t TickFixedFrames(Platform::Engine& engine, int64_t frames, const TickHooks& hooks = {});
+
+// Starts a session from the options and runs it; returns the process exit code. A run of the
+// game scene ends when it is decided and frozen (or at --frames / --max-seconds) and prints its
+// report line (run_report.h) on stdout.
 int RunHeadless(const Options& options);
 
 }  // namespace Ostrel::Kv::App

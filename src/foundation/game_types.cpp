@@ -1,10 +1,20 @@
 #include "foundation/game_types.h"
 
+#include "combat/physic_explosion.h"
+#include "combat/spike.h"
+#include "combat/turret.h"
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
+#include "horde/block_wall.h"
+#include "horde/obstacle_wall.h"
+#include "horde/permanent_wall.h"
+#include "overlay/world_ui.h"
 #include "platform/platform_types.h"
 #include "platform/type_registry.h"
+#include "run/game_manager.h"
+#include "screens/main_view.h"
 #include "services/audio_manager.h"
+#include "squad/user_input.h"
 
 namespace Ostrel::Kv {
 
@@ -13,6 +23,16 @@ void RegisterGameTypes() {
   Platform::TypeRegistry::Global().Add<PoolManager>("PoolManager");
   Platform::TypeRegistry::Global().Add<AssetHolder>("AssetHolder");
   Platform::TypeRegistry::Global().Add<AudioManager>("AudioManager");
+  Platform::TypeRegistry::Global().Add<GameManager>("GameManager");
+  Platform::TypeRegistry::Global().Add<Turret>("Turret");
+  Platform::TypeRegistry::Global().Add<PhysicExplosion>("PhysicExplosion");
+  Platform::TypeRegistry::Global().Add<Spike>("Spike");
+  Platform::TypeRegistry::Global().Add<UserInput>("UserInput");
+  Platform::TypeRegistry::Global().Add<BlockWall>("BlockWall");
+  Platform::TypeRegistry::Global().Add<ObstacleWall>("ObstacleWall");
+  Platform::TypeRegistry::Global().Add<PermanentWall>("PermanentWall");
+  Platform::TypeRegistry::Global().Add<WorldUI>("WorldUI");
+  Platform::TypeRegistry::Global().Add<MainView>("MainView");
 }
 
 }  // namespace Ostrel::Kv

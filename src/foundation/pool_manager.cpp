@@ -8,6 +8,10 @@ namespace Ostrel::Kv {
 
 std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> PoolManager::poolMonos;
 Pool<VFXObject*> PoolManager::vfxs{&VFXObject::Create};
+Pool<Bullet*> PoolManager::bullets{&Bullet::Create};
+Pool<Rocket*> PoolManager::rockets{&Rocket::Create};
+Pool<HPBarUI*> PoolManager::healthBarUIs{&HPBarUI::Create};
+Pool<HpLostUI*> PoolManager::HpLostUIs{&HpLostUI::Create};
 PoolManager* PoolManager::instance_ = nullptr;
 
 void PoolManager::Init() {
@@ -20,6 +24,10 @@ void PoolManager::Init() {
   instance_ = found;
   poolMonos.clear();
   vfxs = Pool<VFXObject*>(&VFXObject::Create);
+  bullets = Pool<Bullet*>(&Bullet::Create);
+  rockets = Pool<Rocket*>(&Rocket::Create);
+  healthBarUIs = Pool<HPBarUI*>(&HPBarUI::Create);
+  HpLostUIs = Pool<HpLostUI*>(&HpLostUI::Create);
 
   for (size_t i = 0; i < found->poolObjects.size(); ++i) {
     const PoolObject& entry = found->poolObjects[i];

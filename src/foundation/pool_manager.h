@@ -9,10 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/bullet.h"
+#include "combat/rocket.h"
 #include "foundation/pool.h"
 #include "foundation/pool_mono.h"
 #include "foundation/pool_object.h"
 #include "foundation/vfx_object.h"
+#include "overlay/hp_bar_ui.h"
+#include "overlay/hp_lost_ui.h"
 #include "platform/component.h"
 #include "platform/type_registry.h"
 
@@ -38,6 +42,14 @@ class PoolManager : public Platform::Behaviour {
 
   static VFXObject* GetVFX() { return vfxs.Get(); }
   static void RetrieveVFX(VFXObject* obj) { vfxs.Retrieve(obj); }
+  static Bullet* GetBullet() { return bullets.Get(); }
+  static void RetrieveBullet(Bullet* obj) { bullets.Retrieve(obj); }
+  static Rocket* GetRocket() { return rockets.Get(); }
+  static void RetrieveRocket(Rocket* obj) { rockets.Retrieve(obj); }
+  static HPBarUI* GetHeathBar() { return healthBarUIs.Get(); }
+  static void RetrieveHeathBar(HPBarUI* obj) { healthBarUIs.Retrieve(obj); }
+  static HpLostUI* GetHpLost() { return HpLostUIs.Get(); }
+  static void RetrieveHpLost(HpLostUI* obj) { HpLostUIs.Retrieve(obj); }
 
   // Destroys the clones of every named pool; the typed pools are left alone.
   static void Clear();
@@ -51,6 +63,11 @@ class PoolManager : public Platform::Behaviour {
 
   static std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> poolMonos;
   static Pool<VFXObject*> vfxs;
+  static Pool<Bullet*> bullets;
+  static Pool<Rocket*> rockets;
+  // Overlay elements wrap nodes of the scene, so Init builds them afresh for every scene.
+  static Pool<HPBarUI*> healthBarUIs;
+  static Pool<HpLostUI*> HpLostUIs;
 
  private:
   static PoolMono& PoolNamed(std::string_view templateName);

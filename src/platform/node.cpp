@@ -122,14 +122,35 @@ glm::mat4 Node::LocalToWorldMatrix() const {
   return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
+// Most nodes hang under plain holder nodes (pool roots, the squad) that only translate; their
+// world position is then a sum, which keeps thousands of per-frame position writes cheap.
+bool Node::ChainOnlyTranslates(glm::vec3& offset) const {
+  offset = glm::vec3(0.0f);
+  for (const Node* n = this; n; n = n->parent_) {
+    if (n->localRotation_ != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) || n->localScale_ != glm::vec3(1.0f)) return false;
+    offset += n->localPosition_;
+  }
+  return true;
+}
+
 glm::vec3 Node::Position() const {
-  return parent_ ? glm::vec3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
-                 : localPosition_;
+  if (!parent_) return localPosition_;
+  glm::vec3 offset;
+  if (parent_->ChainOnlyTranslates(offset)) return offset + localPosition_;
+  return glm::vec3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
 }
 
 void Node::SetPosition(const glm::vec3& world) {
-  localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorldMatrix()) * glm::vec4(world, 1.0f))
-                           : world;
+  if (!parent_) {
+    localPosition_ = world;
+    return;
+  }
+  glm::vec3 offset;
+  if (parent_->ChainOnlyTranslates(offset)) {
+    localPosition_ = world - offset;
+    return;
+  }
+  localPosition_ = glm::vec3(glm::inverse(parent_->LocalToWorldMatrix()) * glm::vec4(world, 1.0f));
 }
 
 glm::quat Node::Rotation() const {

@@ -99,6 +99,8 @@ class Node {
   Node(Scene* scene, std::string name);
 
   void RefreshActiveInHierarchy(bool notify);
+  // True when this node and its ancestors only translate; offset is then their summed position.
+  bool ChainOnlyTranslates(glm::vec3& offset) const;
   void NotifyActivation(bool nowActive);
 
   Scene* scene_;

@@ -1,9 +1,16 @@
 #include "platform/platform_types.h"
 
+#include "platform/animator.h"
 #include "platform/audio_source.h"
+#include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/event_system.h"
+#include "platform/particle_system.h"
 #include "platform/rect_transform.h"
+#include "platform/renderer.h"
+#include "platform/rigid_body.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text_label.h"
 #include "platform/type_registry.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
@@ -26,6 +33,13 @@ void RegisterPlatformTypes() {
   r.Add<LayoutRow>("LayoutRow");
   r.Add<Joystick>("Joystick");
   r.Add<EventSystem>("EventSystem");
+  r.Add<Renderer>("Renderer");
+  r.Add<SpriteRenderer>("SpriteRenderer");
+  r.Add<TextLabel>("TextLabel");
+  r.Add<Camera>("Camera");
+  r.Add<Animator>("Animator");
+  r.Add<ParticleSystem>("ParticleSystem");
+  r.Add<RigidBody>("RigidBody");
 }
 
 }  // namespace Ostrel::Platform

@@ -73,13 +73,18 @@ TEST(CommandLineTest, HelpAndVersionExitZeroOnStdout) {
 
 TEST(CommandLineTest, BadValuesExitTwoWithErrorAndUsage) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frames", "abc"},       {"--frames", "-1"},
-      {"--scene", "nowhere"},    {"--seed", "-1"},
-      {"--seed", "4294967296"},  {"--seed", "x"},
-      {"--window", "540"},       {"--window", "0x960"},
-      {"--window", "540x960x2"}, {"--window", "-540x960"},
-      {"--window", "540x"},      {"--data-dir"},
-      {"--no-such-option"},      {"stray"},
+      {"--frames", "abc"},         {"--frames", "-1"},
+      {"--scene", "nowhere"},      {"--seed", "-1"},
+      {"--seed", "4294967296"},    {"--seed", "x"},
+      {"--window", "540"},         {"--window", "0x960"},
+      {"--window", "540x960x2"},   {"--window", "-540x960"},
+      {"--window", "540x"},        {"--data-dir"},
+      {"--no-such-option"},        {"stray"},
+      {"--mode", "hard"},          {"--mode"},
+      {"--max-seconds", "-1"},     {"--max-seconds", "nan"},
+      {"--max-seconds", "inf"},    {"--max-seconds", "5s"},
+      {"--horde", "500"},          {"--bench", "--horde", "0"},
+      {"--bench", "--horde", "x"}, {"--bench", "--horde", "20001"},
   };
   for (const auto& args : cases) {
     const Parsed p = Parse(args);
@@ -88,6 +93,28 @@ TEST(CommandLineTest, BadValuesExitTwoWithErrorAndUsage) {
     EXPECT_NE(p.err.find("Usage"), std::string::npos) << p.err;
     EXPECT_EQ(p.out, "");
   }
+}
+
+TEST(CommandLineTest, ReadsTheRunOptions) {
+  const Parsed run = Parse({"--headless", "--scene", "game", "--mode", "endless", "--autopilot",
+                            "--max-seconds", "90.5"});
+  ASSERT_FALSE(run.cli.exitCode) << run.err;
+  EXPECT_EQ(run.cli.options.mode, GameMode::Endless);
+  EXPECT_TRUE(run.cli.options.autopilot);
+  EXPECT_DOUBLE_EQ(run.cli.options.maxSeconds, 90.5);
+  EXPECT_FALSE(run.cli.options.bench);
+
+  const Parsed plain = Parse({"--headless"});
+  EXPECT_EQ(plain.cli.options.mode, GameMode::Normal);
+  EXPECT_FALSE(plain.cli.options.autopilot);
+  EXPECT_EQ(plain.cli.options.horde, 0);
+
+  // The benchmark always runs headless.
+  const Parsed bench = Parse({"--bench", "--horde", "5000"});
+  ASSERT_FALSE(bench.cli.exitCode) << bench.err;
+  EXPECT_TRUE(bench.cli.options.bench);
+  EXPECT_TRUE(bench.cli.options.headless);
+  EXPECT_EQ(bench.cli.options.horde, 5000);
 }
 
 TEST(ParseWindowSizeTest, AcceptsOnlyPositiveWxH) {

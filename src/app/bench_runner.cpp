@@ -1,0 +1,167 @@
+#include "app/bench_runner.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/alloc_counter.h"
+#include "app/autopilot.h"
+#include "app/bootstrap.h"
+#include "app/headless_runner.h"
+#include "horde/main_group.h"
+#include "run/game_manager.h"
+#include "squad/user_group.h"
+
+namespace Ostrel::Kv::App {
+namespace {
+
+int64_t ThreadCpuNanos() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      long kb = -1;
+      status >> kb;
+      return kb;
+    }
+    status.ignore(4096, '\n');
+  }
+  return -1;
+}
+
+// The save data of a benchmark must not spend the player's items.
+class ScratchDataDir {
+ public:
+  ScratchDataDir()
+      : path_(std::filesystem::temp_directory_path() /
+              ("rearguard-bench-" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDataDir(const ScratchDataDir&) = delete;
+  ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Sums {
+  double zombies = 0.0;
+  double soldiers = 0.0;
+  double projectiles = 0.0;
+};
+
+void AppendField(std::string& out, const char* key, double value, int decimals) {
+  char buf[64];
+  const auto [end, ec] =
+      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  out += out.size() > 1 ? ",\"" : "\"";
+  out += key;
+  out += "\":";
+  out.append(buf, ec == std::errc() ? end : buf);
+}
+
+// The p-th fraction of the samples (nearest rank); reorders them.
+double Percentile(std::vector<int64_t>& samples, double p) {
+  const size_t rank =
+      std::min(samples.size() - 1, static_cast<size_t>(std::ceil(p * samples.size())) - 1);
+  std::nth_element(samples.begin(), samples.begin() + rank, samples.end());
+  return static_cast<double>(samples[rank]) / 1000.0;
+}
+
+}  // namespace
+
+int RunBench(const Options& options, std::ostream& out) {
+  std::optional<ScratchDataDir> scratch;
+  Options o = options;
+  o.headless = true;
+  o.scene = "game";
+  o.mode = GameMode::Endless;
+  o.seed = options.seed.value_or(kBenchSeed);
+  if (o.dataDir.empty()) {
+    scratch.emplace();
+    o.dataDir = scratch->Path();
+  }
+  MainGroup::defaultTotalEnemy = options.horde > 0 ? options.horde : MainGroup::kTotalEnemy;
+
+  Session session(o);
+  Platform::Engine& engine = session.GetEngine();
+  const int gameScene = engine.CurrentIndex();
+  Autopilot pilot;
+  std::vector<int64_t> tickNanos;
+  tickNanos.reserve(kBenchMeasuredTicks);
+  Sums sums;
+  int64_t tick = 0;
+  int64_t started = 0;
+  int64_t allocsAtStart = 0;
+  int64_t reloadAllocs = 0;
+
+  TickHooks hooks;
+  hooks.before = [&] {
+    pilot.Step();
+    if (tick == kBenchWarmupTicks) allocsAtStart = AllocCounter::Count();
+    started = ThreadCpuNanos();
+  };
+  hooks.after = [&] {
+    const int64_t spent = ThreadCpuNanos() - started;
+    const GameManager* gm = GameManager::Instance();
+    if (tick >= kBenchWarmupTicks) {
+      tickNanos.push_back(spent);
+      if (gm && gm->mainGroup && gm->userGroup) {
+        sums.zombies += static_cast<double>(gm->mainGroup->enemies.size());
+        sums.soldiers += gm->userGroup->Total();
+        sums.projectiles += static_cast<double>(gm->projectiles.size());
+      }
+    }
+    ++tick;
+    if (gm && gm->hasStopped) {
+      const int64_t before = AllocCounter::Count();
+      engine.LoadScene(gameScene);
+      pilot.Reset();
+      if (tick > kBenchWarmupTicks) reloadAllocs += AllocCounter::Count() - before;
+    }
+    return true;
+  };
+  const int64_t ticked =
+      TickFixedFrames(engine, kBenchWarmupTicks + kBenchMeasuredTicks, hooks) - kBenchWarmupTicks;
+  if (ticked <= 0 || tickNanos.empty()) return 1;
+  const int64_t allocsAtEnd = AllocCounter::Count();
+
+  const double n = static_cast<double>(tickNanos.size());
+  std::string line = "{";
+  line += "\"ticks\":" + std::to_string(tickNanos.size());
+  AppendField(line, "zombies_avg", sums.zombies / n, 1);
+  AppendField(line, "soldiers_avg", sums.soldiers / n, 1);
+  AppendField(line, "projectiles_avg", sums.projectiles / n, 1);
+  AppendField(line, "tick_us_p50", Percentile(tickNanos, 0.50), 1);
+  AppendField(line, "tick_us_p99", Percentile(tickNanos, 0.99), 1);
+  const double allocs = allocsAtStart < 0
+                            ? -1.0
+                            : static_cast<double>(allocsAtEnd - allocsAtStart - reloadAllocs) / n;
+  AppendField(line, "allocs_per_tick", allocs, 2);
+  line += ",\"rss_kb\":" + std::to_string(ResidentKb()) + "}";
+  out << line << '\n' << std::flush;
+  return 0;
+}
+
+}  // namespace Ostrel::Kv::App

@@ -1,0 +1,42 @@
+#include "combat/bullet.h"
+
+#include "combat/i_damage_receiver.h"
+#include "foundation/pool_manager.h"
+#include "horde/i_seperation.h"
+#include "horde/utils_units.h"
+#include "run/game_manager.h"
+
+namespace Ostrel::Kv {
+
+std::unique_ptr<Bullet> Bullet::Create() {
+  return std::make_unique<Bullet>();
+}
+
+void Bullet::Setup(std::string_view keyName, int damage, float critRate, const glm::vec3& position,
+                   const glm::vec3& dir) {
+  Projectile::Setup(keyName, damage, critRate, position, dir, kSpeed, kRange);
+}
+
+void Bullet::Update(float dt) {
+  Projectile::Update(dt);
+  // Only the cell under the bullet: a member in a neighbouring cell is passed, which is what
+  // keeps a bullet's test to one cell.
+  for (ISeperation* member : Utils::LoopThroughUnits(pos, 0)) {
+    if (!member->IsAlive()) continue;
+    const glm::vec3 offset = member->SPos() - pos;
+    const float reach = 0.7f * member->Radius();
+    if (glm::dot(offset, offset) >= reach * reach) continue;
+    // Wall points are not receivers, yet they stop the bullet all the same.
+    if (auto* receiver = dynamic_cast<IDamageReceiver*>(member)) receiver->GetDamage(this);
+    hasDone_ = true;
+    GameManager::Instance()->AddVFX("ExplosionBasic", member->SPos());
+    return;
+  }
+}
+
+void Bullet::Destroy() {
+  Projectile::Destroy();
+  PoolManager::RetrieveBullet(this);
+}
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,35 @@
+#include "combat/utils_explode.h"
+
+#include "combat/i_damage_receiver.h"
+#include "horde/i_seperation.h"
+#include "horde/utils_units.h"
+#include "platform/math.h"
+#include "squad/user_unit.h"
+
+namespace Ostrel::Kv::Utils {
+
+namespace {
+// 2-unit cells: two cells each way reach at least 4 units.
+constexpr int kBlastCells = 2;
+}  // namespace
+
+void ExplodeEnemies(IDamageCreator* creator, float radius) {
+  const glm::vec3 p = creator->Pos();
+  for (ISeperation* member : LoopThroughUnits(p, kBlastCells)) {
+    if (!member->IsAlive()) continue;
+    const glm::vec3 s = member->SPos();
+    const float dx = s.x - p.x;
+    const float dz = s.z - p.z;
+    if (dx * dx + dz * dz >= radius * radius) continue;
+    if (auto* receiver = dynamic_cast<IDamageReceiver*>(member)) receiver->GetDamage(creator);
+  }
+}
+
+void ExplodeUsers(IDamageCreator* creator, float radius) {
+  const glm::vec3 p = creator->Pos();
+  const int attack = creator->Attack();
+  for (UserUnit* user : LoopThroughUsers(p, radius))
+    user->GetDamage(attack, Platform::Math::Normalize(user->Pos() - p));
+}
+
+}  // namespace Ostrel::Kv::Utils

@@ -1,0 +1,108 @@
+#include "horde/enemy_normal.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/constant.h"
+#include "foundation/pool_manager.h"
+#include "foundation/utils_random.h"
+#include "horde/flock.h"
+#include "platform/math.h"
+#include "platform/renderer.h"
+#include "squad/user_unit.h"
+
+namespace Ostrel::Kv {
+namespace {
+
+constexpr int kApproachBody = 0;
+constexpr int kEngagedBody = 1;
+// Baked animation runs on the platform's frame time, which the run's time already scales.
+constexpr float kAnimClockFactor = 1.25f;
+
+Platform::Renderer* BodyRenderer(Platform::Node* tf, int child) {
+  Platform::Node* body = tf->GetChild(child);
+  Platform::Renderer* r = body ? body->GetComponent<Platform::Renderer>() : nullptr;
+  if (!r)
+    throw std::logic_error("zombie template '" + tf->Name() + "' needs a Renderer on child " +
+                           std::to_string(child));
+  return r;
+}
+
+}  // namespace
+
+ReleasedPool<EnemyNormal>& EnemyNormal::Pool() {
+  static ReleasedPool<EnemyNormal> pool;
+  return pool;
+}
+
+EnemyNormal* EnemyNormal::Create(Platform::Node* tf, Flock* generalflock, float bonusHp) {
+  EnemyNormal* enemy = Pool().Get();
+  enemy->Setup(tf, generalflock, bonusHp);
+  return enemy;
+}
+
+void EnemyNormal::Setup(Platform::Node* tf, Flock* generalflock, float bonusHp) {
+  EnemyUnit::Setup(tf);
+  renderer.Reset(BodyRenderer(tf, kApproachBody), 0.0f);
+  renderer.SetActive(true);
+  isFullView = false;
+  flock = generalflock;
+
+  Platform::RandomGenerator random = Utils::GetRandom();
+  seperationRadius_ = 0.6f + 0.8f * static_cast<float>(random.NextDouble());
+  moveSpeed = (0.7f + 0.3f * static_cast<float>(random.NextDouble())) * Constant::UNIT_SPEED;
+  const int extraHp = random.Next(kHpSpread);
+
+  radius_ = 1.0f;
+  timeBtwAtk = kTimeBtwAtk;
+  hp_ = static_cast<int>(std::nearbyint(bonusHp)) + extraHp + kBaseHp;
+  maxHp = static_cast<float>(hp_);
+  atkRange = kAttackRange;
+}
+
+void EnemyNormal::Update(float dt, float anchorZ, float speedBonus) {
+  renderer.Update(dt * kAnimClockFactor);
+  EnemyUnit::Update(dt, anchorZ, speedBonus);
+}
+
+glm::vec3 EnemyNormal::GetSeperation() {
+  return Platform::Math::Normalize(flock->GetSeperation(*this));
+}
+
+void EnemyNormal::Attack(UserUnit* target) {
+  target->GetDamage(Constant::ENEMY_UNIT_ATTACK, glm::vec3(0.0f));
+}
+
+int EnemyNormal::HpAfterHit(int dmg) const {
+  const float inflated = BonusHp * static_cast<float>(hp_);
+  return static_cast<int>(std::nearbyint(static_cast<double>(inflated))) - dmg;
+}
+
+void EnemyNormal::GetDamage(IDamageCreator* source) {
+  if (!IsAlive()) return;
+  EnemyUnit::GetDamage(source);
+  if (IsAlive()) renderer.SetHit();
+}
+
+void EnemyNormal::Anim() {
+  EnemyUnit::Anim();
+  if (isFullView) return;
+  isFullView = true;
+  renderer.SetActive(false);
+  renderer.Refresh(BodyRenderer(transform, kEngagedBody));
+  renderer.SetActive(true);
+}
+
+void EnemyNormal::Destroy() {
+  PoolManager::RetrieveObject(transform);
+  renderer.SetFloat(ShaderParam::Hit, 0.0f);
+  renderer.SetActive(false);
+  Pool().Release(this);
+}
+
+void EnemyNormal::Retire() {
+  Pool().Release(this);
+}
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,47 @@
+// The ordinary zombie: walks in a body with baked animation (the node's child 0) until it
+// engages, then switches to its engaged body (child 1); steers away from its neighbours through
+// the horde's flock; bites at once for a fixed damage. Up to 500 walk at once.
+#pragma once
+
+#include "horde/enemy_unit.h"
+#include "horde/released_pool.h"
+#include "render/unit_renderer.h"
+
+namespace Ostrel::Kv {
+
+class Flock;
+
+class EnemyNormal : public EnemyUnit {
+ public:
+  static constexpr float kAttackRange = 1.75f;
+  static constexpr float kTimeBtwAtk = 1.0f;
+  static constexpr int kBaseHp = 40;
+  static constexpr int kHpSpread = 20;  // a random 0 .. kHpSpread - 1 is added to the health
+
+  // A zombie on the pooled node tf (the "EnemyNormal" template); bonusHp is added to its health.
+  static EnemyNormal* Create(Platform::Node* tf, Flock* generalflock, float bonusHp);
+
+  EnemyNormal() = default;
+
+  void Update(float dt, float anchorZ, float speedBonus) override;
+  glm::vec3 GetSeperation() override;
+  void ResetSeperationRadius() override { seperationRadius_ = 1.0f; }
+  void Attack(UserUnit* target) override;
+  void GetDamage(IDamageCreator* source) override;
+  void Anim() override;
+  void Destroy() override;
+  void Retire() override;
+
+  UnitRenderer renderer;
+  Flock* flock = nullptr;
+  bool isFullView = false;
+
+ protected:
+  int HpAfterHit(int dmg) const override;
+
+ private:
+  void Setup(Platform::Node* tf, Flock* generalflock, float bonusHp);
+  static ReleasedPool<EnemyNormal>& Pool();
+};
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,22 @@
+// The separation sum shared by all ordinary zombies: neighbours from the 3 x 3 cells around a
+// member push it away, walls and box hit points included, which is how a wall holds the horde.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "horde/base_flock.h"
+
+namespace Ostrel::Kv {
+
+class ISeperation;
+
+class Flock : public BaseFlock {
+ public:
+  Flock() { seperationForce = 15.0f; }
+
+  // The push on unit in the x-z plane (y is always 0), scaled by seperationForce. Queries the
+  // grid, so the shared neighbour list is overwritten.
+  glm::vec3 GetSeperation(const ISeperation& unit) const;
+};
+
+}  // namespace Ostrel::Kv

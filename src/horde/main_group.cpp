@@ -1,0 +1,272 @@
+#include "horde/main_group.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/pool_manager.h"
+#include "foundation/utils_random.h"
+#include "horde/block_wall.h"
+#include "horde/enemy_boss.h"
+#include "horde/enemy_normal.h"
+#include "horde/fake_group.h"
+#include "horde/permanent_wall.h"
+#include "horde/wall.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "run/game_manager.h"
+
+namespace Ostrel::Kv {
+namespace {
+
+Platform::Node* TakeNode(const char* poolKey) {
+  Platform::Node* node = PoolManager::GetObject(poolKey);
+  if (!node)
+    throw std::logic_error(std::string("MainGroup: the scene has no pool \"") + poolKey +
+                           "\"; add its template to the PoolManager's poolObjects");
+  return node;
+}
+
+// Cell index of a grid-space coordinate: halved in single precision, then rounded in double,
+// ties to even. -1 for anything that cannot be a cell (including NaN), so the bounds test
+// rejects it without an out-of-range conversion.
+int CellIndex(float value, float origin) {
+  const float halved = (value - origin) * 0.5f;
+  const double rounded = std::nearbyint(static_cast<double>(halved));
+  if (!(rounded >= 0.0 && rounded <= static_cast<double>(std::numeric_limits<int>::max())))
+    return -1;
+  return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+MainGroup::MainGroup(Platform::Camera* worldcam, Platform::Node* anchorTF)
+    : worldcam(worldcam), anchorTF(anchorTF) {
+  roadWidth = Constant::ROAD_WIDTH;
+  SpawnInitialHorde();
+  RegisterSceneWalls();
+  CreateAreas(nullptr);
+  fakeGroup = std::make_unique<FakeGroup>();
+}
+
+MainGroup::~MainGroup() {
+  for (EnemyUnit* unit : enemies) unit->Retire();
+}
+
+void MainGroup::SpawnInitialHorde() {
+  for (int r = 0; static_cast<int>(enemies.size()) < totalEnemy; ++r) {
+    for (int c = 2; roadWidth - 1.0f > static_cast<float>(c); ++c) {
+      if (static_cast<int>(enemies.size()) >= totalEnemy) return;
+      const float u1 = Utils::Random(-1.0f, 1.0f);
+      const float u2 = Utils::Random(-1.0f, 1.0f);
+      CreateNormal(glm::vec3((static_cast<float>(c) - roadWidth * 0.5f) + 0.5f * u1, 0.0f,
+                             static_cast<float>(r) + 0.5f * u2));
+    }
+  }
+}
+
+void MainGroup::RegisterSceneWalls() {
+  Platform::Scene* scene = Platform::CurrentScene();
+  if (!scene) return;
+  std::vector<Wall*> walls;
+  scene->FindObjectsOfType(walls);
+  for (Wall* wall : walls) {
+    wall->Init(&flock);
+    for (Wall::Unit* point : wall->units) units.push_back(point);
+    if (auto* perm = dynamic_cast<PermanentWall*>(wall)) {
+      permWalls.push_back(perm);
+    } else if (auto* block = dynamic_cast<BlockWall*>(wall)) {
+      block->Init(block->GetNode()->Position(), false);
+      tempWalls.push_back(block);
+    }
+  }
+}
+
+void MainGroup::AddBlockWall(BlockWall* wall) {
+  wall->Wall::Init(&flock);
+  for (Wall::Unit* point : wall->units) units.push_back(point);
+  tempWalls.push_back(wall);
+}
+
+float MainGroup::BaseSpeed(int userCount, int enemyNearCount) {
+  float base = 0.6f + 0.04f * static_cast<float>(std::min(userCount - 1, 5));
+  if (enemyNearCount <= 9) base += 0.2f;
+  return base;
+}
+
+float MainGroup::SpeedBonus(float base, float sPosZ, float anchorZ) {
+  return base + std::clamp((std::abs(sPosZ - anchorZ) - 6.0f) * 0.05f, 0.0f, 0.75f);
+}
+
+void MainGroup::Update(float dt, int userCount) {
+  const glm::vec3 p = anchorTF->Position();
+  limitMax = p.z + kLimitAhead;
+  anchorZ = p.z;
+  areaOffset = glm::vec3((1.0f - roadWidth) * 0.5f, 0.0f, p.z - 2.0f);
+
+  const float base = BaseSpeed(userCount, enemyNearCount);
+  firstEnemy = nullptr;
+  lastEnemy = nullptr;
+  enemyNearCount = 0;
+  SweepEnemies(dt, base);
+  Refill();
+
+  const float d = anchorZ - enemyMinZ;
+  const float wavePosZ = enemyMaxZ - (d > -1.0f ? 3.0f * d + 2.0f : 0.0f);
+  fakeGroup->Update(dt, wavePosZ);
+
+  UpdateWalls(dt);
+  RebuildAreas();
+
+  if (totalKill_ > bossIdx && bossCount == 0) {
+    bossIdx += Constant::BOSS_ETERVAL;
+    CreateBoss();
+  }
+}
+
+void MainGroup::SweepEnemies(float dt, float base) {
+  const float strayX = (roadWidth - 0.5f) * 0.5f;
+  float minZ = std::numeric_limits<float>::max();
+  float maxZ = -std::numeric_limits<float>::max();
+  for (int i = static_cast<int>(enemies.size()) - 1; i >= 0; --i) {
+    EnemyUnit* unit = enemies[i];
+    const bool isBoss = unit->IsBoss();
+    if (!unit->IsAlive()) {
+      CountDeath(unit);
+      enemies.erase(enemies.begin() + i);
+      unit->Destroy();
+      continue;
+    }
+    unit->Update(dt, anchorZ, SpeedBonus(base, unit->SPos().z, anchorZ));
+    if (std::abs(unit->Pos().x) > strayX) {
+      unit->Kill();
+      continue;
+    }
+    const float z = unit->SPos().z;
+    if (!isReady && z < anchorZ + kLoadingKillDist) {
+      unit->Kill();
+      continue;
+    }
+    if (z < anchorZ + kNearDist) ++enemyNearCount;
+    if (!isBoss && z < minZ) {
+      firstEnemy = unit;
+      minZ = z;
+    }
+    if (z > maxZ && !isBoss && z < limitMax) {
+      lastEnemy = unit;
+      maxZ = z;
+    }
+    if (z < anchorZ + kEngageDist) unit->Anim();
+  }
+  if (lastEnemy) enemyMaxZ = maxZ;
+  if (firstEnemy) enemyMinZ = minZ;
+}
+
+void MainGroup::CountDeath(EnemyUnit* unit) {
+  if (isReady && !hasDone) ++totalKill_;
+  if (!unit->IsBoss()) return;
+  bossIdx += Constant::BOSS_ETERVAL;
+  --bossCount;
+  if (GameManager::Mode == GameMode::Normal) hasDone = true;
+}
+
+void MainGroup::Refill() {
+  if (!lastEnemy) return;
+  for (int k = 0; k < kRefillPerFrame && static_cast<int>(enemies.size()) < totalEnemy; ++k)
+    CreateNormal(fakeGroup->GetPos());
+}
+
+void MainGroup::UpdateWalls(float dt) {
+  for (int i = static_cast<int>(tempWalls.size()) - 1; i >= 0; --i) {
+    BlockWall* wall = tempWalls[i];
+    if (wall->IsAlive()) {
+      wall->MUpdate(dt, enemyMinZ);
+    } else {
+      tempWalls.erase(tempWalls.begin() + i);
+      wall->Destroy();
+    }
+  }
+  for (PermanentWall* wall : permWalls)
+    if (wall->PosZ() > anchorZ + kWallShiftBehind) wall->Shift(kWallShift);
+}
+
+EnemyUnit* MainGroup::GetTarget(int seed) const {
+  if (enemyMinZ > anchorZ + kTargetDist) return nullptr;
+  return (seed & 1) == 0 ? firstEnemy : lastEnemy;
+}
+
+// ---- grid ----
+
+void MainGroup::CreateAreas(Platform::Node* /*startTF*/) {
+  areaWidthCount = static_cast<int>(std::ceil(roadWidth * 0.5f));
+  areaHeightCount = static_cast<int>(std::nearbyint(roadHeight * 0.5f));
+  areas.clear();
+  areas.reserve(static_cast<std::size_t>(areaWidthCount) * areaHeightCount);
+  for (int h = 0; h < areaHeightCount; ++h)
+    for (int w = 0; w < areaWidthCount; ++w)
+      areas.emplace_back(glm::vec3(Area::Size * w, 0.0f, Area::Size * h), w, h);
+}
+
+Area* MainGroup::GetArea(int x, int y) {
+  if (x < 0 || y < 0 || x >= areaWidthCount || y >= areaHeightCount) return nullptr;
+  return &areas[static_cast<std::size_t>(x + y * areaWidthCount)];
+}
+
+Area* MainGroup::GetArea(const glm::vec3& pos) {
+  return GetArea(CellIndex(pos.x, areaOffset.x), CellIndex(pos.z, areaOffset.z));
+}
+
+void MainGroup::CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out) {
+  const Area* centre = GetArea(pos);
+  if (!centre) return;
+  // The block clipped to the grid once, instead of a bounds test per cell.
+  const int w0 = std::max(centre->w - size, 0);
+  const int w1 = std::min(centre->w + size, areaWidthCount - 1);
+  const int h0 = std::max(centre->h - size, 0);
+  const int h1 = std::min(centre->h + size, areaHeightCount - 1);
+  for (int h = h0; h <= h1; ++h) {
+    const Area* row = &areas[static_cast<std::size_t>(h * areaWidthCount)];
+    for (int w = w0; w <= w1; ++w)
+      for (ISeperation* member : row[w].units) out.push_back(member);
+  }
+}
+
+void MainGroup::RebuildAreas() {
+  for (Area& area : areas) area.units.clear();
+  for (int i = static_cast<int>(units.size()) - 1; i >= 0; --i) {
+    ISeperation* member = units[i];
+    if (!member->IsAlive()) {
+      units.erase(units.begin() + i);
+      continue;
+    }
+    Area* area = GetArea(member->SPos());
+    member->SetArea(area);
+    if (area) area->Add(member);
+  }
+}
+
+// ---- spawning ----
+
+void MainGroup::CreateNormal(const glm::vec3& pos) {
+  Platform::Node* node = TakeNode(PoolKey::EnemyNormal);
+  const int bonus =
+      GameManager::Mode == GameMode::Normal ? 0 : (bossIdx / Constant::BOSS_ETERVAL) * 3 - 3;
+  ApplyEnemy(EnemyNormal::Create(node, &flock, static_cast<float>(bonus)), pos);
+}
+
+void MainGroup::CreateBoss() {
+  ++bossCount;
+  Platform::Node* node = TakeNode(PoolKey::EnemyBoss);
+  ApplyEnemy(EnemyBoss::Create(node), glm::vec3(0.0f, 0.0f, anchorZ + kBossSpawnAhead));
+}
+
+void MainGroup::ApplyEnemy(EnemyUnit* unit, const glm::vec3& pos) {
+  unit->ApplyPos(pos);
+  units.push_back(unit);
+  enemies.push_back(unit);
+}
+
+}  // namespace Ostrel::Kv

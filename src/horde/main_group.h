@@ -1,0 +1,131 @@
+// The zombie horde of one run: owns every zombie, the walls in the horde's way, the grid with its
+// member registry and the background crowd. Once per frame it moves the zombies with a speed
+// factor from the squad's size and each zombie's lag, kills strays, counts kills, finds the
+// nearest and farthest zombie for the soldiers, refills from the crowd, drives the walls,
+// rebuilds the grid and sends in a boss at kill milestones.
+//
+// A plain object created and ticked by the run controller. All z tests are relative to the
+// anchor; the horde lies on its +z side and walks towards -z.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "foundation/constant.h"
+#include "horde/area.h"
+#include "horde/flock.h"
+
+namespace Ostrel::Platform {
+class Camera;
+class Node;
+}  // namespace Ostrel::Platform
+
+namespace Ostrel::Kv {
+
+class BlockWall;
+class EnemyUnit;
+class FakeGroup;
+class ISeperation;
+class PermanentWall;
+
+class MainGroup {
+ public:
+  static constexpr int kTotalEnemy = 500;
+  static constexpr int kRefillPerFrame = 5;
+  static constexpr float kLimitAhead = 37.0f;  // lastEnemy must be closer than this
+  static constexpr float kNearDist = 7.0f;     // counted in enemyNearCount
+  static constexpr float kEngageDist = 9.0f;   // zombies closer than this engage
+  static constexpr float kLoadingKillDist = 15.0f;
+  static constexpr float kTargetDist = 3.0f;  // no target while the nearest is farther
+  static constexpr float kBossSpawnAhead = 100.0f;
+  static constexpr float kWallShiftBehind = 120.0f;
+  static constexpr float kWallShift = -200.0f;
+
+  // Builds the initial 500 zombies, registers the scene's walls, builds the grid and the crowd.
+  // Needs a current scene with the pools "EnemyNormal", "EnemyBoss" and "EnemyF", and a node
+  // named "FakeGroup".
+  MainGroup(Platform::Camera* worldcam, Platform::Node* anchorTF);
+  // Hands the zombie objects back; their nodes die with the scene and are left alone.
+  ~MainGroup();
+  MainGroup(const MainGroup&) = delete;
+  MainGroup& operator=(const MainGroup&) = delete;
+
+  // dt: the run's scaled frame time; userCount: the squad's soldier count.
+  void Update(float dt, int userCount);
+
+  int TotalKill() const { return totalKill_; }
+  void SetTotalKill(int value) { totalKill_ = value; }
+  void SetReady() { isReady = true; }
+
+  // The zombie a soldier should shoot at: none while the nearest is more than 3 units beyond the
+  // anchor, else the nearest for an even seed and the farthest for an odd one (either may be
+  // null or have died since this frame's update).
+  EnemyUnit* GetTarget(int seed) const;
+
+  // Lays out a wall placed by BlockWall::Init, registers its points and puts it in the way.
+  void AddBlockWall(BlockWall* wall);
+  // Registers a grid member; it joins a cell at the next rebuild.
+  void AddSeperateUnit(ISeperation* u) { units.push_back(u); }
+
+  // --- grid ---
+  void CreateAreas(Platform::Node* startTF);
+  // Null outside the grid.
+  Area* GetArea(int x, int y);
+  Area* GetArea(const glm::vec3& pos);
+  // Appends to out the members of the (2 size + 1)^2 cells around the cell of pos.
+  void CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out);
+  // Sorts the registry into the cells from its last member to its first, dropping dead ones.
+  void RebuildAreas();
+
+  // --- spawning ---
+  void CreateNormal(const glm::vec3& pos);
+  void CreateBoss();
+  void ApplyEnemy(EnemyUnit* unit, const glm::vec3& pos);
+
+  // The catch-up factor of a zombie: base plus up to 0.75 for lagging more than 6 units.
+  static float SpeedBonus(float base, float sPosZ, float anchorZ);
+  // The horde's speed from the squad's size, faster while few zombies are near the anchor.
+  static float BaseSpeed(int userCount, int enemyNearCount);
+
+  Flock flock;
+  std::vector<EnemyUnit*> enemies;
+  std::vector<PermanentWall*> permWalls;
+  std::vector<BlockWall*> tempWalls;
+  std::vector<ISeperation*> units;  // the grid registry
+  std::vector<Area> areas;          // row-major: (w, h) at w + h * areaWidthCount
+  std::unique_ptr<FakeGroup> fakeGroup;
+  // The size a new horde is built and refilled to; benchmarks raise it before the run starts.
+  static inline int defaultTotalEnemy = kTotalEnemy;
+  int totalEnemy = defaultTotalEnemy;
+  int bossIdx = Constant::BOSS_ETERVAL;
+  int bossCount = 0;
+  int enemyNearCount = 0;
+  EnemyUnit* firstEnemy = nullptr;
+  EnemyUnit* lastEnemy = nullptr;
+  float enemyMinZ = 0.0f;
+  float enemyMaxZ = 0.0f;
+  float limitMax = 0.0f;
+  float anchorZ = 0.0f;
+  int areaWidthCount = 11;
+  int areaHeightCount = 100;
+  float roadWidth = Constant::ROAD_WIDTH;
+  float roadHeight = 200.0f;
+  glm::vec3 areaOffset{0.0f};
+  bool isReady = false;
+  Platform::Camera* worldcam;
+  Platform::Node* anchorTF;
+  bool hasDone = false;
+
+ private:
+  void SpawnInitialHorde();
+  void RegisterSceneWalls();
+  void SweepEnemies(float dt, float base);
+  void CountDeath(EnemyUnit* unit);
+  void Refill();
+  void UpdateWalls(float dt);
+
+  int totalKill_ = 0;
+};
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,29 @@
+// Neighbourhood queries of the current run: grid members by cell block around a position, and
+// soldiers by horizontal radius. Both fill one shared list that the next call of the same query
+// empties and refills, so a caller finishes its walk before anything on its path queries again.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace Ostrel::Kv {
+class ISeperation;
+class UserUnit;
+}  // namespace Ostrel::Kv
+
+namespace Ostrel::Kv::Utils {
+
+// The shared results; reused by every call, never shrunk.
+inline std::vector<ISeperation*> units;
+inline std::vector<UserUnit*> users;
+
+// Every member the last grid rebuild placed in the (2 size + 1)^2 cells around the cell of pos,
+// rows outer, columns inner: dead members, the caller itself and members listed under their old
+// cell included. Empty when pos lies outside the grid or no run is on.
+const std::vector<ISeperation*>& LoopThroughUnits(const glm::vec3& pos, int size = 1);
+
+// Soldiers of the squad, in list order, strictly closer than radius to pos in x and z. No alive
+// test. Empty when no run is on.
+const std::vector<UserUnit*>& LoopThroughUsers(const glm::vec3& pos, float radius = 1.0f);
+
+}  // namespace Ostrel::Kv::Utils

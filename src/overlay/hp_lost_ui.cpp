@@ -1,0 +1,56 @@
+#include "overlay/hp_lost_ui.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/asset_holder.h"
+#include "foundation/constant.h"
+#include "foundation/pool_manager.h"
+#include "overlay/element_parts.h"
+#include "platform/random.h"
+
+namespace Ostrel::Kv {
+
+HpLostUI::HpLostUI(Platform::Node* node)
+    : BaseWorldUIElement(node),
+      hpTxt(RequireChildText(node, "Value")),
+      speed(Platform::Random::Range(0.8f, 1.2f)) {}
+
+std::unique_ptr<HpLostUI> HpLostUI::Create() {
+  if (!AssetHolder::Instance())
+    throw std::logic_error(
+        "floating numbers fade by the AssetHolder's curve: add one to the scene");
+  Platform::Node* node = PoolManager::GetObject(PoolKey::HPLostObject);
+  if (!node)
+    throw std::logic_error(std::string("no pool named '") + PoolKey::HPLostObject +
+                           "' for floating numbers: add a PoolObject entry for it in the scene");
+  return std::make_unique<HpLostUI>(node);
+}
+
+void HpLostUI::Setup(const glm::vec3& pos, float value, const Platform::Color& color,
+                     float textScale, bool isPositive) {
+  position = pos;
+  std::string text(isPositive ? "+" : "-");
+  text += std::to_string(std::lrint(value));
+  hpTxt->SetText(std::move(text));
+  fontSize_ = textScale * kBaseFontSize;
+  hpTxt->SetFontSize(static_cast<int>(std::lrint(fontSize_)));
+  hpTxt->SetColor(color);
+  timer = maxTime = Platform::Random::Range(0.8f, 1.2f) * Constant::HP_LOST_DURATION;
+  SetActive(true);
+}
+
+void HpLostUI::Update(float dt, const glm::vec2& p) {
+  BaseWorldUIElement::Update(dt, p);
+  position += glm::vec3(0.0f, 0.0f, 1.0f) * speed * dt;
+  if (const AssetHolder* assets = AssetHolder::Instance())
+    hpTxt->SetAlpha(assets->GetHpLostAlpha(1.0f - timer / maxTime));
+}
+
+void HpLostUI::Destroy() {
+  SetActive(false);
+  PoolManager::RetrieveHpLost(this);
+}
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,48 @@
+// A floating number: "-12" for damage, "+14" for healing, that drifts along +z in the world and
+// fades by the tuned curve over a lifetime of 1.2-1.8 s. Made from a clone of the "HPLost"
+// template, whose direct child "Value" carries the Text; recycled through PoolManager's pool.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "overlay/base_world_ui_element.h"
+#include "platform/color.h"
+#include "platform/node.h"
+#include "platform/ui_text.h"
+
+namespace Ostrel::Kv {
+
+class HpLostUI : public BaseWorldUIElement {
+ public:
+  static constexpr float kBaseFontSize = 27.0f;
+
+  // Draws the drift speed once, from [0.8, 1.2]. Throws std::logic_error without a "Value"
+  // child carrying a Text.
+  explicit HpLostUI(Platform::Node* node);
+
+  // The pool's factory: wraps a node taken from the "HPLost" object pool. Throws
+  // std::logic_error when the scene has no such pool.
+  static std::unique_ptr<HpLostUI> Create();
+
+  void Setup(const glm::vec3& pos, float value, const Platform::Color& color, float textScale,
+             bool isPositive = false);
+
+  glm::vec3 Pos() const override { return position; }
+  // Places the number, then drifts it and fades its text.
+  void Update(float dt, const glm::vec2& p) override;
+  void Destroy() override;
+
+  // The unrounded font size (textScale x 27); the Text holds it rounded half-to-even, since
+  // labels take whole sizes.
+  float FontSize() const { return fontSize_; }
+
+  Platform::Text* hpTxt;
+  glm::vec3 position{0.0f};
+  float speed;
+
+ private:
+  float fontSize_ = kBaseFontSize;
+};
+
+}  // namespace Ostrel::Kv

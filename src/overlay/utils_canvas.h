@@ -1,0 +1,14 @@
+// Mapping between the viewport (0..1 across and up the screen) and an overlay canvas whose
+// origin is its centre.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/node.h"
+
+namespace Ostrel::Kv::Utils {
+
+// Canvas coordinates of a viewport point; the depth (z) is ignored.
+glm::vec2 ViewportPosToCanvasPos(const Platform::Node* canvasRT, const glm::vec3& viewportPosition);
+
+}  // namespace Ostrel::Kv::Utils

@@ -1,0 +1,129 @@
+#include "overlay/world_ui.h"
+
+#include <algorithm>
+
+#include "foundation/constant.h"
+#include "foundation/pool_manager.h"
+#include "overlay/base_world_ui_element.h"
+#include "overlay/hp_bar_ui.h"
+#include "overlay/hp_lost_ui.h"
+#include "overlay/utils_canvas.h"
+#include "platform/rect_transform.h"
+#include "platform/time.h"
+
+namespace Ostrel::Kv {
+
+namespace {
+
+bool NodeBefore(const std::pair<Platform::Node*, HPBarUI*>& entry, const Platform::Node* node) {
+  return std::less<const Platform::Node*>()(entry.first, node);
+}
+
+}  // namespace
+
+WorldUI::WorldUI(const WorldUI& other)
+    : Behaviour(other),
+      hpLostRoot(other.hpLostRoot),
+      hpBarRoot(other.hpBarRoot),
+      canvasRT(other.canvasRT) {}
+
+void WorldUI::AddHpBar(Platform::Node* obj, float curHp, float hpPercent, const glm::vec3& offset,
+                       bool isTemp) {
+  if (!instance) return;
+  HPBarUI* bar = instance->FindBar(obj);
+  if (!bar) {
+    bar = PoolManager::GetHeathBar();
+    instance->AddElement(bar, instance->hpBarRoot);
+    auto& bars = instance->healthBars;
+    bars.insert(std::lower_bound(bars.begin(), bars.end(), obj, NodeBefore), {obj, bar});
+  }
+  const float duration = isTemp ? Constant::OOBJECT_UI_DURATION : BaseWorldUIElement::kForever;
+  bar->Setup(obj, curHp, std::clamp(hpPercent, 0.0f, 1.0f), offset, duration);
+}
+
+void WorldUI::RemoveHPBar(Platform::Node* obj) {
+  if (!instance) return;
+  if (HPBarUI* bar = instance->FindBar(obj)) {
+    instance->RemoveElement(bar);
+    instance->EraseBar(obj);
+  }
+}
+
+void WorldUI::AddHpLost(const glm::vec3& pos, float value, const Platform::Color& color,
+                        float textScale, bool isPositive) {
+  if (!instance) return;
+  HpLostUI* number = PoolManager::GetHpLost();
+  instance->AddElement(number, instance->hpLostRoot);
+  number->Setup(pos, value, color, textScale, isPositive);
+}
+
+glm::vec2 WorldUI::GetPosInUI(const glm::vec3& worldPos) const {
+  if (!camera) return glm::vec2(0.0f);
+  return Utils::ViewportPosToCanvasPos(canvasRT, camera->WorldToViewportPoint(worldPos));
+}
+
+glm::vec2 WorldUI::GetSize() const {
+  return Platform::LayoutRectOf(canvasRT).size;
+}
+
+bool WorldUI::IsInSide(const glm::vec2& pos, float offset) const {
+  const glm::vec2 half = GetSize() * 0.5f;
+  return pos.x > offset - half.x && pos.y > offset - half.y && pos.x < half.x - offset &&
+         pos.y < half.y - offset;
+}
+
+void WorldUI::AddElement(BaseWorldUIElement* element) {
+  AddElement(element, GetNode());
+}
+
+void WorldUI::AddElement(BaseWorldUIElement* element, Platform::Node* root) {
+  element->SetParent(root);
+  elements.push_back(element);
+}
+
+void WorldUI::RemoveElement(BaseWorldUIElement* element) {
+  element->Destroy();
+  auto it = std::find(elements.begin(), elements.end(), element);
+  if (it != elements.end()) elements.erase(it);
+}
+
+void WorldUI::Awake() {
+  instance = this;
+  camera = Platform::Camera::Main();
+}
+
+void WorldUI::Update() {
+  // The camera may come live after the overlay woke.
+  if (!camera) camera = Platform::Camera::Main();
+  const float dt = Platform::Time::DeltaTime();
+  for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
+    BaseWorldUIElement* element = elements[i];
+    element->Update(dt, GetPosInUI(element->Pos()));
+    if (!element->HasDone()) continue;
+    if (auto* bar = dynamic_cast<HPBarUI*>(element)) EraseBar(bar->TargetNode());
+    element->Destroy();
+    elements.erase(elements.begin() + i);
+  }
+}
+
+void WorldUI::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void WorldUI::Describe(Platform::FieldList<WorldUI>& f) {
+  f.Field("hpLostRoot", &WorldUI::hpLostRoot)
+      .Field("hpBarRoot", &WorldUI::hpBarRoot)
+      .Field("canvasRT", &WorldUI::canvasRT);
+}
+
+HPBarUI* WorldUI::FindBar(Platform::Node* obj) const {
+  auto it = std::lower_bound(healthBars.begin(), healthBars.end(), obj, NodeBefore);
+  return it != healthBars.end() && it->first == obj ? it->second : nullptr;
+}
+
+void WorldUI::EraseBar(Platform::Node* obj) {
+  auto it = std::lower_bound(healthBars.begin(), healthBars.end(), obj, NodeBefore);
+  if (it != healthBars.end() && it->first == obj) healthBars.erase(it);
+}
+
+}  // namespace Ostrel::Kv

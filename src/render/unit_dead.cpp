@@ -1,0 +1,67 @@
+#include "render/unit_dead.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/pool_manager.h"
+#include "render/effect_pool.h"
+#include "render/enemy_sink.h"
+#include "run/game_manager.h"
+
+namespace Ostrel::Kv {
+
+UnitDead* UnitDead::Create(const glm::vec3& pos, const glm::quat& rot, std::string_view name,
+                           float time, float spd) {
+  Platform::Node* node = TakeNode(name);
+  UnitDead* dead = EffectPool<UnitDead>().Get();
+  dead->Setup(node, pos, rot, time, spd);
+  return dead;
+}
+
+Platform::Node* UnitDead::TakeNode(std::string_view name) {
+  Platform::Node* node = PoolManager::GetObject(name);
+  if (!node)
+    throw std::logic_error("no pool named '" + std::string(name) +
+                           "' for a corpse: add a PoolObject entry for it in the scene");
+  Platform::Node* body = node->GetChild(0);
+  if (!body || !body->GetComponent<Platform::Renderer>()) {
+    PoolManager::RetrieveObject(node);
+    throw std::logic_error("corpse template '" + std::string(name) +
+                           "' needs a Renderer on its child 0");
+  }
+  return node;
+}
+
+void UnitDead::Setup(Platform::Node* node, const glm::vec3& pos, const glm::quat& rot, float time,
+                     float spd) {
+  timer = kLifeTime;
+  progress = 0.0f;
+  tf = node;
+  tf->SetPosition(pos);
+  tf->SetRotation(rot);
+  speed = spd;
+  animTime = time;
+  renderer.Reset(tf->GetChild(0)->GetComponent<Platform::Renderer>());
+}
+
+void UnitDead::Update(float dt) {
+  TimerObject::Update(dt);
+  progress += speed * dt;
+  renderer.SetFloat(ShaderParam::DT, std::clamp(progress, kMinAnimTime, animTime));
+}
+
+void UnitDead::Destroy() {
+  HandToSink();
+  EffectPool<UnitDead>().Retrieve(this);
+}
+
+void UnitDead::HandToSink() {
+  Platform::Node* node = std::exchange(tf, nullptr);
+  if (GameManager* run = GameManager::Instance())
+    run->AddTimerObject(EnemySink::Create(node));
+  else
+    PoolManager::RetrieveObject(node);
+}
+
+}  // namespace Ostrel::Kv

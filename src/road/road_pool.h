@@ -1,0 +1,58 @@
+// Recycles the plain road objects of a run (gates, moving boxes, mines). Objects are made on
+// demand and kept alive by the pool; a released object is handed out again only once
+// `settleFrames` frame ticks have begun since its release, so a registry that still lists parts
+// of it (the grid drops dead members at its next rebuild) has let go first. ReclaimAll takes
+// back whatever a finished run left handed out; the run controller calls it for a new run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/time.h"
+
+namespace Ostrel::Kv {
+
+template <class T>
+class RoadPool {
+ public:
+  explicit RoadPool(int64_t settleFrames = 0) : settleFrames_(settleFrames) {}
+
+  // The longest-released object that has settled, or a new one.
+  T* Take() {
+    const int64_t now = Platform::Time::FrameCount();
+    for (std::size_t i = 0; i < free_.size(); ++i) {
+      if (now - free_[i].releasedFrame < settleFrames_) break;  // later entries are younger
+      T* object = free_[i].object;
+      free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(i));
+      return object;
+    }
+    made_.push_back(std::make_unique<T>());
+    return made_.back().get();
+  }
+
+  void Release(T* object) { free_.push_back({object, Platform::Time::FrameCount()}); }
+
+  // Every object made so far becomes free at once; pointers held by an old run go stale.
+  void ReclaimAll() {
+    free_.clear();
+    for (auto& object : made_) free_.push_back({object.get(), kLongAgo});
+  }
+
+  std::size_t MadeCount() const { return made_.size(); }
+  std::size_t FreeCount() const { return free_.size(); }
+
+ private:
+  static constexpr int64_t kLongAgo = INT64_MIN / 2;
+  struct Entry {
+    T* object;
+    int64_t releasedFrame;
+  };
+
+  int64_t settleFrames_;
+  std::vector<std::unique_ptr<T>> made_;
+  std::vector<Entry> free_;  // release order: oldest first
+};
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,296 @@
+#include "run/game_manager.h"
+
+#include <cmath>
+
+#include "combat/projectile.h"
+#include "foundation/pool_manager.h"
+#include "foundation/timer_object.h"
+#include "foundation/utils_random.h"
+#include "foundation/vfx_object.h"
+#include "horde/block_wall.h"
+#include "horde/enemy_unit.h"
+#include "horde/main_group.h"
+#include "horde/obstacle_wall.h"
+#include "platform/camera.h"
+#include "platform/node.h"
+#include "platform/routine.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+#include "road/gate_effect.h"
+#include "road/landing_mine.h"
+#include "road/moving_box.h"
+#include "road/static_box.h"
+#include "road/utils_mines.h"
+#include "run/gate_sweep.h"
+#include "run/list_sweep.h"
+#include "run/road_event.h"
+#include "run/run_outcome.h"
+#include "run/utils_buffs.h"
+#include "screens/main_view.h"
+#include "services/audio_manager.h"
+#include "services/user_data.h"
+#include "squad/user_group.h"
+#include "squad/user_input.h"
+
+namespace Ostrel::Kv {
+
+namespace {
+constexpr int kFrameRate = 60;
+// The squad is ready once the anchor is this far past the start wall.
+constexpr float kStartWallMargin = 3.0f;
+// Gates and the moving box of the opening stand here, whatever the anchor's start.
+constexpr float kFirstGateZ = 20.0f;
+constexpr float kSecondGateZ = 50.0f;
+constexpr float kGateX = 5.5f;
+// Obstacles and mines are laid this far ahead of the anchor.
+constexpr float kHazardAhead = 15.0f;
+
+constexpr float kShakeGap = 0.05f;
+constexpr float kShakeDuration = 0.3f;
+constexpr float kShakeStrength = 0.8f;
+constexpr int kShakeVibrato = 20;
+constexpr float kShakeRandomness = 90.0f;
+
+Platform::Routine StopAfter(float timer, bool& hasStopped) {
+  co_await Platform::WaitForSeconds{timer};
+  hasStopped = true;
+}
+
+// 1 at z = -12, 0 at the ready line. A start wall that puts the ready line at -12 itself leaves
+// nothing to measure; the bar then stays full until the run is ready.
+float LoadingProgress(float anchorZ, float readyZ) {
+  constexpr float kFullZ = -12.0f;
+  if (readyZ == kFullZ) return 1.0f;
+  return (anchorZ - readyZ) / (kFullZ - readyZ);
+}
+}  // namespace
+
+GameManager::GameManager() = default;
+
+GameManager::GameManager(const GameManager& other)
+    : Behaviour(other),
+      worldcam(other.worldcam),
+      anchorTF(other.anchorTF),
+      userGroupTF(other.userGroupTF),
+      input(other.input),
+      view(other.view),
+      startWall(other.startWall) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::Describe(Platform::FieldList<GameManager>& f) {
+  f.Field("worldcam", &GameManager::worldcam)
+      .Field("anchorTF", &GameManager::anchorTF)
+      .Field("userGroupTF", &GameManager::userGroupTF)
+      .Field("input", &GameManager::input)
+      .Field("view", &GameManager::view)
+      .Field("startWall", &GameManager::startWall);
+}
+
+void GameManager::Awake() {
+  Platform::Time::SetTargetFrameRate(kFrameRate);
+  instance_ = this;
+  UserData::Load();
+  PoolManager::Init();
+  // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
+  StaticBox::ReclaimAll();
+  MovingBox::ReclaimAll();
+  LandingMine::ReclaimAll();
+}
+
+void GameManager::Start() {
+  userGroup = std::make_unique<UserGroup>(userGroupTF, input, worldcam, view);
+  mainGroup = std::make_unique<MainGroup>(worldcam, anchorTF);
+  curEventZ = static_cast<int>(std::lrint(anchorTF->Position().z));
+  AudioManager::ApplyVolume();
+  CreateObjects(kFirstGateZ);
+  CreateObjects(kSecondGateZ);
+}
+
+// The scene destroys its nodes after this; the plain objects holding them must not outlive it.
+void GameManager::OnDestroy() {
+  projectiles.clear();
+  timerObjects.clear();
+  staticBoxes.clear();
+  movingBoxes.clear();
+  landingMines.clear();
+  mainGroup.reset();
+  userGroup.reset();
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void GameManager::Update() {
+  if (hasStopped) return;
+  GenerateObjects();
+  float dt = Platform::Time::DeltaTime();
+  anchorZ = anchorTF->Position().z;
+  if (!isReady) UpdateLoading();
+  const int total = userGroup->Total();
+  dt *= kSimulationSpeed;
+  mainGroup->Update(dt, total);
+  userGroup->Update(dt);
+  UpdateProjectiles(dt);
+  UpdateTimerObjects(dt);
+  UpdateStaticBoxes(dt);
+  UpdateMovingBoxes(dt);
+  UpdateLandingMines(dt);
+  view->ShowDistance(userGroup->MoveDist());
+  view->ShowZbKill(mainGroup->TotalKill());
+  DecideResult();
+}
+
+void GameManager::UpdateLoading() {
+  const float readyZ = startWall->PosZ() - kStartWallMargin;
+  if (anchorZ < readyZ) {
+    isReady = true;
+    mainGroup->isReady = true;
+    userGroup->isReady = true;
+    view->ShowLoadingProgress(0.0f);
+  } else {
+    view->ShowLoadingProgress(LoadingProgress(anchorZ, readyZ));
+  }
+}
+
+void GameManager::DecideResult() {
+  switch (DecideRunOutcome(Mode, hasDone, userGroup->Total(), mainGroup->hasDone)) {
+    case RunOutcome::Win: {
+      hasDone = true;
+      const int dist = static_cast<int>(std::lrint(userGroup->MoveDist()));
+      view->ShowWin(dist, mainGroup->TotalKill());
+      StopGame(kWinStopDelay);
+      break;
+    }
+    case RunOutcome::Lose:
+      hasDone = true;
+      view->ShowLose(mainGroup->TotalKill());
+      mainGroup->hasDone = true;  // the horde stops counting kills
+      StopGame(kLoseStopDelay);
+      break;
+    case RunOutcome::Undecided:
+      break;
+  }
+}
+
+void GameManager::UpdateProjectiles(float dt) {
+  SweepFromLast(
+      projectiles, [](const Projectile& p) { return p.HasDone(); },
+      [dt](Projectile& p) { p.Update(dt); });
+}
+
+void GameManager::UpdateTimerObjects(float dt) {
+  SweepFromLast(
+      timerObjects, [](const TimerObject& t) { return t.HasDone(); },
+      [dt](TimerObject& t) { t.Update(dt); });
+}
+
+void GameManager::UpdateStaticBoxes(float dt) {
+  const float z = anchorZ;
+  UserGroup& group = *userGroup;
+  SweepGates(
+      staticBoxes, dt, z, [&group](const StaticBox& box) { return box.Check(group); },
+      [z](const StaticBox& box) { ApplyGateEffect(box.type, box.value, box.pos, z); });
+}
+
+void GameManager::UpdateMovingBoxes(float dt) {
+  const float z = anchorZ;
+  SweepFromLast(
+      movingBoxes, [](const MovingBox& b) { return b.HasDestroy(); },
+      [dt, z](MovingBox& b) { b.Update(dt, z); });
+}
+
+void GameManager::UpdateLandingMines(float dt) {
+  SweepFromLast(
+      landingMines, [](const LandingMine& m) { return m.HasDestroyed(); },
+      [dt](LandingMine& m) { m.Update(dt); });
+}
+
+void GameManager::AddProjectile(Projectile* projectile) {
+  projectiles.push_back(projectile);
+}
+
+void GameManager::AddTimerObject(TimerObject* obj) {
+  timerObjects.push_back(obj);
+}
+
+void GameManager::AddVFX(std::string_view vfxName, const glm::vec3& pos) {
+  VFXObject* vfx = PoolManager::GetVFX();
+  vfx->Setup(vfxName, pos);
+  AddTimerObject(vfx);
+}
+
+void GameManager::Shake() {
+  const float now = Platform::Time::TimeSinceLevelLoad();
+  if (lastShakeTime > now) return;
+  lastShakeTime = now + kShakeGap;
+  Platform::Node* cam = worldcam->GetNode();
+  Platform::Tweens::Kill(cam, false);
+  Platform::Tweens::ShakePosition(cam, kShakeDuration, kShakeStrength, kShakeVibrato,
+                                  kShakeRandomness, true)
+      .OnComplete([cam] { cam->SetLocalPosition(glm::vec3(0.0f)); });
+}
+
+void GameManager::StopGame(float timer) {
+  StartRoutine(StopAfter(timer, hasStopped));
+}
+
+UserUnit* GameManager::FindUserUnit(const glm::vec3& pos) const {
+  return userGroup->FindNearstUnit(pos);
+}
+
+IDamageReceiver* GameManager::FindTargetForUser(int seed) const {
+  // Soldiers may run before the horde exists (the squad is built first).
+  return mainGroup ? mainGroup->GetTarget(seed) : nullptr;
+}
+
+void GameManager::GenerateObjects() {
+  if (!IsRoadEventDue(curEventZ, anchorZ)) return;
+  Platform::RandomGenerator rng = Utils::GetRandom();
+  const RoadEvent event = DrawRoadEvent(curEventZ, anchorZ, rng);
+  curEventZ = event.nextEventZ;
+  CreateObjects(event.pZ);
+  if (event.movingBoxHp) AddMovingBox(glm::vec3(0.0f, 0.0f, event.pZ), *event.movingBoxHp);
+  if (event.obstacleX) AddObstacleWall(glm::vec3(*event.obstacleX, 0.0f, anchorZ - kHazardAhead));
+  if (event.landingMines) AddLandingMines(anchorZ - kHazardAhead);
+}
+
+void GameManager::CreateObjects(float pZ) {
+  const auto [left, right] = Utils::GetGatePair(Utils::GetBuffs());
+  AddStaticBoxPair(pZ, left.type, right.type, left.amount, right.amount);
+}
+
+void GameManager::AddStaticBoxPair(float z, BuffType leftType, BuffType rightType, int leftValue,
+                                   int rightValue) {
+  StaticBox* a = AddStaticBox(glm::vec3(kGateX, 0.0f, z), leftType, leftValue);
+  StaticBox* b = AddStaticBox(glm::vec3(-kGateX, 0.0f, z), rightType, rightValue);
+  a->linkedBox = Ref<StaticBox>(b);
+  b->linkedBox = Ref<StaticBox>(a);
+}
+
+StaticBox* GameManager::AddStaticBox(const glm::vec3& pos, BuffType type, int value) {
+  StaticBox* box = StaticBox::Create(pos, type, value);
+  staticBoxes.push_back(box);
+  return box;
+}
+
+void GameManager::AddMovingBox(const glm::vec3& pos, int hp) {
+  movingBoxes.push_back(MovingBox::Create(pos, hp));
+}
+
+void GameManager::AddObstacleWall(const glm::vec3& pos) {
+  Platform::Node* node = PoolManager::GetObject(PoolKey::ObstacleWall);
+  ObstacleWall* wall = node->GetComponent<ObstacleWall>();
+  wall->Init(pos, true);
+  mainGroup->AddBlockWall(wall);
+}
+
+void GameManager::AddLandingMines(float posZ) {
+  const std::vector<float>& xs = Utils::GetMiningPosXs();
+  AddLandingMine(glm::vec3(xs[0], 0.0f, posZ));
+  AddLandingMine(glm::vec3(xs[1], 0.0f, posZ));
+}
+
+void GameManager::AddLandingMine(const glm::vec3& pos) {
+  landingMines.push_back(LandingMine::Create(pos));
+}
+
+}  // namespace Ostrel::Kv

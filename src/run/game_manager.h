@@ -1,0 +1,132 @@
+// The run controller: the one scene script of the game scene that drives a run. It builds the
+// squad and the horde, owns the flat lists of everything else that moves (projectiles, timed
+// objects, gates, moving boxes, land mines), ticks all of them once per frame in a fixed order
+// with the simulation delta (frame delta x 1.25), places the road events as the anchor advances,
+// feeds the run HUD, decides win or loss and finally freezes the simulation.
+//
+// Other subsystems reach it through GameManager::Instance(); the current mode is the static Mode.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "foundation/constant.h"
+#include "platform/component.h"
+#include "platform/type_registry.h"
+
+namespace Ostrel::Platform {
+class Node;
+class Camera;
+}  // namespace Ostrel::Platform
+
+namespace Ostrel::Kv {
+
+class UserGroup;
+class MainGroup;
+class UserInput;
+class UserUnit;
+class MainView;
+class BlockWall;
+class Projectile;
+class TimerObject;
+class StaticBox;
+class MovingBox;
+class LandingMine;
+class IDamageReceiver;
+
+class GameManager : public Platform::Behaviour {
+ public:
+  // Seconds between the decision and the freeze.
+  static constexpr float kWinStopDelay = 2.5f;
+  static constexpr float kLoseStopDelay = 1.0f;
+  // The simulation runs this much faster than the platform clock.
+  static constexpr float kSimulationSpeed = 1.25f;
+
+  GameManager();
+  // Clones copy the scene references only; the run state belongs to the live instance.
+  GameManager(const GameManager& other);
+  ~GameManager() override;
+
+  static GameManager* Instance() { return instance_; }
+  static inline GameMode Mode = GameMode::Normal;
+
+  // Creation: frame-rate cap, Instance, save data, pools.
+  void Awake() override;
+  // Before the first tick: squad, horde, curEventZ, volumes, the first two gate pairs.
+  void Start() override;
+  // The frame tick.
+  void Update() override;
+  void OnDestroy() override;
+
+  // Hand-over of new moving objects; the lists own them until their sweep destroys them.
+  void AddProjectile(Projectile* projectile);
+  void AddTimerObject(TimerObject* obj);
+  // An effect from the effect pool, shown at pos for its default time.
+  void AddVFX(std::string_view vfxName, const glm::vec3& pos);
+
+  // At most one shake per 0.05 s; a new shake replaces the running one.
+  void Shake();
+  // Freezes the simulation `timer` seconds (platform clock) later.
+  void StopGame(float timer = 1.0f);
+
+  UserUnit* FindUserUnit(const glm::vec3& pos) const;
+  // None while the nearest zombie is more than 3 units beyond the anchor; otherwise the nearest
+  // zombie for an even seed, the farthest for an odd one (either may be none).
+  IDamageReceiver* FindTargetForUser(int seed) const;
+
+  // ---- road events ----
+  // Fires the event that the anchor has come to, at most one per tick.
+  void GenerateObjects();
+  // One gate pair of different kinds drawn from the freshly shuffled gate table, at z = pZ.
+  void CreateObjects(float pZ);
+  // The left gate stands at x = 5.5, the right at x = -5.5; the two are linked.
+  void AddStaticBoxPair(float z, BuffType leftType, BuffType rightType, int leftValue = 1,
+                        int rightValue = 1);
+  StaticBox* AddStaticBox(const glm::vec3& pos, BuffType type, int value = 1);
+  void AddMovingBox(const glm::vec3& pos, int hp);
+  void AddObstacleWall(const glm::vec3& pos);
+  // Two mines in two of the three lanes, chosen at random.
+  void AddLandingMines(float posZ);
+  void AddLandingMine(const glm::vec3& pos);
+
+  static void Describe(Platform::FieldList<GameManager>& f);
+
+  // Scene references.
+  Platform::Camera* worldcam = nullptr;
+  Platform::Node* anchorTF = nullptr;
+  Platform::Node* userGroupTF = nullptr;
+  UserInput* input = nullptr;
+  MainView* view = nullptr;
+  BlockWall* startWall = nullptr;
+
+  std::vector<Projectile*> projectiles;
+  std::vector<TimerObject*> timerObjects;
+  std::vector<StaticBox*> staticBoxes;
+  std::vector<MovingBox*> movingBoxes;
+  std::vector<LandingMine*> landingMines;
+
+  std::unique_ptr<MainGroup> mainGroup;
+  std::unique_ptr<UserGroup> userGroup;
+
+  float anchorZ = 0.0f;
+  float lastShakeTime = 0.0f;
+  int curEventZ = 0;
+  bool isReady = false;
+  bool hasDone = false;
+  bool hasStopped = false;
+
+ private:
+  void UpdateProjectiles(float dt);
+  void UpdateTimerObjects(float dt);
+  void UpdateStaticBoxes(float dt);
+  void UpdateMovingBoxes(float dt);
+  void UpdateLandingMines(float dt);
+  void UpdateLoading();
+  void DecideResult();
+
+  static inline GameManager* instance_ = nullptr;
+};
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,99 @@
+// The run HUD: loading panel with a tip, distance and kill labels, one timer icon per stat buff,
+// a pop-in notice, the four item buttons with their counts and cooldown fills, the settings
+// button, and the delayed opening of the result popups. It holds no game rules: the run
+// controller, the squad and the stat buffs call into it.
+//
+// The result and settings popups hook themselves in through showWinPopup / showLosePopup /
+// showSettingPopup; the HUD decides only when they open.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/type_registry.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/ui_text.h"
+#include "screens/buff_ui.h"
+
+namespace Ostrel::Kv {
+
+class StatBuff;
+
+class MainView : public Platform::Behaviour {
+ public:
+  static constexpr float kResultDelay = 1.0f;
+  static constexpr float kLoadingStep = 0.1f;
+  static constexpr float kNoticeGrow = 0.1f;
+  static constexpr float kNoticeHold = 1.0f;
+
+  MainView() = default;
+  // A clone shares the scene references; its icons and hooks are its own.
+  MainView(const MainView& other);
+
+  // Throws std::logic_error when a scene reference is missing, before anyone calls in.
+  void Awake() override;
+  // Set-up before the first frame tick: settings hook, buff icons, loading panel and tip, item
+  // buttons without cooldown.
+  void Start() override;
+  // Refreshes the fill of every shown buff icon.
+  void Update() override;
+
+  void SetUserAcion(std::function<void()> throwGrenade, std::function<void()> useHealthKit,
+                    std::function<void()> wallPhase, std::function<void()> mineWalk);
+  // value is the share of the road still to prepare (1 = nothing yet); 0 hides the panel 0.1 s
+  // later unless another call comes first.
+  void ShowLoadingProgress(float value);
+  void ShowDistance(float value);
+  void ShowZbKill(int value);
+  // Open the popups 1 s of game time later.
+  void ShowWin(int dist, int kill);
+  void ShowLose(int kill);
+  void ShowNotice(const std::string& value);
+  // Shows or hides the icon of buff's type; types without an icon are ignored.
+  void SetActiveStatBuff(StatBuff* buff, bool value);
+
+  void UpdateGrenade();
+  void UpdateHeathKit();
+  void UpdateWallPhasing(bool cooldown = true);
+  void UpdateMinWalker(bool cooldown = true);
+  // Restarts the fill of the image on btn's node from 0 to 1 over time seconds, linearly.
+  void Cooldown(Platform::Button* btn, float time);
+
+  static void Describe(Platform::FieldList<MainView>& f);
+
+  // Scene references.
+  Platform::Text* distanceTxt = nullptr;
+  Platform::Text* killTxt = nullptr;
+  Platform::Node* buffTemplate = nullptr;
+  Platform::Node* buffRoot = nullptr;
+  Platform::Node* loadingPanel = nullptr;
+  Platform::Image* loadingBarImg = nullptr;
+  Platform::Text* noteTxt = nullptr;
+  Platform::Node* noticeObj = nullptr;
+  Platform::Text* noticeTxt = nullptr;
+  Platform::Button* grenadeBtn = nullptr;
+  Platform::Text* grenadeTxt = nullptr;
+  Platform::Button* healthBtn = nullptr;
+  Platform::Text* healthTxt = nullptr;
+  Platform::Button* mineWalkerBtn = nullptr;
+  Platform::Text* mineWalkerTxt = nullptr;
+  Platform::Button* wallPhasingBtn = nullptr;
+  Platform::Text* wallPhasingTxt = nullptr;
+  Platform::Button* settingBtn = nullptr;
+
+  std::function<void(int dist, int kill)> showWinPopup;
+  std::function<void(int kill)> showLosePopup;
+  std::function<void()> showSettingPopup;
+
+  std::vector<BuffUI> statBuffs;
+
+ private:
+  Platform::Routine OpenWin(int dist, int kill);
+  Platform::Routine OpenLose(int kill);
+};
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,92 @@
+// A fixed number of autopilot ticks of the real game scene from a fixed seed must always leave
+// the same run state. When a change of behaviour is intended, record the new value.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+
+#include "app/autopilot.h"
+#include "app/bootstrap.h"
+#include "app/headless_runner.h"
+#include "horde/enemy_unit.h"
+#include "horde/main_group.h"
+#include "platform/input.h"
+#include "platform/time.h"
+#include "run/game_manager.h"
+#include "services/user_data.h"
+#include "squad/user_group.h"
+#include "squad/user_unit.h"
+
+namespace Ostrel::Kv::App {
+namespace {
+
+constexpr uint64_t kRecordedHash = 13401571937992663799ull;
+
+class StateHash {
+ public:
+  void Add(int64_t value) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ ^= static_cast<uint64_t>(value >> (8 * i)) & 0xffu;
+      hash_ *= 1099511628211ull;
+    }
+  }
+  // Hundredths, so that the last bits of a float do not decide.
+  void Add(float value) { Add(static_cast<int64_t>(std::lrint(value * 100.0f))); }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 14695981039346656037ull;
+};
+
+TEST(DeterminismTest, AFixedSeedReplaysTheSameRun) {
+  namespace fs = std::filesystem;
+  const fs::path dataDir =
+      fs::temp_directory_path() / ("rearguard-determinism-" + std::to_string(getpid()));
+  fs::remove_all(dataDir);
+  // Process-wide state another test may have moved on.
+  Platform::Time::Reset();
+  Platform::Input::Reset();
+  UserData::ResetForTests();
+  UserUnit::ID = 0;
+  EnemyUnit::BonusHp = 1.0f;
+  MainGroup::defaultTotalEnemy = MainGroup::kTotalEnemy;
+
+  Options o;
+  o.headless = true;
+  o.seed = 20240611;
+  o.scene = "game";
+  o.mode = GameMode::Normal;
+  o.assetsDir = REARGUARD_ASSETS_DIR;
+  o.dataDir = dataDir.string();
+  uint64_t hash = 0;
+  {
+    Session session(o);
+    Autopilot pilot;
+    TickHooks hooks;
+    hooks.before = [&pilot] { pilot.Step(); };
+    TickFixedFrames(session.GetEngine(), 1200, hooks);
+
+    const GameManager* gm = GameManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->userGroup && gm->mainGroup);
+    StateHash h;
+    h.Add(gm->userGroup->MoveDist());
+    h.Add(static_cast<int64_t>(gm->mainGroup->TotalKill()));
+    h.Add(static_cast<int64_t>(gm->userGroup->Total()));
+    h.Add(gm->userGroup->Pos().x);
+    for (const EnemyUnit* zombie : gm->mainGroup->enemies) {
+      h.Add(zombie->SPos().x);
+      h.Add(zombie->SPos().z);
+    }
+    hash = h.Value();
+  }
+  Platform::Input::Reset();
+  Platform::Time::Reset();
+  fs::remove_all(dataDir);
+  EXPECT_EQ(hash, kRecordedHash) << "run state hash: " << hash;
+}
+
+}  // namespace
+}  // namespace Ostrel::Kv::App

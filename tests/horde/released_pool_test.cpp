@@ -1,0 +1,36 @@
+#include "horde/released_pool.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/time.h"
+
+namespace Ostrel::Kv {
+namespace {
+
+struct Item {
+  int value = 0;
+};
+
+TEST(ReleasedPoolTest, GivenBackObjectsWaitOutTheFrame) {
+  Platform::Time::Reset();
+  ReleasedPool<Item> pool;
+  Item* a = pool.Get();
+  Item* b = pool.Get();
+  EXPECT_NE(a, b);
+  pool.Release(a);
+  pool.Release(a);  // a second return changes nothing
+  EXPECT_EQ(pool.ActiveCount(), 1u);
+  Item* c = pool.Get();
+  EXPECT_NE(c, a);
+  EXPECT_NE(c, b);
+
+  Platform::Time::BeginFrame(0.016f);
+  EXPECT_EQ(pool.Get(), a);
+  EXPECT_EQ(pool.ActiveCount(), 3u);
+  Item stranger;
+  pool.Release(&stranger);  // never handed out: ignored
+  EXPECT_EQ(pool.ActiveCount(), 3u);
+}
+
+}  // namespace
+}  // namespace Ostrel::Kv

@@ -1,0 +1,65 @@
+#include "horde/wall.h"
+
+#include <gtest/gtest.h>
+
+#include "horde/flock.h"
+#include "horde/permanent_wall.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace Ostrel::Kv {
+namespace {
+
+struct LayoutCase {
+  float scaleZ;
+  int points;
+};
+
+class WallLayoutTest : public testing::TestWithParam<LayoutCase> {
+ protected:
+  void SetUp() override { Platform::Time::Reset(); }
+  Platform::Scene scene{"test"};
+  Flock flock;
+};
+
+TEST_P(WallLayoutTest, PointsOneUnitApartAlongForward) {
+  Platform::Node* node = scene.CreateNode("Wall");
+  node->SetPosition({-9.5f, 0.0f, 30.0f});
+  node->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});  // forward is +x
+  node->SetLocalScale({1.0f, 1.0f, GetParam().scaleZ});
+  auto* wall = node->AddComponent<PermanentWall>();
+  scene.Activate();
+  wall->Init(&flock);
+
+  EXPECT_EQ(wall->PosZ(), 30.0f);
+  ASSERT_EQ(static_cast<int>(wall->units.size()), GetParam().points);
+  for (int c = 0; c < GetParam().points; ++c) {
+    const Wall::Unit* u = wall->units[static_cast<std::size_t>(c)];
+    EXPECT_NEAR(glm::length(u->SPos() - glm::vec3(-9.5f + static_cast<float>(c), 0.0f, 30.0f)),
+                0.0f, 1e-4f);
+    EXPECT_TRUE(u->IsAlive());
+    EXPECT_EQ(u->Radius(), 1.0f);
+    EXPECT_EQ(u->SeperationRadius(), 1.0f);
+    EXPECT_EQ(u->flock, &flock);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WallLayoutTest,
+                         testing::Values(LayoutCase{18.0f, 19}, LayoutCase{2.5f, 3},
+                                         LayoutCase{0.0f, 1}, LayoutCase{-1.0f, 0}));
+
+TEST(WallTest, LayingOutAgainAppends) {
+  Platform::Time::Reset();
+  Platform::Scene scene("test");
+  Flock flock;
+  Platform::Node* node = scene.CreateNode("Wall");
+  node->SetLocalScale({1.0f, 1.0f, 2.0f});
+  auto* wall = node->AddComponent<PermanentWall>();
+  scene.Activate();
+  wall->Init(&flock);
+  wall->Init(&flock);
+  EXPECT_EQ(wall->units.size(), 6u);
+}
+
+}  // namespace
+}  // namespace Ostrel::Kv
