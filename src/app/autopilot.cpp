@@ -24,8 +24,9 @@ namespace {
 
 // A soldier dies within 0.8 of a wall point or a box's hit box; keep a little more.
 constexpr float kContactClearance = 1.2f;
-// Mines light within 1.5 and blast within 5: pass them wide, the horde may set them off.
-constexpr float kMineClearance = 2.5f;
+// Mines light within 1.5 but blast within 5, and the horde behind sets off what the squad
+// passes: keep every soldier (0.75 inside the formation's edge) out of the blast.
+constexpr float kMineClearance = 4.5f;
 // How far ahead of the front row walls and mines matter (about 3 s of the squad's advance).
 constexpr float kHazardAhead = 13.0f;
 // Hazards this close ahead are beside the squad by the time it has moved across.
@@ -239,7 +240,8 @@ void Autopilot::CollectHazards(GameManager& gm, bool walls, bool mines, bool box
   }
   if (mines) {
     for (const LandingMine* mine : gm.landingMines) {
-      if (mine->HasDestroyed() || !InWindow(mine->pos.z, front - kHazardAhead, back + 2.0f))
+      if (mine->HasDestroyed() ||
+          !InWindow(mine->pos.z, front - kHazardAhead, back + kMineClearance))
         continue;
       block(mine->pos.x, kMineClearance, mine->pos.z);
     }

@@ -22,7 +22,7 @@
 namespace Ostrel::Kv::App {
 namespace {
 
-constexpr uint64_t kRecordedHash = 13401571937992663799ull;
+constexpr uint64_t kRecordedHash = 10339144653334012483ull;
 
 class StateHash {
  public:
