@@ -2,6 +2,7 @@
 // the run; each rebuild clears and refills their member lists in place.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -13,7 +14,10 @@ class Area {
  public:
   static constexpr float Size = 2.0f;
 
-  Area(const glm::vec3& pos, int w, int h) : pos(pos), w(w), h(h) {}
+  // Room for a crowded cell up front, so the per-frame refills do not allocate.
+  static constexpr std::size_t kReservedUnits = 32;
+
+  Area(const glm::vec3& pos, int w, int h) : pos(pos), w(w), h(h) { units.reserve(kReservedUnits); }
 
   // Adds u unless the cell holds it already; members keep their insertion order.
   void Add(ISeperation* u);

@@ -14,6 +14,7 @@ namespace Ostrel::Platform {
 
 class Canvas : public Component {
  public:
+  const Canvas* AsCanvas() const override { return this; }
   glm::vec2 ReferenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(glm::vec2 r) { referenceResolution_ = r; }
   // Higher sort orders are drawn above, and hit first.

@@ -15,11 +15,16 @@ EventSystem* g_current = nullptr;
 
 bool ReceivesPointer(const Node& n) {
   for (const auto& c : n.Components()) {
-    if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->RaycastTarget()) return true;
-    if (const auto* p = dynamic_cast<const PointerControl*>(c.get()); p && p->Enabled())
-      return true;
+    if (const Graphic* g = c->AsGraphic(); g && g->RaycastTarget()) return true;
+    if (const PointerControl* p = c->AsPointerControl(); p && p->Enabled()) return true;
   }
   return false;
+}
+
+const Canvas* CanvasOf(const Node& n) {
+  for (const auto& c : n.Components())
+    if (const Canvas* canvas = c->AsCanvas()) return canvas;
+  return nullptr;
 }
 
 struct Hit {
@@ -31,7 +36,7 @@ struct Hit {
 // top of the earlier ones.
 void Search(Node& n, int sortOrder, glm::vec2 p, Hit& best) {
   if (!n.ActiveInHierarchy()) return;
-  if (const Canvas* c = n.GetComponent<Canvas>()) sortOrder = c->SortOrder();
+  if (const Canvas* c = CanvasOf(n)) sortOrder = c->SortOrder();
   if (sortOrder >= best.sortOrder && ReceivesPointer(n) && ScreenRectOf(&n).Contains(p))
     best = {&n, sortOrder};
   for (int i = 0; i < n.ChildCount(); ++i) Search(*n.GetChild(i), sortOrder, p, best);
@@ -62,6 +67,8 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::Process(Scene& scene) {
+  // Without events or held fingers a dispatch does nothing; skip the scene-wide lookup.
+  if (Input::FrameEvents().empty() && PointerCapture::Empty()) return;
   EventSystem* es = scene.FindObjectOfType<EventSystem>();
   if (es && es->IsActiveAndEnabled()) es->Dispatch();
 }

@@ -1,5 +1,6 @@
 #include "platform/material_property_block.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Ostrel::Platform {
@@ -25,10 +26,20 @@ MaterialPropertyBlock::Entry& MaterialPropertyBlock::Slot(int id, Kind kind) {
     e.kind = kind;
     return e;
   }
+  if (entries_.size() == entries_.capacity())
+    entries_.reserve(std::max(kMinCapacity, entries_.size() * 2));
   Entry& e = entries_.emplace_back();
   e.id = id;
   e.kind = kind;
   return e;
+}
+
+MaterialPropertyBlock& MaterialPropertyBlock::operator=(const MaterialPropertyBlock& other) {
+  if (this == &other) return *this;
+  if (entries_.capacity() < other.entries_.size())
+    entries_.reserve(std::max(kMinCapacity, other.entries_.size()));
+  entries_.assign(other.entries_.begin(), other.entries_.end());
+  return *this;
 }
 
 void MaterialPropertyBlock::SetFloat(int id, float value) {

@@ -4,6 +4,7 @@
 // first time a block sees a property.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,14 @@ int PropertyId(std::string_view name);
 
 class MaterialPropertyBlock {
  public:
+  MaterialPropertyBlock() = default;
+  MaterialPropertyBlock(const MaterialPropertyBlock&) = default;
+  MaterialPropertyBlock(MaterialPropertyBlock&&) = default;
+  // Reuses the storage, growing it to at least kMinCapacity, so renderers that are handed a block
+  // every frame stop allocating after the first copy.
+  MaterialPropertyBlock& operator=(const MaterialPropertyBlock& other);
+  MaterialPropertyBlock& operator=(MaterialPropertyBlock&&) = default;
+
   void SetFloat(std::string_view name, float value) { SetFloat(PropertyId(name), value); }
   void SetFloat(int id, float value);
   void SetColor(std::string_view name, const Color& value) { SetColor(PropertyId(name), value); }
@@ -35,6 +44,9 @@ class MaterialPropertyBlock {
   friend bool operator==(const MaterialPropertyBlock&, const MaterialPropertyBlock&) = default;
 
  private:
+  // Blocks hold a few values; growing straight to this many saves the step-by-step regrowth.
+  static constexpr std::size_t kMinCapacity = 4;
+
   enum class Kind { Float, Color };
   struct Entry {
     int id = 0;

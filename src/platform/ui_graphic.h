@@ -13,6 +13,7 @@ namespace Ostrel::Platform {
 
 class Graphic : public Component {
  public:
+  const Graphic* AsGraphic() const override { return this; }
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& c) { color_ = c; }
   float Alpha() const { return color_.a; }

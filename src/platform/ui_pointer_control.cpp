@@ -59,6 +59,10 @@ std::vector<int> Fingers() {
   return fingers;
 }
 
+bool Empty() {
+  return Table().empty();
+}
+
 }  // namespace PointerCapture
 
 }  // namespace Ostrel::Platform

@@ -15,6 +15,7 @@ namespace Ostrel::Platform {
 class PointerControl : public Behaviour {
  public:
   ~PointerControl() override;
+  const PointerControl* AsPointerControl() const override { return this; }
 
   // A control that is not interactable still blocks the pointer but does nothing.
   bool Interactable() const { return interactable_; }
@@ -54,6 +55,8 @@ PointerControl* Release(int fingerId);
 bool ReleaseAll(const PointerControl* control);
 // The fingers held right now (a copy, so callbacks may change captures while it is walked).
 std::vector<int> Fingers();
+// True when no finger is held.
+bool Empty();
 }  // namespace PointerCapture
 
 }  // namespace Ostrel::Platform
