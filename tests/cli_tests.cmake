@@ -78,3 +78,4 @@ rearguard_cli_test(max_seconds_cuts_off EXIT_CODE 0
   STDOUT "^{\"mode\":\"endless\",\"result\":\"running\",\"frames\":120,\"sim_seconds\":2.00,"
   ARGS --headless --scene game --mode endless --autopilot --seed 1 --max-seconds 2
        --data-dir ${CLI_TMP}/max_seconds_cuts_off)
+include(${CMAKE_CURRENT_LIST_DIR}/e2e_tests.cmake)

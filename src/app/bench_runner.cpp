@@ -112,21 +112,24 @@ int RunBench(const Options& options, std::ostream& out) {
   tickNanos.reserve(kBenchMeasuredTicks);
   Sums sums;
   int64_t tick = 0;
+  int64_t measuredFrom = kBenchWarmupTicks;
+  int restarts = 0;
   int64_t started = 0;
-  int64_t allocsAtStart = 0;
-  int64_t reloadAllocs = 0;
+  int64_t allocsBefore = 0;
+  int64_t allocs = AllocCounter::Count() < 0 ? -1 : 0;
 
   TickHooks hooks;
   hooks.before = [&] {
     pilot.Step();
-    if (tick == kBenchWarmupTicks) allocsAtStart = AllocCounter::Count();
+    allocsBefore = AllocCounter::Count();
     started = ThreadCpuNanos();
   };
   hooks.after = [&] {
     const int64_t spent = ThreadCpuNanos() - started;
     const GameManager* gm = GameManager::Instance();
-    if (tick >= kBenchWarmupTicks) {
+    if (tick >= measuredFrom) {
       tickNanos.push_back(spent);
+      if (allocs >= 0) allocs += AllocCounter::Count() - allocsBefore;
       if (gm && gm->mainGroup && gm->userGroup) {
         sums.zombies += static_cast<double>(gm->mainGroup->enemies.size());
         sums.soldiers += gm->userGroup->Total();
@@ -135,17 +138,15 @@ int RunBench(const Options& options, std::ostream& out) {
     }
     ++tick;
     if (gm && gm->hasStopped) {
-      const int64_t before = AllocCounter::Count();
       engine.LoadScene(gameScene);
       pilot.Reset();
-      if (tick > kBenchWarmupTicks) reloadAllocs += AllocCounter::Count() - before;
+      ++restarts;
+      measuredFrom = std::max(measuredFrom, tick + kBenchRestartTicks);
     }
-    return true;
+    return tickNanos.size() < static_cast<size_t>(kBenchMeasuredTicks);
   };
-  const int64_t ticked =
-      TickFixedFrames(engine, kBenchWarmupTicks + kBenchMeasuredTicks, hooks) - kBenchWarmupTicks;
-  if (ticked <= 0 || tickNanos.empty()) return 1;
-  const int64_t allocsAtEnd = AllocCounter::Count();
+  TickFixedFrames(engine, 0, hooks);
+  if (tickNanos.empty()) return 1;
 
   const double n = static_cast<double>(tickNanos.size());
   std::string line = "{";
@@ -155,10 +156,8 @@ int RunBench(const Options& options, std::ostream& out) {
   AppendField(line, "projectiles_avg", sums.projectiles / n, 1);
   AppendField(line, "tick_us_p50", Percentile(tickNanos, 0.50), 1);
   AppendField(line, "tick_us_p99", Percentile(tickNanos, 0.99), 1);
-  const double allocs = allocsAtStart < 0
-                            ? -1.0
-                            : static_cast<double>(allocsAtEnd - allocsAtStart - reloadAllocs) / n;
-  AppendField(line, "allocs_per_tick", allocs, 2);
+  AppendField(line, "allocs_per_tick", allocs < 0 ? -1.0 : static_cast<double>(allocs) / n, 2);
+  line += ",\"restarts\":" + std::to_string(restarts);
   line += ",\"rss_kb\":" + std::to_string(ResidentKb()) + "}";
   out << line << '\n' << std::flush;
   return 0;

@@ -1,8 +1,8 @@
 // `rearguard --bench`: a fixed-seed Endless run played by the autopilot on the headless 1/60 s
 // clock. After 600 warm-up ticks it measures 3600 ticks: the thread CPU time of each frame, the
 // allocations, and the average numbers of zombies, soldiers and projectiles; it prints them as
-// one JSON line. A run that ends early is replaced by a fresh game scene, outside the measured
-// ticks. The save data go to a throw-away folder unless --data-dir names one.
+// one JSON line. A run that ends early is replaced by a fresh game scene; the reload and the new
+// scene's start-up ticks are not measured, and the bench ticks on until 3600 ticks are measured. The save data go to a throw-away folder unless --data-dir names one.
 #pragma once
 
 #include <iosfwd>
@@ -13,6 +13,8 @@ namespace Ostrel::Kv::App {
 
 inline constexpr int kBenchWarmupTicks = 600;
 inline constexpr int kBenchMeasuredTicks = 3600;
+// Ticks after a reload that build the new scene (every Start, then the first routine steps).
+inline constexpr int kBenchRestartTicks = 2;
 inline constexpr uint32_t kBenchSeed = 1;
 
 // Returns the process exit code.

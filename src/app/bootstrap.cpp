@@ -12,6 +12,7 @@
 #include "platform/prefs_store.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "platform/url_opener.h"
 #include "run/game_manager.h"
 
 namespace Ostrel::Kv::App {
@@ -56,9 +57,18 @@ const std::vector<std::string>& SceneFiles() {
   return files;
 }
 
+int SceneIndexByName(const std::string& name) {
+  const std::vector<std::string>& files = SceneFiles();
+  for (size_t i = 0; i < files.size(); ++i)
+    if (files[i] == name + ".json") return static_cast<int>(i);
+  return -1;
+}
+
 Session::Services::Services(const Options& options) {
   OpenPrefs(options);
   ChooseAudio(options);
+  // A headless run never leaves the process: a store link is only recorded.
+  Platform::Url::UseRecorder(options.headless);
 }
 
 Session::Services::~Services() {

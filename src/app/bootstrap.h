@@ -15,6 +15,8 @@ namespace Ostrel::Kv::App {
 
 // Scene files by index: 0 is the home scene, 1 the game scene.
 const std::vector<std::string>& SceneFiles();
+// "home" -> 0, "game" -> 1; -1 for an unknown name.
+int SceneIndexByName(const std::string& name);
 
 class Session {
  public:

@@ -86,6 +86,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   app.add_option("--horde", o.horde, "With --bench: the number of zombies in the horde")
       ->check(CLI::Range(1, kMaxBenchHorde))
       ->needs(benchOption);
+  app.add_option("--input-script", o.inputScript,
+                 "Press the screen as the JSON lines of FILE say (taps, waits for screens)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--dump-ui", o.dumpUi, "At exit, write the current scene's UI as JSON to FILE");
+  app.add_option("--screenshot", o.screenshot, "Save the last of --frames N frames as a PNG FILE")
+      ->needs("--frames")
+      ->excludes("--headless");
   app.failure_message(CLI::FailureMessage::help);
 
   try {

@@ -30,6 +30,9 @@ struct Options {
   double maxSeconds = 0.0;           // headless: cut the run off after this much simulated time
   bool bench = false;                // the fixed benchmark run instead of a game
   int horde = 0;                     // bench: the horde's size; 0 keeps the game's own
+  std::string inputScript;           // scripted input (input_script.h); empty: none
+  std::string dumpUi;                // write the UI of the last scene here at exit; empty: no
+  std::string screenshot;            // window: save the last frame as this PNG
 };
 
 // Largest horde a benchmark may ask for; the grid and the pools stay within memory.

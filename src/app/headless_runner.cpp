@@ -8,11 +8,16 @@
 #include "app/autopilot.h"
 #include "app/bench_runner.h"
 #include "app/bootstrap.h"
+#include "app/input_script.h"
 #include "app/run_report.h"
+#include "app/ui_dump.h"
 #include "platform/input.h"
 
 namespace Ostrel::Kv::App {
 namespace {
+
+// Frames ticked after a script's last step, so a scene it asked for is loaded and started.
+constexpr int kScriptTailFrames = 10;
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 
@@ -56,7 +61,12 @@ int64_t TickFixedFrames(Platform::Engine& engine, int64_t frames, const TickHook
 
 int RunHeadless(const Options& options) {
   if (options.bench) return RunBench(options, std::cout);
+  // A bad script stops the program before the game starts.
+  std::optional<InputScript> script;
+  if (!options.inputScript.empty())
+    script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
   Session session(options);
+  Platform::Engine& engine = session.GetEngine();
   std::optional<Autopilot> autopilot;
   if (options.autopilot) autopilot.emplace();
   RunTracker tracker;
@@ -65,14 +75,27 @@ int RunHeadless(const Options& options) {
       static_cast<int64_t>(std::ceil(options.maxSeconds / kHeadlessFrameDelta - 1e-6));
   int64_t limit = options.frames;
   if (maxFrames > 0 && (limit == 0 || maxFrames < limit)) limit = maxFrames;
+  int64_t frame = 0;
+  int tailFrames = kScriptTailFrames;
   TickHooks hooks;
-  if (autopilot) hooks.before = [&autopilot] { autopilot->Step(); };
-  hooks.after = [&tracker] {
+  hooks.before = [&] {
+    if (script) {
+      const ScriptClock clock{frame, static_cast<double>(frame) * kHeadlessFrameDelta};
+      script->Step(clock, engine.Current(), engine.CurrentIndex());
+    }
+    if (autopilot) autopilot->Step();
+  };
+  // A script decides when a scripted run ends: it may play several runs and the screens after.
+  hooks.after = [&] {
+    ++frame;
+    if (script) return !script->Finished() || --tailFrames > 0;
     tracker.Observe();
     return !tracker.HasStopped();
   };
-  const int64_t ticked = TickFixedFrames(session.GetEngine(), limit, hooks);
-  if (tracker.SawRun()) {
+  const int64_t ticked = TickFixedFrames(engine, limit, hooks);
+  if (!options.dumpUi.empty() && engine.Current())
+    WriteUiDump(*engine.Current(), engine.CurrentIndex(), options.dumpUi);
+  if (tracker.SawRun() && !script) {
     const double seconds = static_cast<double>(ticked) * kHeadlessFrameDelta;
     std::cout << FormatRunReport(tracker.Report(ticked, seconds)) << '\n' << std::flush;
   }

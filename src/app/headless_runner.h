@@ -25,7 +25,9 @@ int64_t TickFixedFrames(Platform::Engine& engine, int64_t frames, const TickHook
 
 // Starts a session from the options and runs it; returns the process exit code. A run of the
 // game scene ends when it is decided and frozen (or at --frames / --max-seconds) and prints its
-// report line (run_report.h) on stdout.
+// report line (run_report.h) on stdout. With an input script the program instead runs until the
+// script is done (plus a few frames) and prints no report; a failed script step throws
+// InputScriptError. --dump-ui writes the last scene's UI at the end.
 int RunHeadless(const Options& options);
 
 }  // namespace Ostrel::Kv::App

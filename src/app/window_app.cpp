@@ -7,10 +7,17 @@
 #include <glm/vec2.hpp>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "app/bootstrap.h"
+#include "content/meshes.h"
+#include "app/input_script.h"
+#include "app/ui_dump.h"
+#include "platform/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "platform/screenshot.h"
 #include "platform/time.h"
 
 namespace Ostrel::Kv::App {
@@ -18,6 +25,7 @@ namespace {
 
 constexpr int kDefaultFrameRate = 60;
 constexpr size_t kMaxFingers = 10;
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // The window and its GL context; both live as long as the run.
 class GlWindow {
@@ -182,6 +190,15 @@ bool PumpEvents(GlWindow& window, FingerIds& fingers) {
   return true;
 }
 
+// Writes what the last frame drew, before it is presented.
+bool SaveScreenshot(const std::string& path) {
+  const int w = Platform::Screen::Width();
+  const int h = Platform::Screen::Height();
+  if (Platform::WritePng(path, w, h, Platform::ReadFramebuffer(w, h))) return true;
+  std::cerr << "rearguard: cannot write the screenshot " << path << "\n";
+  return false;
+}
+
 // Sleeps away what is left of this frame's share of a second.
 void CapFrameRate(Uint64 frameStart) {
   const int target = Platform::Time::TargetFrameRate();
@@ -194,28 +211,53 @@ void CapFrameRate(Uint64 frameStart) {
 }  // namespace
 
 int RunWindow(const Options& options) {
+  if (!options.screenshot.empty() && options.frames <= 0) {
+    std::cerr << "rearguard: --screenshot needs --frames N with N > 0\n";
+    return 2;
+  }
+  std::optional<InputScript> script;
+  if (!options.inputScript.empty())
+    script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
   GlWindow window(options.window);
   if (!window.IsOpen()) return 1;
   Session session(options);
   Platform::Engine& engine = session.GetEngine();
-  // Drawing the scene comes with the renderer; until then every frame shows the backdrop.
-  engine.Hooks().render = [](Platform::Scene&) {
-    glClearColor(0.13f, 0.15f, 0.18f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  std::optional<Platform::GlRenderer> renderer;
+  try {
+    renderer.emplace();
+  } catch (const std::runtime_error& e) {
+    std::cerr << "rearguard: cannot start the renderer: " << e.what() << "\n";
+    return 1;
+  }
+  for (const auto& [name, mesh] : Meshes::Build()) renderer->AddMesh(name, mesh);
+  renderer->LoadFont(kFontPath);
+  engine.Hooks().render = [&renderer](Platform::Scene& scene) {
+    renderer->Render(scene, Platform::Screen::Width(), Platform::Screen::Height());
   };
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 previous = SDL_GetPerformanceCounter();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 previous = start;
   FingerIds fingers;
   for (int64_t frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     if (!PumpEvents(window, fingers)) break;
+    // The script presses alongside the player; once done, the window simply plays on.
+    if (script) {
+      const ScriptClock clock{frame, static_cast<double>(frameStart - start) / frequency};
+      script->Step(clock, engine.Current(), engine.CurrentIndex());
+    }
     Platform::Input::BeginFrame();
     engine.Tick(static_cast<float>(static_cast<double>(frameStart - previous) / frequency));
     previous = frameStart;
+    if (frame + 1 == options.frames && !options.screenshot.empty() &&
+        !SaveScreenshot(options.screenshot))
+      return 1;
     window.Present();
     CapFrameRate(frameStart);
   }
+  if (!options.dumpUi.empty() && engine.Current())
+    WriteUiDump(*engine.Current(), engine.CurrentIndex(), options.dumpUi);
   return 0;
 }
 

@@ -12,7 +12,12 @@
 #include "platform/platform_types.h"
 #include "platform/type_registry.h"
 #include "run/game_manager.h"
+#include "screens/landing_view.h"
+#include "screens/lose_popup.h"
 #include "screens/main_view.h"
+#include "screens/setting_popup.h"
+#include "screens/shop_popup.h"
+#include "screens/win_popup.h"
 #include "services/audio_manager.h"
 #include "squad/user_input.h"
 
@@ -33,6 +38,11 @@ void RegisterGameTypes() {
   Platform::TypeRegistry::Global().Add<PermanentWall>("PermanentWall");
   Platform::TypeRegistry::Global().Add<WorldUI>("WorldUI");
   Platform::TypeRegistry::Global().Add<MainView>("MainView");
+  Platform::TypeRegistry::Global().Add<WinPopup>("WinPopup");
+  Platform::TypeRegistry::Global().Add<LosePopup>("LosePopup");
+  Platform::TypeRegistry::Global().Add<SettingPopup>("SettingPopup");
+  Platform::TypeRegistry::Global().Add<ShopPopup>("ShopPopup");
+  Platform::TypeRegistry::Global().Add<LandingView>("LandingView");
 }
 
 }  // namespace Ostrel::Kv

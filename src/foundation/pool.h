@@ -48,6 +48,16 @@ class Pool {
     return entity;
   }
 
+  // Makes elements up front until count exist, handed out and waiting together, with room to
+  // list them all, so a later peak of that size allocates nothing.
+  void Prewarm(std::size_t count) {
+    actives_.reserve(count);
+    inactives_.reserve(count);
+    if constexpr (std::is_pointer_v<T>)
+      if (makeOwned_) made_.reserve(count);
+    while (actives_.size() + InactiveCount() < count) inactives_.push_back(CreateObject());
+  }
+
   // Forgets every element without touching it.
   virtual void Clear() {
     actives_.clear();

@@ -1,17 +1,21 @@
 #include "horde/flock.h"
 
 #include "horde/i_seperation.h"
-#include "horde/utils_units.h"
+#include "horde/main_group.h"
+#include "run/game_manager.h"
 
 namespace Ostrel::Kv {
 
 glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
   const glm::vec3 pos = unit.SPos();
   const float radius = unit.SeperationRadius();
+  const GameManager* run = GameManager::Instance();
+  if (!run || !run->mainGroup) return glm::vec3(0.0f);
   float sumX = 0.0f;
   float sumZ = 0.0f;
-  for (const ISeperation* m : Utils::LoopThroughUnits(pos, 1)) {
-    if (m == &unit || !m->IsAlive()) continue;
+  // Walks the grid cells in place: this runs for every zombie every frame.
+  run->mainGroup->ForEachUnit(pos, 1, [&](const ISeperation* m) {
+    if (m == &unit || !m->IsAlive()) return;
     const float nd = (m->SeperationRadius() + radius) * 0.5f + 0.33f;
     const glm::vec3 other = m->SPos();
     const glm::vec3 d = other - pos;
@@ -20,7 +24,7 @@ glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
       sumX += push.x;
       sumZ += push.z;
     }
-  }
+  });
   return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
 }
 

@@ -14,8 +14,8 @@ class Flock : public BaseFlock {
  public:
   Flock() { seperationForce = 15.0f; }
 
-  // The push on unit in the x-z plane (y is always 0), scaled by seperationForce. Queries the
-  // grid, so the shared neighbour list is overwritten.
+  // The push on unit in the x-z plane (y is always 0), scaled by seperationForce, from the 3 x 3
+  // grid cells around it; zero when no run is on.
   glm::vec3 GetSeperation(const ISeperation& unit) const;
 };
 

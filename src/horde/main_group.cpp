@@ -220,18 +220,7 @@ Area* MainGroup::GetArea(const glm::vec3& pos) {
 }
 
 void MainGroup::CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out) {
-  const Area* centre = GetArea(pos);
-  if (!centre) return;
-  // The block clipped to the grid once, instead of a bounds test per cell.
-  const int w0 = std::max(centre->w - size, 0);
-  const int w1 = std::min(centre->w + size, areaWidthCount - 1);
-  const int h0 = std::max(centre->h - size, 0);
-  const int h1 = std::min(centre->h + size, areaHeightCount - 1);
-  for (int h = h0; h <= h1; ++h) {
-    const Area* row = &areas[static_cast<std::size_t>(h * areaWidthCount)];
-    for (int w = w0; w <= w1; ++w)
-      for (ISeperation* member : row[w].units) out.push_back(member);
-  }
+  ForEachUnit(pos, size, [&out](ISeperation* member) { out.push_back(member); });
 }
 
 void MainGroup::RebuildAreas() {

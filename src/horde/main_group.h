@@ -8,6 +8,7 @@
 // anchor; the horde lies on its +z side and walks towards -z.
 #pragma once
 
+#include <algorithm>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -73,6 +74,10 @@ class MainGroup {
   // Null outside the grid.
   Area* GetArea(int x, int y);
   Area* GetArea(const glm::vec3& pos);
+  // Calls fn with each member of the (2 size + 1)^2 cells around the cell of pos, rows outer,
+  // columns inner; fn must not rebuild the grid.
+  template <typename Fn>
+  void ForEachUnit(const glm::vec3& pos, int size, Fn&& fn);
   // Appends to out the members of the (2 size + 1)^2 cells around the cell of pos.
   void CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out);
   // Sorts the registry into the cells from its last member to its first, dropping dead ones.
@@ -127,5 +132,21 @@ class MainGroup {
 
   int totalKill_ = 0;
 };
+
+template <typename Fn>
+void MainGroup::ForEachUnit(const glm::vec3& pos, int size, Fn&& fn) {
+  const Area* centre = GetArea(pos);
+  if (!centre) return;
+  // The block clipped to the grid once, instead of a bounds test per cell.
+  const int w0 = std::max(centre->w - size, 0);
+  const int w1 = std::min(centre->w + size, areaWidthCount - 1);
+  const int h0 = std::max(centre->h - size, 0);
+  const int h1 = std::min(centre->h + size, areaHeightCount - 1);
+  for (int h = h0; h <= h1; ++h) {
+    const Area* row = &areas[static_cast<std::size_t>(h * areaWidthCount)];
+    for (int w = w0; w <= w1; ++w)
+      for (ISeperation* member : row[w].units) fn(member);
+  }
+}
 
 }  // namespace Ostrel::Kv

@@ -33,13 +33,15 @@ struct Hit {
 };
 
 // Walks active nodes in hierarchy order; a later hit in the same or a higher sort order is on
-// top of the earlier ones.
+// top of the earlier ones. n must be active; children are tested before the call, since most of
+// a scene's nodes are pooled and inactive.
 void Search(Node& n, int sortOrder, glm::vec2 p, Hit& best) {
-  if (!n.ActiveInHierarchy()) return;
   if (const Canvas* c = CanvasOf(n)) sortOrder = c->SortOrder();
   if (sortOrder >= best.sortOrder && ReceivesPointer(n) && ScreenRectOf(&n).Contains(p))
     best = {&n, sortOrder};
-  for (int i = 0; i < n.ChildCount(); ++i) Search(*n.GetChild(i), sortOrder, p, best);
+  const int count = n.ChildCount();
+  for (int i = 0; i < count; ++i)
+    if (Node* child = n.GetChild(i); child->ActiveInHierarchy()) Search(*child, sortOrder, p, best);
 }
 
 PointerControl* ControlOf(Node* n) {
@@ -76,7 +78,8 @@ void EventSystem::Process(Scene& scene) {
 Node* EventSystem::Raycast(glm::vec2 screenPosition) const {
   Hit best;
   if (const Node* self = GetNode())
-    for (const auto& root : self->GetScene()->Roots()) Search(*root, 0, screenPosition, best);
+    for (const auto& root : self->GetScene()->Roots())
+      if (root->ActiveInHierarchy()) Search(*root, 0, screenPosition, best);
   return best.node;
 }
 

@@ -34,6 +34,11 @@ MaterialPropertyBlock::Entry& MaterialPropertyBlock::Slot(int id, Kind kind) {
   return e;
 }
 
+MaterialPropertyBlock::MaterialPropertyBlock(const MaterialPropertyBlock& other) {
+  entries_.reserve(std::max(kMinCapacity, other.entries_.size()));
+  entries_.assign(other.entries_.begin(), other.entries_.end());
+}
+
 MaterialPropertyBlock& MaterialPropertyBlock::operator=(const MaterialPropertyBlock& other) {
   if (this == &other) return *this;
   if (entries_.capacity() < other.entries_.size())

@@ -17,8 +17,10 @@ int PropertyId(std::string_view name);
 
 class MaterialPropertyBlock {
  public:
-  MaterialPropertyBlock() = default;
-  MaterialPropertyBlock(const MaterialPropertyBlock&) = default;
+  // Blocks come with their renderers, mostly at scene start; room for a few values up front keeps
+  // the first values set during play from allocating.
+  MaterialPropertyBlock() { entries_.reserve(kMinCapacity); }
+  MaterialPropertyBlock(const MaterialPropertyBlock& other);
   MaterialPropertyBlock(MaterialPropertyBlock&&) = default;
   // Reuses the storage, growing it to at least kMinCapacity, so renderers that are handed a block
   // every frame stop allocating after the first copy.

@@ -20,6 +20,7 @@
 #include "road/landing_mine.h"
 #include "road/moving_box.h"
 #include "road/static_box.h"
+#include "render/effect_prewarm.h"
 #include "road/utils_mines.h"
 #include "run/gate_sweep.h"
 #include "run/list_sweep.h"
@@ -92,6 +93,7 @@ void GameManager::Awake() {
   instance_ = this;
   UserData::Load();
   PoolManager::Init();
+  PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
   StaticBox::ReclaimAll();
   MovingBox::ReclaimAll();

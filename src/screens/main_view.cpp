@@ -8,7 +8,10 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
+#include "screens/lose_popup.h"
+#include "screens/setting_popup.h"
 #include "screens/utils_note.h"
+#include "screens/win_popup.h"
 #include "services/user_data.h"
 #include "squad/stat_buff.h"
 
@@ -48,7 +51,10 @@ MainView::MainView(const MainView& other)
       mineWalkerTxt(other.mineWalkerTxt),
       wallPhasingBtn(other.wallPhasingBtn),
       wallPhasingTxt(other.wallPhasingTxt),
-      settingBtn(other.settingBtn) {}
+      settingBtn(other.settingBtn),
+      winPopup(other.winPopup),
+      losePopup(other.losePopup),
+      settingPopup(other.settingPopup) {}
 
 void MainView::Awake() {
   Require(distanceTxt, "distanceTxt");
@@ -69,12 +75,13 @@ void MainView::Awake() {
   Require(wallPhasingBtn, "wallPhasingBtn");
   Require(wallPhasingTxt, "wallPhasingTxt");
   Require(settingBtn, "settingBtn");
+  Require(winPopup, "winPopup");
+  Require(losePopup, "losePopup");
+  Require(settingPopup, "settingPopup");
 }
 
 void MainView::Start() {
-  settingBtn->AddListener([this] {
-    if (showSettingPopup) showSettingPopup();
-  });
+  settingBtn->AddListener([this] { settingPopup->Show(); });
 
   statBuffs.clear();
   Platform::Scene* scene = GetNode()->GetScene();
@@ -134,12 +141,12 @@ void MainView::ShowLose(int kill) {
 
 Platform::Routine MainView::OpenWin(int dist, int kill) {
   co_await Platform::WaitForSeconds{kResultDelay};
-  if (showWinPopup) showWinPopup(dist, kill);
+  winPopup->Show(dist, kill);
 }
 
 Platform::Routine MainView::OpenLose(int kill) {
   co_await Platform::WaitForSeconds{kResultDelay};
-  if (showLosePopup) showLosePopup(kill);
+  losePopup->Show(kill);
 }
 
 void MainView::ShowNotice(const std::string& value) {
@@ -215,7 +222,10 @@ void MainView::Describe(Platform::FieldList<MainView>& f) {
       .Field("mineWalkerTxt", &MainView::mineWalkerTxt)
       .Field("wallPhasingBtn", &MainView::wallPhasingBtn)
       .Field("wallPhasingTxt", &MainView::wallPhasingTxt)
-      .Field("settingBtn", &MainView::settingBtn);
+      .Field("settingBtn", &MainView::settingBtn)
+      .Field("winPopup", &MainView::winPopup)
+      .Field("losePopup", &MainView::losePopup)
+      .Field("settingPopup", &MainView::settingPopup);
 }
 
 }  // namespace Ostrel::Kv

@@ -3,8 +3,7 @@
 // button, and the delayed opening of the result popups. It holds no game rules: the run
 // controller, the squad and the stat buffs call into it.
 //
-// The result and settings popups hook themselves in through showWinPopup / showLosePopup /
-// showSettingPopup; the HUD decides only when they open.
+// It holds the result and settings popups of the scene and decides only when they open.
 #pragma once
 
 #include <functional>
@@ -21,7 +20,10 @@
 
 namespace Ostrel::Kv {
 
+class LosePopup;
+class SettingPopup;
 class StatBuff;
+class WinPopup;
 
 class MainView : public Platform::Behaviour {
  public:
@@ -84,10 +86,9 @@ class MainView : public Platform::Behaviour {
   Platform::Button* wallPhasingBtn = nullptr;
   Platform::Text* wallPhasingTxt = nullptr;
   Platform::Button* settingBtn = nullptr;
-
-  std::function<void(int dist, int kill)> showWinPopup;
-  std::function<void(int kill)> showLosePopup;
-  std::function<void()> showSettingPopup;
+  WinPopup* winPopup = nullptr;
+  LosePopup* losePopup = nullptr;
+  SettingPopup* settingPopup = nullptr;
 
   std::vector<BuffUI> statBuffs;
 

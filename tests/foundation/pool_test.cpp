@@ -75,6 +75,19 @@ TEST_F(CountingPool, ClearForgetsEverything) {
   EXPECT_EQ(pool.Get(), 2);
 }
 
+TEST_F(CountingPool, PrewarmMakesUpToTheCountAndGetHandsThemOutInOrder) {
+  const int out = pool.Get();
+  pool.Prewarm(3);
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(pool.InactiveCount(), 2u);
+  pool.Prewarm(2);
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(pool.Get(), 1);
+  EXPECT_EQ(pool.Get(), 2);
+  EXPECT_EQ(pool.Get(), 3);
+  EXPECT_EQ(pool.Actives(), (std::vector<int>{out, 1, 2, 3}));
+}
+
 TEST(PoolTest, PlainObjectsLiveAsLongAsTheirPool) {
   struct Thing {
     int value = 0;

@@ -13,7 +13,11 @@
 #include "platform/sprite.h"
 #include "platform/time.h"
 #include "platform/tween.h"
+#include "platform/ui_slider.h"
 #include "services/user_data.h"
+#include "screens/lose_popup.h"
+#include "screens/setting_popup.h"
+#include "screens/win_popup.h"
 #include "squad/stat_buff.h"
 
 namespace Ostrel::Kv {
@@ -63,6 +67,9 @@ class MainViewTest : public testing::Test {
     view->wallPhasingBtn = ItemButton("WallPhasing", canvas);
     view->wallPhasingTxt = Label("WallPhasingCount", view->wallPhasingBtn->GetNode());
     view->settingBtn = ItemButton("Setting", canvas);
+    view->winPopup = MakeWinPopup(canvas);
+    view->losePopup = MakeLosePopup(canvas);
+    view->settingPopup = MakeSettingPopup(canvas);
 
     Platform::SetCurrentScene(&scene);
     scene.Activate();
@@ -74,6 +81,45 @@ class MainViewTest : public testing::Test {
     Platform::SetCurrentScene(nullptr);
     UserData::ResetForTests();
     Platform::Prefs::Close();
+  }
+
+  // The popups start hidden, as in the scene.
+  Platform::Node* Popup(const std::string& name, Platform::Node* parent) {
+    Platform::Node* n = scene.CreateNode(name, parent);
+    n->SetActive(false);
+    return n;
+  }
+  WinPopup* MakeWinPopup(Platform::Node* parent) {
+    Platform::Node* n = Popup("Win", parent);
+    auto* p = n->AddComponent<WinPopup>();
+    p->homeBtn = ItemButton("WinHome", n);
+    p->claimBtn = ItemButton("WinClaim", n);
+    p->adsBtn = ItemButton("WinAds", n);
+    p->goldTxt = Label("WinGold", n);
+    p->normalPanel = scene.CreateNode("WinNormal", n);
+    p->endlessPanel = scene.CreateNode("WinEndless", n);
+    p->curDistTxt = Label("WinCur", n);
+    p->maxDistTxt = Label("WinMax", n);
+    return p;
+  }
+  LosePopup* MakeLosePopup(Platform::Node* parent) {
+    Platform::Node* n = Popup("Lose", parent);
+    auto* p = n->AddComponent<LosePopup>();
+    p->homeBtn = ItemButton("LoseHome", n);
+    p->replayBtn = ItemButton("LoseReplay", n);
+    p->goldTxt = Label("LoseGold", n);
+    return p;
+  }
+  SettingPopup* MakeSettingPopup(Platform::Node* parent) {
+    Platform::Node* n = Popup("Settings", parent);
+    auto* p = n->AddComponent<SettingPopup>();
+    p->closeBtn = ItemButton("Close", n);
+    p->rateBtn = ItemButton("Rate", n);
+    p->quitBtn = ItemButton("Quit", n);
+    p->soundSlider = scene.CreateNode("Sound", n)->AddComponent<Platform::Slider>();
+    p->gunSlider = scene.CreateNode("Gun", n)->AddComponent<Platform::Slider>();
+    p->musicSlider = scene.CreateNode("Music", n)->AddComponent<Platform::Slider>();
+    return p;
   }
 
   Platform::Text* Label(const std::string& name, Platform::Node* parent) {
@@ -233,30 +279,28 @@ TEST_F(MainViewTest, BuffIconsAreBuiltInTypeOrderAndFollowTheirBuff) {
 }
 
 TEST_F(MainViewTest, ResultPopupsOpenOneSecondOfGameTimeLaterAndWaitOutAPause) {
-  int winDist = -1, winKill = -1, loseKill = -1;
-  view->showWinPopup = [&](int d, int k) {
-    winDist = d;
-    winKill = k;
-  };
-  view->showLosePopup = [&](int k) { loseKill = k; };
+  Platform::Node* win = view->winPopup->GetNode();
+  Platform::Node* lose = view->losePopup->GetNode();
 
   view->ShowLose(12);
   Run(0.9f);
-  EXPECT_EQ(loseKill, -1);
+  EXPECT_FALSE(lose->ActiveSelf());
   Run(0.15f);
-  EXPECT_EQ(loseKill, 12);
+  EXPECT_TRUE(lose->ActiveSelf());
+  EXPECT_EQ(view->losePopup->goldTxt->GetText(), "1");
 
   view->ShowWin(340, 2100);
   Run(0.5f);
   Platform::Time::SetTimeScale(0.0f);
   Run(3.0f);
-  EXPECT_EQ(winDist, -1);
+  EXPECT_FALSE(win->ActiveSelf());
   Platform::Time::SetTimeScale(1.0f);
   Run(0.45f);
-  EXPECT_EQ(winDist, -1);
+  EXPECT_FALSE(win->ActiveSelf());
   Run(0.1f);
-  EXPECT_EQ(winDist, 340);
-  EXPECT_EQ(winKill, 2100);
+  EXPECT_TRUE(win->ActiveSelf());
+  EXPECT_EQ(view->winPopup->movementDist, 340);
+  EXPECT_EQ(view->winPopup->totalKill, 2100);
 }
 
 TEST(MainViewSetUp, AMissingSceneReferenceIsNamed) {

@@ -1,0 +1,89 @@
+// Draws a scene with OpenGL ES 3.0: the world through the main camera (mesh renderers batched
+// per mesh and material into instanced draw calls fed from one instance buffer rewritten each
+// frame), then the world's sprites and labels, then the canvases, both from one atlas texture.
+// Every GL object is made up front or grown in place; drawing a frame creates none.
+// Needs a current GLES 3 context for its whole life.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/font_atlas.h"
+#include "platform/gl_shader.h"
+#include "platform/mesh_data.h"
+#include "platform/quad_batch.h"
+#include "platform/scene.h"
+#include "platform/ui_atlas.h"
+#include "platform/ui_pass.h"
+#include "platform/world_batch.h"
+#include "platform/world_labels.h"
+
+namespace Ostrel::Platform {
+
+struct RenderStats {
+  int meshDrawCalls = 0;
+  int instances = 0;
+  int quadDrawCalls = 0;
+  int quads = 0;
+};
+
+class GlRenderer {
+ public:
+  // Throws std::runtime_error when the shaders do not build.
+  GlRenderer();
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Uploads a mesh under a name renderers use; a second mesh of the same name replaces it.
+  void AddMesh(const std::string& name, const MeshData& mesh);
+  // The font texts are drawn with; without one, texts are skipped.
+  bool LoadFont(const std::string& ttfPath);
+
+  // Draws the frame into the current framebuffer, width x height pixels.
+  void Render(const Scene& scene, int width, int height);
+  const RenderStats& LastFrame() const { return stats_; }
+
+ private:
+  struct GpuMesh {
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei indexCount = 0;
+  };
+
+  void DrawWorld(const Camera& camera, const glm::mat4& viewProjection);
+  void DrawGroups(bool translucent);
+  void DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection);
+  void UploadQuads();
+  static void Grow(GLenum target, GLuint buffer, std::size_t bytes, std::size_t& capacity);
+  static void FreeMesh(GpuMesh& mesh);
+
+  GlProgram unitProgram_;
+  GlProgram quadProgram_;
+  std::unordered_map<std::string, GpuMesh> meshes_;
+  std::unordered_set<std::string> missingMeshes_;
+  GLuint instanceBuffer_ = 0;
+  std::size_t instanceCapacity_ = 0;
+  GLuint quadArray_ = 0;
+  GLuint quadBuffer_ = 0;
+  std::size_t quadCapacity_ = 0;
+  GLuint atlasTexture_ = 0;
+
+  std::vector<Camera*> cameras_;
+  FontAtlas font_;
+  UiAtlas atlas_;
+  WorldBatch world_;
+  WorldLabels labels_;
+  UiPass ui_;
+  QuadBatch quads_;
+  RenderStats stats_;
+};
+
+}  // namespace Ostrel::Platform

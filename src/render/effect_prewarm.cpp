@@ -1,0 +1,30 @@
+#include "render/effect_prewarm.h"
+
+#include <cstddef>
+
+#include "render/effect_pool.h"
+#include "render/enemy_sink.h"
+#include "render/unit_curve.h"
+#include "render/unit_dead.h"
+#include "render/unit_dead_float.h"
+#include "render/unit_falling.h"
+
+namespace Ostrel::Kv {
+namespace {
+
+// Enough for the corpses of a mine blast in a 500-zombie horde while earlier ones still fade.
+constexpr std::size_t kCorpses = 128;
+// Soldiers are few; their falls and flights need far less.
+constexpr std::size_t kSoldierEffects = 32;
+
+}  // namespace
+
+void PrewarmEffectPools() {
+  EffectPool<UnitDead>().Prewarm(kCorpses);
+  EffectPool<UnitDeadFloat>().Prewarm(kCorpses);
+  EffectPool<EnemySink>().Prewarm(kCorpses);
+  EffectPool<UnitFalling>().Prewarm(kSoldierEffects);
+  EffectPool<UnitCurve>().Prewarm(kSoldierEffects);
+}
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,55 @@
+#include "app/ui_dump.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/ui_slider.h"
+#include "platform/ui_text.h"
+
+namespace Ostrel::Kv::App {
+namespace {
+
+TEST(UiDumpTest, ListsCanvasNodesInHierarchyOrderWithTheirWidgets) {
+  Platform::Time::Reset();
+  Platform::Scene scene("home");
+  scene.CreateNode("World");  // outside any canvas: not UI
+  Platform::Node* canvas = scene.CreateNode("Canvas");
+  canvas->AddComponent<Platform::Canvas>();
+  Platform::Node* home = scene.CreateNode("Home", canvas);
+  home->AddComponent<Platform::Text>()->SetText("Level 1");
+  Platform::Node* play = scene.CreateNode("Play", home);
+  play->AddComponent<Platform::Image>()->SetFillAmount(0.3f);
+  play->AddComponent<Platform::Button>()->SetInteractable(false);
+  Platform::Node* popup = scene.CreateNode("Popup", canvas);
+  scene.CreateNode("Sound", popup)->AddComponent<Platform::Slider>()->SetValue(0.7f);
+  popup->SetActive(false);
+  scene.Activate();
+  Platform::Time::SetTimeScale(0.0f);
+
+  const std::string expected =
+      R"({"sceneIndex":0,"timeScale":0.0,"nodes":[)"
+      R"({"path":"Canvas","visible":true},)"
+      R"({"path":"Canvas/Home","visible":true,"text":"Level 1"},)"
+      R"({"path":"Canvas/Home/Play","visible":true,"interactable":false,"fill":0.3},)"
+      R"({"path":"Canvas/Popup","visible":false},)"
+      R"({"path":"Canvas/Popup/Sound","visible":false,"interactable":true,"value":0.7}]})";
+  EXPECT_EQ(DumpUi(scene, 0).dump(), expected);
+  Platform::Time::Reset();
+}
+
+TEST(UiDumpTest, UnwritablePathIsAnErrorNamingIt) {
+  Platform::Scene scene("home");
+  try {
+    WriteUiDump(scene, 0, "/nonexistent/dir/ui.json");
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/dir/ui.json"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace Ostrel::Kv::App
