@@ -81,8 +81,10 @@ TEST_F(UnitDeadTest, PooledCorpsesAreReusedWithFreshState) {
   first->Update(1.0f);
   first->timer = -1.0f;
   first->Destroy();  // hands its node to a sink and goes back to its pool
-  UnitDead* second = UnitDead::Create({}, glm::quat(1, 0, 0, 0));
-  EXPECT_EQ(second, first);
+  // The pool may hold prewarmed corpses ahead of the returned one; take them until it comes back.
+  UnitDead* second = nullptr;
+  for (int i = 0; i < 1000 && second != first; ++i) second = UnitDead::Create({}, glm::quat(1, 0, 0, 0));
+  ASSERT_EQ(second, first);
   EXPECT_EQ(second->progress, 0.0f);
   EXPECT_FLOAT_EQ(second->timer, UnitDead::kLifeTime);
   EXPECT_NE(second->tf, nullptr);
