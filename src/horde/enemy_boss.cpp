@@ -4,7 +4,7 @@
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
-#include "horde/run_hand_over.h"
+#include "run/run_hand_over.h"
 #include "overlay/world_ui.h"
 #include "platform/animator.h"
 #include "platform/math.h"

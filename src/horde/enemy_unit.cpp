@@ -5,7 +5,7 @@
 
 #include "combat/i_damage_creator.h"
 #include "foundation/constant.h"
-#include "horde/run_hand_over.h"
+#include "run/run_hand_over.h"
 #include "horde/utils_world_ui_pos.h"
 #include "overlay/world_ui.h"
 #include "platform/math.h"

@@ -7,7 +7,7 @@
 #include "foundation/pool_manager.h"
 #include "render/effect_pool.h"
 #include "render/enemy_sink.h"
-#include "run/game_manager.h"
+#include "run/run_hand_over.h"
 
 namespace Ostrel::Kv {
 
@@ -57,11 +57,7 @@ void UnitDead::Destroy() {
 }
 
 void UnitDead::HandToSink() {
-  Platform::Node* node = std::exchange(tf, nullptr);
-  if (GameManager* run = GameManager::Instance())
-    run->AddTimerObject(EnemySink::Create(node));
-  else
-    PoolManager::RetrieveObject(node);
+  HandToRun(EnemySink::Create(std::exchange(tf, nullptr)));
 }
 
 }  // namespace Ostrel::Kv

@@ -10,7 +10,7 @@
 #include "platform/random.h"
 #include "render/effect_pool.h"
 #include "render/unit_falling.h"
-#include "run/game_manager.h"
+#include "run/run_hand_over.h"
 
 namespace Ostrel::Kv {
 
@@ -43,11 +43,7 @@ void UnitDeadFloat::Update(float dt) {
 
 void UnitDeadFloat::Destroy() {
   if (isOutGround) {
-    Platform::Node* node = std::exchange(tf, nullptr);
-    if (GameManager* run = GameManager::Instance())
-      run->AddTimerObject(UnitFalling::Create(node));
-    else
-      PoolManager::RetrieveObject(node);
+    HandToRun(UnitFalling::Create(std::exchange(tf, nullptr)));
   } else {
     HandToSink();
   }

@@ -4,16 +4,7 @@
 # ctest alone cannot check an exact exit code together with the output, hence this script.
 cmake_minimum_required(VERSION 3.25)
 
-set(args)
-set(after_dashes OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(after_dashes)
-    list(APPEND args "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(after_dashes ON)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/args_after_dashes.cmake)
 
 if(FRESH_DIR)
   file(REMOVE_RECURSE "${FRESH_DIR}")

@@ -3,16 +3,7 @@
 #   cmake -DBINARY=<rearguard> -DWORK_DIR=<dir> -P replay_check.cmake -- <args...>
 cmake_minimum_required(VERSION 3.25)
 
-set(args)
-set(after_dashes OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(after_dashes)
-    list(APPEND args "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(after_dashes ON)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/args_after_dashes.cmake)
 
 set(report_line "^{\"mode\":\"(normal|endless)\",\"result\":\"(win|lose)\",\"frames\":[0-9]+,\"sim_seconds\":[0-9]+\\.[0-9][0-9],\"distance\":-?[0-9]+\\.[0-9][0-9],\"kills\":[0-9]+,\"soldiers_end\":[0-9]+,\"soldiers_max\":[0-9]+,\"bosses_spawned\":[0-9]+,\"bosses_killed\":[0-9]+,\"items_used\":[0-9]+}\n$")
 

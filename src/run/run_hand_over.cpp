@@ -1,4 +1,4 @@
-#include "horde/run_hand_over.h"
+#include "run/run_hand_over.h"
 
 #include "run/game_manager.h"
 
