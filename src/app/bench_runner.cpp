@@ -141,7 +141,7 @@ int RunBench(const Options& options, std::ostream& out) {
       engine.LoadScene(gameScene);
       pilot.Reset();
       ++restarts;
-      measuredFrom = std::max(measuredFrom, tick + kBenchRestartTicks);
+      measuredFrom = std::max(measuredFrom, tick + kBenchWarmupTicks);
     }
     return tickNanos.size() < static_cast<size_t>(kBenchMeasuredTicks);
   };

@@ -11,10 +11,10 @@
 
 namespace Ostrel::Kv::App {
 
+// Unmeasured ticks at the start of each run, the first and every restart after a lost one: a
+// fresh scene fills its pools and lists as its objects first come into play.
 inline constexpr int kBenchWarmupTicks = 600;
 inline constexpr int kBenchMeasuredTicks = 3600;
-// Ticks after a reload that build the new scene (every Start, then the first routine steps).
-inline constexpr int kBenchRestartTicks = 2;
 inline constexpr uint32_t kBenchSeed = 1;
 
 // Returns the process exit code.

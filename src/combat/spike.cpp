@@ -17,6 +17,8 @@
 namespace Ostrel::Kv {
 
 namespace {
+// Zombies a trap may strike at once: a full horde.
+constexpr std::size_t kTargetRoom = 512;
 constexpr float kCountdown = 0.5f;
 constexpr float kViewHiddenY = -1.0f;
 constexpr float kViewShownY = -0.5f;
@@ -31,6 +33,8 @@ constexpr float kSinkDelay = 2.0f;
 }  // namespace
 
 void Spike::Awake() {
+  // Shared by every trap; room for a whole horde in reach means a strike never grows it.
+  targets.reserve(kTargetRoom);
   Setup();
 }
 

@@ -48,20 +48,31 @@ class Pool {
     return entity;
   }
 
-  // Makes elements up front until count exist, handed out and waiting together, with room to
-  // list them all, so a later peak of that size allocates nothing.
+  // Makes elements up front until count exist, with room to list them all, so a later peak of
+  // that size allocates nothing. The made elements stand in for ones Get would make: they are
+  // handed out only when nothing waits, so prewarming never changes which element Get returns.
   void Prewarm(std::size_t count) {
+    Reserve(count);
+    spares_.reserve(count);
+    while (actives_.size() + InactiveCount() + spares_.size() - spareHead_ < count)
+      spares_.push_back(MakeObject());
+  }
+
+  // Room to list count elements, handed out and waiting, without growing. The queue holds its
+  // consumed front until compaction, so it needs up to twice the room.
+  void Reserve(std::size_t count) {
     actives_.reserve(count);
-    inactives_.reserve(count);
+    inactives_.reserve(2 * count);
     if constexpr (std::is_pointer_v<T>)
       if (makeOwned_) made_.reserve(count);
-    while (actives_.size() + InactiveCount() < count) inactives_.push_back(CreateObject());
   }
 
   // Forgets every element without touching it.
   virtual void Clear() {
     actives_.clear();
     inactives_.clear();
+    spares_.clear();
+    spareHead_ = 0;
     head_ = 0;
   }
 
@@ -69,7 +80,28 @@ class Pool {
   std::size_t InactiveCount() const { return inactives_.size() - head_; }
 
  protected:
+  // A new element: the oldest prewarmed one while any is left, else one made now.
   T CreateObject() {
+    if (spareHead_ == spares_.size()) return MakeObject();
+    T entity = spares_[spareHead_++];
+    if (spareHead_ == spares_.size()) {
+      spares_.clear();
+      spareHead_ = 0;
+    }
+    return entity;
+  }
+
+  void PushInactive(T entity) { inactives_.push_back(entity); }
+
+  // Waiting elements from the head of the queue to its tail, then the prewarmed ones.
+  template <class F>
+  void ForEachInactive(F&& f) const {
+    for (std::size_t i = head_; i < inactives_.size(); ++i) f(inactives_[i]);
+    for (std::size_t i = spareHead_; i < spares_.size(); ++i) f(spares_[i]);
+  }
+
+ private:
+  T MakeObject() {
     if constexpr (std::is_pointer_v<T>) {
       if (makeOwned_) {
         made_.push_back(makeOwned_());
@@ -79,15 +111,6 @@ class Pool {
     return createObject_();
   }
 
-  void PushInactive(T entity) { inactives_.push_back(entity); }
-
-  // Waiting elements from the head of the queue to its tail.
-  template <class F>
-  void ForEachInactive(F&& f) const {
-    for (std::size_t i = head_; i < inactives_.size(); ++i) f(inactives_[i]);
-  }
-
- private:
   T PopInactive() {
     T entity = inactives_[head_++];
     // Compact once the consumed front outweighs the waiting rest: amortised constant time, and
@@ -104,6 +127,8 @@ class Pool {
   std::vector<Owned> made_;
   std::vector<T> actives_;
   std::vector<T> inactives_;
+  std::vector<T> spares_;  // prewarmed, not handed out yet from spareHead_ on
+  std::size_t spareHead_ = 0;
   std::size_t head_ = 0;
 };
 

@@ -42,6 +42,13 @@ void PoolManager::Init() {
   }
 }
 
+void PoolManager::PrewarmElements() {
+  // Peaks of a 500-zombie run with turrets and rockets, with room to spare.
+  vfxs.Prewarm(96);
+  bullets.Prewarm(32);
+  rockets.Prewarm(32);
+}
+
 Platform::Node* PoolManager::GetObject(std::string_view templateName) {
   auto it = poolMonos.find(templateName);
   return it == poolMonos.end() ? nullptr : it->second->Get();

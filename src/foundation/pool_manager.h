@@ -30,6 +30,9 @@ class PoolManager : public Platform::Behaviour {
   // Rebuilds every pool from the PoolManager of the current scene. Throws std::logic_error when
   // the scene has none, or its configuration names a template twice or not at all.
   static void Init();
+  // Makes the effect and projectile wrappers of a busy run up front; call it after Init. The
+  // overlay prewarms its own elements, which need the overlay's object pools.
+  static void PrewarmElements();
   static PoolManager* Instance() { return instance_; }
 
   // A clone from the pool of that template name, or nullptr when no such pool exists.

@@ -7,6 +7,7 @@ namespace Ostrel::Kv {
 PoolMono::PoolMono(int initObject, const PoolObject& poolObject)
     : Pool<Platform::Node*>([entry = poolObject] { return entry.CreateObject(); }),
       data(poolObject) {
+  if (initObject > 0) Reserve(static_cast<std::size_t>(initObject));
   for (int i = 0; i < initObject; ++i) {
     Platform::Node* instance = CreateObject();
     instance->SetActive(false);

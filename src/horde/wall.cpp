@@ -1,5 +1,7 @@
 #include "horde/wall.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Ostrel::Kv {
@@ -10,6 +12,9 @@ void Wall::Init(Flock* flock) {
   const glm::vec3 forward = node->Forward();
   const float n = node->LocalScale().z;
   posZ_ = origin.z;
+  const auto count = static_cast<std::size_t>(std::max(0.0f, std::floor(n)) + 1.0f);
+  made_.reserve(count);
+  units.reserve(count);
   for (int c = 0; static_cast<float>(c) <= n; ++c) {
     const glm::vec3 pos = origin + static_cast<float>(c) * forward;
     // units is always a prefix of made_: breaking empties it all at once.

@@ -15,7 +15,8 @@ class BaseWorldUIElement {
   static constexpr float kForever = 2147483648.0f;
 
   // node must carry a RectTransform anchored at the centre of its root.
-  explicit BaseWorldUIElement(Platform::Node* node) : rectNode(node) {}
+  // Hidden until its owner's Setup shows it, so prewarmed elements stay out of sight.
+  explicit BaseWorldUIElement(Platform::Node* node) : rectNode(node) { rectNode->SetActive(false); }
   virtual ~BaseWorldUIElement() = default;
   BaseWorldUIElement(const BaseWorldUIElement&) = delete;
   BaseWorldUIElement& operator=(const BaseWorldUIElement&) = delete;

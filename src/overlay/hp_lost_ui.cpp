@@ -14,8 +14,7 @@ namespace Ostrel::Kv {
 
 HpLostUI::HpLostUI(Platform::Node* node)
     : BaseWorldUIElement(node),
-      hpTxt(RequireChildText(node, "Value")),
-      speed(Platform::Random::Range(0.8f, 1.2f)) {}
+      hpTxt(RequireChildText(node, "Value")) {}
 
 std::unique_ptr<HpLostUI> HpLostUI::Create() {
   if (!AssetHolder::Instance())
@@ -30,6 +29,9 @@ std::unique_ptr<HpLostUI> HpLostUI::Create() {
 
 void HpLostUI::Setup(const glm::vec3& pos, float value, const Platform::Color& color,
                      float textScale, bool isPositive) {
+  // Drawn on first use rather than at construction, so a prewarmed number draws it at the
+  // same point of the random sequence as one made on demand.
+  if (!speed) speed = Platform::Random::Range(0.8f, 1.2f);
   position = pos;
   std::string text(isPositive ? "+" : "-");
   text += std::to_string(std::lrint(value));

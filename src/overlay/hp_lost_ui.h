@@ -17,14 +17,14 @@ class HpLostUI : public BaseWorldUIElement {
  public:
   static constexpr float kBaseFontSize = 27.0f;
 
-  // Draws the drift speed once, from [0.8, 1.2]. Throws std::logic_error without a "Value"
-  // child carrying a Text.
+  // Throws std::logic_error without a "Value" child carrying a Text.
   explicit HpLostUI(Platform::Node* node);
 
   // The pool's factory: wraps a node taken from the "HPLost" object pool. Throws
   // std::logic_error when the scene has no such pool.
   static std::unique_ptr<HpLostUI> Create();
 
+  // The first Setup of an instance also draws its drift speed.
   void Setup(const glm::vec3& pos, float value, const Platform::Color& color, float textScale,
              bool isPositive = false);
 
@@ -39,7 +39,7 @@ class HpLostUI : public BaseWorldUIElement {
 
   Platform::Text* hpTxt;
   glm::vec3 position{0.0f};
-  float speed;
+  float speed = 0.0f;  // drift factor from [0.8, 1.2], drawn by the first Setup; 0 until then
 
  private:
   float fontSize_ = kBaseFontSize;

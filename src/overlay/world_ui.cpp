@@ -15,6 +15,12 @@ namespace Ostrel::Kv {
 
 namespace {
 
+// Bars and floating numbers of a busy run: the pools are prewarmed to these and the element
+// list has room for all of them.
+constexpr std::size_t kBarRoom = 64;
+constexpr std::size_t kLostRoom = 256;
+constexpr std::size_t kElementRoom = kBarRoom + kLostRoom;
+
 bool NodeBefore(const std::pair<Platform::Node*, HPBarUI*>& entry, const Platform::Node* node) {
   return std::less<const Platform::Node*>()(entry.first, node);
 }
@@ -89,7 +95,15 @@ void WorldUI::RemoveElement(BaseWorldUIElement* element) {
 
 void WorldUI::Awake() {
   instance = this;
+  // As many as the element pools hold, so a burst of hits never grows the lists.
+  elements.reserve(kElementRoom);
+  healthBars.reserve(kBarRoom);
   camera = Platform::Camera::Main();
+}
+
+void WorldUI::Start() {
+  PoolManager::healthBarUIs.Prewarm(kBarRoom);
+  PoolManager::HpLostUIs.Prewarm(kLostRoom);
 }
 
 void WorldUI::Update() {

@@ -50,6 +50,8 @@ class WorldUI : public Platform::Behaviour {
 
   // Takes the main camera and becomes the live instance.
   void Awake() override;
+  // Makes the bars and numbers of a busy run up front, once every pool exists.
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

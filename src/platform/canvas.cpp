@@ -17,6 +17,25 @@ glm::vec2 Canvas::Size() const {
          ScaleFactor();
 }
 
+namespace {
+std::vector<Canvas*>& LiveList() {
+  static std::vector<Canvas*> live;
+  return live;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Live() {
+  return LiveList();
+}
+
+void Canvas::OnEnable() {
+  LiveList().push_back(this);
+}
+
+void Canvas::OnDisable() {
+  std::erase(LiveList(), this);
+}
+
 void Canvas::Describe(FieldList<Canvas>& f) {
   f.Field("referenceResolution", &Canvas::referenceResolution_)
       .Field("sortOrder", &Canvas::sortOrder_);

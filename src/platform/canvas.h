@@ -6,13 +6,16 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/type_registry.h"
 
 namespace Ostrel::Platform {
 
-class Canvas : public Component {
+// A Behaviour only to know when it is live: live canvases are listed, so finding the UI under
+// a finger searches their trees alone instead of the whole scene.
+class Canvas : public Behaviour {
  public:
   const Canvas* AsCanvas() const override { return this; }
   glm::vec2 ReferenceResolution() const { return referenceResolution_; }
@@ -23,6 +26,11 @@ class Canvas : public Component {
 
   float ScaleFactor() const;  // screen pixels per canvas unit
   glm::vec2 Size() const;     // the screen in canvas units
+
+  // Canvases that are active and enabled, in the order they came live.
+  static const std::vector<Canvas*>& Live();
+  void OnEnable() override;
+  void OnDisable() override;
 
   static void Describe(FieldList<Canvas>& f);
 

@@ -1,5 +1,7 @@
 #include "platform/event_system.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 
 #include "platform/canvas.h"
@@ -10,6 +12,10 @@
 
 namespace Ostrel::Platform {
 namespace {
+// Fingers a phone tracks at once; more only grow the list once.
+constexpr std::size_t kFingerRoom = 10;
+// Deepest nesting of a canvas the hierarchy comparison looks at.
+constexpr std::size_t kMaxDepth = 32;
 
 EventSystem* g_current = nullptr;
 
@@ -44,6 +50,22 @@ void Search(Node& n, int sortOrder, glm::vec2 p, Hit& best) {
     if (Node* child = n.GetChild(i); child->ActiveInHierarchy()) Search(*child, sortOrder, p, best);
 }
 
+// Sibling indices from the root down, for comparing places in the hierarchy.
+void PathOf(const Node* n, std::array<int, kMaxDepth>& path, std::size_t& depth) {
+  depth = 0;
+  for (; n && depth < kMaxDepth; n = n->Parent()) path[depth++] = n->SiblingIndex();
+  std::reverse(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(depth));
+}
+
+bool HierarchyBefore(const Node* a, const Node* b) {
+  std::array<int, kMaxDepth> pa{}, pb{};
+  std::size_t da = 0, db = 0;
+  PathOf(a, pa, da);
+  PathOf(b, pb, db);
+  return std::lexicographical_compare(pa.begin(), pa.begin() + static_cast<std::ptrdiff_t>(da),
+                                      pb.begin(), pb.begin() + static_cast<std::ptrdiff_t>(db));
+}
+
 PointerControl* ControlOf(Node* n) {
   for (; n; n = n->Parent())
     if (auto* c = n->GetComponent<PointerControl>(); c && c->IsActiveAndEnabled()) return c;
@@ -62,6 +84,8 @@ EventSystem* EventSystem::Current() {
 
 void EventSystem::OnEnable() {
   g_current = this;
+  heldFingers_.reserve(kFingerRoom);
+  canvasTrees_.reserve(kFingerRoom);
 }
 
 void EventSystem::OnDisable() {
@@ -76,10 +100,18 @@ void EventSystem::Process(Scene& scene) {
 }
 
 Node* EventSystem::Raycast(glm::vec2 screenPosition) const {
+  const Node* self = GetNode();
+  if (!self) return nullptr;
+  // Only canvas trees hold UI; the outermost live canvases of this scene, in hierarchy order.
+  std::vector<Node*>& trees = canvasTrees_;
+  trees.clear();
+  for (Canvas* canvas : Canvas::Live()) {
+    Node* n = canvas->GetNode();
+    if (n->GetScene() == self->GetScene() && !CanvasOf(n->Parent())) trees.push_back(n);
+  }
+  std::sort(trees.begin(), trees.end(), HierarchyBefore);
   Hit best;
-  if (const Node* self = GetNode())
-    for (const auto& root : self->GetScene()->Roots())
-      if (root->ActiveInHierarchy()) Search(*root, 0, screenPosition, best);
+  for (Node* tree : trees) Search(*tree, 0, screenPosition, best);
   return best.node;
 }
 
@@ -103,7 +135,8 @@ void EventSystem::Dispatch() {
       c->OnPointerUp(ControlOf(Raycast(e.position)) == c);
     }
   }
-  for (int finger : PointerCapture::Fingers()) {
+  PointerCapture::Fingers(heldFingers_);
+  for (int finger : heldFingers_) {
     PointerControl* c = PointerCapture::Get(finger);
     const Input::Touch* t = Input::FindTouch(finger);
     if (!c) continue;

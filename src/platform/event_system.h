@@ -11,6 +11,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/scene.h"
@@ -44,6 +45,9 @@ class EventSystem : public Behaviour {
 
  private:
   void Dispatch();
+
+  std::vector<int> heldFingers_;             // reused by every Dispatch
+  mutable std::vector<Node*> canvasTrees_;  // reused by every Raycast
 };
 
 }  // namespace Ostrel::Platform

@@ -15,36 +15,27 @@ int PropertyId(std::string_view name) {
 }
 
 const MaterialPropertyBlock::Entry* MaterialPropertyBlock::FindEntry(int id) const {
-  for (const Entry& e : entries_)
+  for (std::size_t i = 0; i < count_; ++i)
+    if (inline_[i].id == id) return &inline_[i];
+  for (const Entry& e : overflow_)
     if (e.id == id) return &e;
   return nullptr;
 }
 
 MaterialPropertyBlock::Entry& MaterialPropertyBlock::Slot(int id, Kind kind) {
-  for (Entry& e : entries_) {
-    if (e.id != id) continue;
-    e.kind = kind;
-    return e;
+  Entry* e = const_cast<Entry*>(FindEntry(id));
+  if (!e) {
+    e = count_ < kInline ? &inline_[count_++] : &overflow_.emplace_back();
+    e->id = id;
   }
-  if (entries_.size() == entries_.capacity())
-    entries_.reserve(std::max(kMinCapacity, entries_.size() * 2));
-  Entry& e = entries_.emplace_back();
-  e.id = id;
-  e.kind = kind;
-  return e;
+  e->kind = kind;
+  return *e;
 }
 
-MaterialPropertyBlock::MaterialPropertyBlock(const MaterialPropertyBlock& other) {
-  entries_.reserve(std::max(kMinCapacity, other.entries_.size()));
-  entries_.assign(other.entries_.begin(), other.entries_.end());
-}
-
-MaterialPropertyBlock& MaterialPropertyBlock::operator=(const MaterialPropertyBlock& other) {
-  if (this == &other) return *this;
-  if (entries_.capacity() < other.entries_.size())
-    entries_.reserve(std::max(kMinCapacity, other.entries_.size()));
-  entries_.assign(other.entries_.begin(), other.entries_.end());
-  return *this;
+bool operator==(const MaterialPropertyBlock& a, const MaterialPropertyBlock& b) {
+  return a.count_ == b.count_ && a.overflow_ == b.overflow_ &&
+         std::equal(a.inline_.begin(), a.inline_.begin() + static_cast<std::ptrdiff_t>(a.count_),
+                    b.inline_.begin());
 }
 
 void MaterialPropertyBlock::SetFloat(int id, float value) {

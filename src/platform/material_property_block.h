@@ -4,6 +4,7 @@
 // first time a block sees a property.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -17,16 +18,6 @@ int PropertyId(std::string_view name);
 
 class MaterialPropertyBlock {
  public:
-  // Blocks come with their renderers, mostly at scene start; room for a few values up front keeps
-  // the first values set during play from allocating.
-  MaterialPropertyBlock() { entries_.reserve(kMinCapacity); }
-  MaterialPropertyBlock(const MaterialPropertyBlock& other);
-  MaterialPropertyBlock(MaterialPropertyBlock&&) = default;
-  // Reuses the storage, growing it to at least kMinCapacity, so renderers that are handed a block
-  // every frame stop allocating after the first copy.
-  MaterialPropertyBlock& operator=(const MaterialPropertyBlock& other);
-  MaterialPropertyBlock& operator=(MaterialPropertyBlock&&) = default;
-
   void SetFloat(std::string_view name, float value) { SetFloat(PropertyId(name), value); }
   void SetFloat(int id, float value);
   void SetColor(std::string_view name, const Color& value) { SetColor(PropertyId(name), value); }
@@ -39,15 +30,19 @@ class MaterialPropertyBlock {
   Color GetColor(int id) const;
   bool Has(std::string_view name) const;
 
-  bool Empty() const { return entries_.empty(); }
+  bool Empty() const { return count_ == 0; }
   // Drops every value but keeps the storage.
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    count_ = 0;
+    overflow_.clear();
+  }
 
-  friend bool operator==(const MaterialPropertyBlock&, const MaterialPropertyBlock&) = default;
+  friend bool operator==(const MaterialPropertyBlock& a, const MaterialPropertyBlock& b);
 
  private:
-  // Blocks hold a few values; growing straight to this many saves the step-by-step regrowth.
-  static constexpr std::size_t kMinCapacity = 4;
+  // Blocks hold a few values; that many live inside the block, so making or copying a block
+  // allocates nothing. Values beyond them spill into a vector.
+  static constexpr std::size_t kInline = 6;
 
   enum class Kind { Float, Color };
   struct Entry {
@@ -60,7 +55,9 @@ class MaterialPropertyBlock {
   const Entry* FindEntry(int id) const;
   Entry& Slot(int id, Kind kind);
 
-  std::vector<Entry> entries_;
+  std::array<Entry, kInline> inline_{};
+  std::size_t count_ = 0;
+  std::vector<Entry> overflow_;
 };
 
 }  // namespace Ostrel::Platform

@@ -171,13 +171,15 @@ void Scene::Activate() {
 
 void Scene::RunStarts() {
   if (pendingStart_.empty()) return;
-  std::vector<Behaviour*> batch;
-  batch.swap(pendingStart_);
-  for (Behaviour* b : batch) {
+  // Scripts that go live during these Starts wait in pendingStart_ for the next frame. Both
+  // lists keep their capacity, so a frame that wakes pooled objects allocates nothing.
+  startBatch_.swap(pendingStart_);
+  for (Behaviour* b : startBatch_) {
     if (b->destroyed_ || !b->live_ || b->started_) continue;
     b->started_ = true;
     b->Start();
   }
+  startBatch_.clear();
 }
 
 void Scene::RunUpdates() {

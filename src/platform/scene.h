@@ -83,6 +83,7 @@ class Scene {
   std::vector<std::unique_ptr<Node>> roots_;
   std::vector<Behaviour*> behaviours_;   // every script that has been live, in order; nulls compacted
   std::vector<Behaviour*> pendingStart_;
+  std::vector<Behaviour*> startBatch_;   // the Starts being run this frame
   std::vector<Node*> pendingDestroy_;
   RoutineScheduler routines_;
   bool live_ = false;

@@ -53,10 +53,9 @@ bool ReleaseAll(const PointerControl* control) {
   return std::erase_if(Table(), [&](const auto& e) { return e.second == control; }) > 0;
 }
 
-std::vector<int> Fingers() {
-  std::vector<int> fingers;
-  for (const auto& e : Table()) fingers.push_back(e.first);
-  return fingers;
+void Fingers(std::vector<int>& out) {
+  out.clear();
+  for (const auto& e : Table()) out.push_back(e.first);
 }
 
 bool Empty() {

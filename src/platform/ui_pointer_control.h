@@ -53,8 +53,9 @@ PointerControl* Get(int fingerId);
 PointerControl* Release(int fingerId);
 // Removes every entry of the control; true when there was one.
 bool ReleaseAll(const PointerControl* control);
-// The fingers held right now (a copy, so callbacks may change captures while it is walked).
-std::vector<int> Fingers();
+// Fills out with the fingers held right now: a copy, so callbacks may change captures while it
+// is walked, into storage the caller keeps.
+void Fingers(std::vector<int>& out);
 // True when no finger is held.
 bool Empty();
 }  // namespace PointerCapture

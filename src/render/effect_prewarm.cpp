@@ -13,7 +13,7 @@ namespace Ostrel::Kv {
 namespace {
 
 // Enough for the corpses of a mine blast in a 500-zombie horde while earlier ones still fade.
-constexpr std::size_t kCorpses = 192;
+constexpr std::size_t kCorpses = 256;
 // Soldiers are few; their falls and flights need far less.
 constexpr std::size_t kSoldierEffects = 32;
 

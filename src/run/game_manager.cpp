@@ -37,6 +37,8 @@ namespace Ostrel::Kv {
 
 namespace {
 constexpr int kFrameRate = 60;
+// Starting room of the projectile and timed-object lists.
+constexpr std::size_t kListRoom = 512;
 // The squad is ready once the anchor is this far past the start wall.
 constexpr float kStartWallMargin = 3.0f;
 // Gates and the moving box of the opening stand here, whatever the anchor's start.
@@ -92,7 +94,11 @@ void GameManager::Awake() {
   Platform::Time::SetTargetFrameRate(kFrameRate);
   instance_ = this;
   UserData::Load();
+  // Room for a busy run, so the sweeps' lists never grow mid-run.
+  projectiles.reserve(kListRoom);
+  timerObjects.reserve(kListRoom);
   PoolManager::Init();
+  PoolManager::PrewarmElements();
   PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
   StaticBox::ReclaimAll();

@@ -75,17 +75,23 @@ TEST_F(CountingPool, ClearForgetsEverything) {
   EXPECT_EQ(pool.Get(), 2);
 }
 
-TEST_F(CountingPool, PrewarmMakesUpToTheCountAndGetHandsThemOutInOrder) {
+TEST_F(CountingPool, PrewarmedElementsStandInForNewOnesAfterTheWaitingOnes) {
   const int out = pool.Get();
-  pool.Prewarm(3);
-  EXPECT_EQ(made, 3);
-  EXPECT_EQ(pool.InactiveCount(), 2u);
+  const int back = pool.Get();
+  pool.Retrieve(back);
+  pool.Prewarm(4);
+  EXPECT_EQ(made, 4);
+  EXPECT_EQ(pool.InactiveCount(), 1u);
   pool.Prewarm(2);
-  EXPECT_EQ(made, 3);
-  EXPECT_EQ(pool.Get(), 1);
+  EXPECT_EQ(made, 4);
+  // Exactly what an unwarmed pool would hand out: the returned one first, then new ones in
+  // the order they were made, then freshly made ones.
+  EXPECT_EQ(pool.Get(), back);
   EXPECT_EQ(pool.Get(), 2);
   EXPECT_EQ(pool.Get(), 3);
-  EXPECT_EQ(pool.Actives(), (std::vector<int>{out, 1, 2, 3}));
+  EXPECT_EQ(pool.Get(), 4);
+  EXPECT_EQ(made, 5);
+  EXPECT_EQ(pool.Actives(), (std::vector<int>{out, back, 2, 3, 4}));
 }
 
 TEST(PoolTest, PlainObjectsLiveAsLongAsTheirPool) {
