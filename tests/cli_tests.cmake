@@ -72,10 +72,11 @@ endforeach()
 rearguard_cli_test(mode_unknown EXIT_CODE 2 STDERR "--mode.*Usage" ARGS --headless --mode hard)
 rearguard_cli_test(max_seconds_negative EXIT_CODE 2 STDERR "--max-seconds.*Usage"
   ARGS --headless --max-seconds -3)
-rearguard_cli_test(horde_without_bench EXIT_CODE 2 STDERR "--horde.*Usage" ARGS --horde 500)
+rearguard_cli_test(horde_zero EXIT_CODE 2 STDERR "--horde.*Usage" ARGS --horde 0)
 # Cut off before the decision, the run reports itself as still running.
 rearguard_cli_test(max_seconds_cuts_off EXIT_CODE 0
   STDOUT "^{\"mode\":\"endless\",\"result\":\"running\",\"frames\":120,\"sim_seconds\":2.00,"
   ARGS --headless --scene game --mode endless --autopilot --seed 1 --max-seconds 2
        --data-dir ${CLI_TMP}/max_seconds_cuts_off)
 include(${CMAKE_CURRENT_LIST_DIR}/e2e_tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pictures/pictures.cmake)

@@ -6,6 +6,7 @@
 #include "app/paths.h"
 #include "content/content.h"
 #include "foundation/game_types.h"
+#include "horde/main_group.h"
 #include "platform/audio_backend.h"
 #include "platform/event_system.h"
 #include "platform/physics_world.h"
@@ -18,9 +19,10 @@
 namespace Ostrel::Kv::App {
 namespace {
 
-// Headless runs must replay exactly, so everything random follows the seed, the wall clock too.
+// Headless runs and screenshots must replay exactly, so everything random follows the seed, the
+// wall clock too.
 void SeedRandomness(const Options& options) {
-  if (options.headless) {
+  if (options.headless || !options.screenshot.empty()) {
     const uint32_t seed = options.seed.value_or(0);
     Platform::Random::Seed(seed);
     Platform::Time::UseSimulatedWallClock(seed);
@@ -89,6 +91,7 @@ Session::Session(const Options& options) : services_(options) {
   engine.Hooks().physics = &Platform::PhysicsWorld::Step;
   // A game scene started directly plays the mode from the command line.
   GameManager::Mode = options.mode;
+  MainGroup::defaultTotalEnemy = options.horde > 0 ? options.horde : MainGroup::kTotalEnemy;
   const int index = engine.SceneIndexOf(options.scene);
   if (index < 0) throw std::invalid_argument("no scene named '" + options.scene + "'");
   engine.LoadScene(index);

@@ -81,11 +81,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
             return ok ? std::string() : "expected a number of seconds >= 0, got '" + text + "'";
           },
           "SECONDS"));
-  CLI::Option* benchOption = app.add_flag(
-      "--bench", o.bench, "Measure a fixed headless Endless run and print one JSON line");
-  app.add_option("--horde", o.horde, "With --bench: the number of zombies in the horde")
-      ->check(CLI::Range(1, kMaxBenchHorde))
-      ->needs(benchOption);
+  app.add_flag("--bench", o.bench,
+               "Measure a fixed headless Endless run and print one JSON line");
+  app.add_option("--horde", o.horde, "The number of zombies in the horde (default: the game's)")
+      ->check(CLI::Range(1, kMaxBenchHorde));
   app.add_option("--input-script", o.inputScript,
                  "Press the screen as the JSON lines of FILE say (taps, waits for screens)")
       ->check(CLI::ExistingFile);
@@ -93,6 +92,16 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   app.add_option("--screenshot", o.screenshot, "Save the last of --frames N frames as a PNG FILE")
       ->needs("--frames")
       ->excludes("--headless");
+  app.add_flag("--stats", o.stats,
+               "Window: print draw calls, instances, triangles and frame time every second")
+      ->excludes("--headless")
+      ->excludes("--bench");
+  // Used by the build to make the desktop icon; not for players.
+  app.add_option("--write-icon", o.writeIcon, "Write the application icon as a PNG FILE")
+      ->group("");
+  app.add_option("--export-sounds", o.exportSounds,
+                 "Write every sound and the music as WAV files into DIR, then exit")
+      ->type_name("DIR");
   app.failure_message(CLI::FailureMessage::help);
 
   try {

@@ -29,13 +29,16 @@ struct Options {
   bool autopilot = false;            // a simulated player steers and uses the items
   double maxSeconds = 0.0;           // headless: cut the run off after this much simulated time
   bool bench = false;                // the fixed benchmark run instead of a game
-  int horde = 0;                     // bench: the horde's size; 0 keeps the game's own
+  int horde = 0;                     // the horde's size; 0 keeps the game's own
   std::string inputScript;           // scripted input (input_script.h); empty: none
   std::string dumpUi;                // write the UI of the last scene here at exit; empty: no
   std::string screenshot;            // window: save the last frame as this PNG
+  bool stats = false;                // window: print a line of frame statistics every second
+  std::string writeIcon;             // write the application icon as this PNG, then exit
+  std::string exportSounds;          // write every sound as a WAV file here, then exit
 };
 
-// Largest horde a benchmark may ask for; the grid and the pools stay within memory.
+// Largest horde a run may ask for; the grid and the pools stay within memory.
 inline constexpr int kMaxBenchHorde = 20000;
 
 struct CommandLine {

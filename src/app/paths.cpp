@@ -19,6 +19,25 @@ std::string DefaultAssetsDir() {
   return "assets";
 }
 
+std::string DefaultBakedDir(const std::string& assetsDir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec && fs::is_regular_file(exe.parent_path() / "baked" / "manifest.txt", ec))
+    return (exe.parent_path() / "baked").string();
+  const fs::path installed = fs::path(assetsDir) / "baked";
+  if (fs::is_regular_file(installed / "manifest.txt", ec)) return installed.string();
+  return "";
+}
+
+std::string FontFile(const std::string& assetsDir) {
+  std::error_code ec;
+  const std::filesystem::path installed =
+      std::filesystem::path(assetsDir) / "fonts" / "DejaVuSans.ttf";
+  if (std::filesystem::is_regular_file(installed, ec)) return installed.string();
+  return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
 std::string DefaultDataDir() {
   char* path = SDL_GetPrefPath("Ostrel", "Rearguard");
   if (!path) return "";

@@ -7,6 +7,11 @@ namespace Ostrel::Kv::App {
 
 // The assets folder: next to the binary when run from a build tree, else the installed data dir.
 std::string DefaultAssetsDir();
+// The baked animation clips: "<exe dir>/baked" in a build tree, else "<assets dir>/baked" as
+// installed; "" when neither holds a manifest.
+std::string DefaultBakedDir(const std::string& assetsDir);
+// The font texts are drawn with: the copy installed with the assets, else the system's DejaVu.
+std::string FontFile(const std::string& assetsDir);
 // The per-user data folder (SDL's pref path), created when absent; "" when there is none.
 std::string DefaultDataDir();
 

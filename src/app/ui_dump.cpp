@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/node.h"
+#include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui_button.h"
@@ -31,6 +32,10 @@ Json DescribeNode(const Platform::Node& node) {
   Json j;
   j["path"] = node.Path();
   j["visible"] = node.ActiveInHierarchy();
+  if (const auto* rect = node.GetComponent<Platform::RectTransform>()) {
+    const Platform::UiRect r = rect->CanvasRect();
+    j["rect"] = {Shortest(r.min.x), Shortest(r.min.y), Shortest(r.size.x), Shortest(r.size.y)};
+  }
   if (const auto* button = node.GetComponent<Platform::Button>())
     j["interactable"] = button->Interactable();
   if (const auto* slider = node.GetComponent<Platform::Slider>()) {

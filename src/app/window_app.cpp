@@ -4,16 +4,25 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <glm/vec2.hpp>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "app/baked_body_loader.h"
 #include "app/bootstrap.h"
-#include "content/meshes.h"
+#include "app/frame_stats.h"
+#include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "app/paths.h"
+#include "app/pause_requests.h"
 #include "app/ui_dump.h"
+#include "app/viewport_fit.h"
+#include "app/window_events.h"
+#include "content/meshes.h"
 #include "platform/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -23,9 +32,14 @@
 namespace Ostrel::Kv::App {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kDefaultFrameRate = 60;
 constexpr size_t kMaxFingers = 10;
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
 
 // The window and its GL context; both live as long as the run.
 class GlWindow {
@@ -68,29 +82,48 @@ class GlWindow {
 
   bool IsOpen() const { return context_ != nullptr; }
 
+  // The game's screen is its viewport in drawable pixels, which high-DPI screens make larger
+  // than the window's size in points.
   void UpdateViewport() {
-    int w = 0;
-    int h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    glViewport(0, 0, w, h);
-    Platform::Screen::SetSize(w, h);
+    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    viewport_ = FitPortrait(drawableWidth_, drawableHeight_, Platform::Screen::kDefaultWidth,
+                            Platform::Screen::kDefaultHeight);
+    Platform::Screen::SetSize(viewport_.width, viewport_.height);
   }
+  const GameViewport& Viewport() const { return viewport_; }
 
-  // Window points (origin top-left) to drawable pixels (origin bottom-left).
-  glm::vec2 PointToPixels(int x, int y) const {
+  glm::vec2 PointToGame(float x, float y) const {
     int ww = 1;
     int wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const float sx = static_cast<float>(Platform::Screen::Width()) / static_cast<float>(ww);
-    const float sy = static_cast<float>(Platform::Screen::Height()) / static_cast<float>(wh);
-    return {static_cast<float>(x) * sx,
-            static_cast<float>(Platform::Screen::Height()) - static_cast<float>(y) * sy};
+    return WindowToGame({x, y}, {ww, wh}, Drawable(), viewport_);
   }
 
   // Touch coordinates are 0..1 across the window, from the top-left.
-  static glm::vec2 TouchToPixels(float x, float y) {
-    return {x * static_cast<float>(Platform::Screen::Width()),
-            (1.0f - y) * static_cast<float>(Platform::Screen::Height())};
+  glm::vec2 TouchToGame(float x, float y) const {
+    return WindowToGame({x, y}, {1.0f, 1.0f}, Drawable(), viewport_);
+  }
+
+  // Black bars beside a letterboxed game, over the renderer's full-window clear.
+  void ClearBars() const {
+    if (viewport_.width == drawableWidth_) return;
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    const int right = viewport_.x + viewport_.width;
+    glScissor(0, 0, viewport_.x, drawableHeight_);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(right, 0, drawableWidth_ - right, drawableHeight_);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  // The whole window as the player sees it, bars included.
+  bool SaveScreenshot(const std::string& path) const {
+    if (Platform::WritePng(path, drawableWidth_, drawableHeight_,
+                           Platform::ReadFramebuffer(drawableWidth_, drawableHeight_)))
+      return true;
+    std::cerr << "rearguard: cannot write the screenshot " << path << "\n";
+    return false;
   }
 
   void ToggleFullscreen() {
@@ -106,9 +139,16 @@ class GlWindow {
               << " (use --headless to run without a window)\n";
   }
 
+  glm::vec2 Drawable() const {
+    return {static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)};
+  }
+
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  int drawableWidth_ = 1;
+  int drawableHeight_ = 1;
+  GameViewport viewport_;
 };
 
 // SDL's finger ids are arbitrary 64-bit values; the game wants small ids that stay put while a
@@ -135,8 +175,9 @@ class FingerIds {
   std::array<std::optional<SDL_FingerID>, kMaxFingers> slots_{};
 };
 
-void FeedTouch(FingerIds& fingers, const SDL_TouchFingerEvent& e, Uint32 type) {
-  const glm::vec2 at = GlWindow::TouchToPixels(e.x, e.y);
+void FeedTouch(const GlWindow& window, FingerIds& fingers, const SDL_TouchFingerEvent& e,
+               Uint32 type) {
+  const glm::vec2 at = window.TouchToGame(e.x, e.y);
   if (type == SDL_FINGERDOWN) {
     const int id = fingers.Acquire(e.fingerId);
     if (id >= 0) Platform::Input::FingerDown(id, at);
@@ -152,61 +193,84 @@ void FeedTouch(FingerIds& fingers, const SDL_TouchFingerEvent& e, Uint32 type) {
   }
 }
 
-// Handles the window's events and feeds pointer input; returns false once the window closes.
-bool PumpEvents(GlWindow& window, FingerIds& fingers) {
+// Mouse events that SDL synthesises from touches would count a press twice.
+void FeedPointer(const GlWindow& window, FingerIds& fingers, const SDL_Event& e) {
   namespace Input = Platform::Input;
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        Input::MouseMove(
+            window.PointToGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        const glm::vec2 at =
+            window.PointToGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        e.type == SDL_MOUSEBUTTONDOWN ? Input::MouseDown(at) : Input::MouseUp(at);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      FeedTouch(window, fingers, e.tfinger, e.type);
+      break;
+    default:
+      break;
+  }
+}
+
+// Handles the window's events and feeds pointer input; returns false once the window closes.
+bool PumpEvents(GlWindow& window, FingerIds& fingers, Platform::Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
+    switch (ActionOf(e)) {
+      case WindowAction::Quit:
         return false;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.UpdateViewport();
+      case WindowAction::Resize:
+        window.UpdateViewport();
         break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window.ToggleFullscreen();
+      case WindowAction::ToggleFullscreen:
+        window.ToggleFullscreen();
         break;
-      // Mouse events that SDL synthesises from touches would count a press twice.
-      case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-          Input::MouseMove(window.PointToPixels(e.motion.x, e.motion.y));
+      case WindowAction::Back:
+        if (engine.Current()) OnBackKey(*engine.Current());
         break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-          const glm::vec2 at = window.PointToPixels(e.button.x, e.button.y);
-          e.type == SDL_MOUSEBUTTONDOWN ? Input::MouseDown(at) : Input::MouseUp(at);
-        }
+      case WindowAction::LeaveForeground:
+        OnLeaveForeground(engine.Current());
         break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP:
-        FeedTouch(fingers, e.tfinger, e.type);
+      case WindowAction::ReturnToForeground:
+        OnReturnToForeground();
         break;
-      default:
+      case WindowAction::None:
+        FeedPointer(window, fingers, e);
         break;
     }
   }
   return true;
 }
 
-// Writes what the last frame drew, before it is presented.
-bool SaveScreenshot(const std::string& path) {
-  const int w = Platform::Screen::Width();
-  const int h = Platform::Screen::Height();
-  if (Platform::WritePng(path, w, h, Platform::ReadFramebuffer(w, h))) return true;
-  std::cerr << "rearguard: cannot write the screenshot " << path << "\n";
-  return false;
-}
+// Frames start at most TargetFrameRate() times a second. Each frame gets a start slot one period
+// after the previous one, so sleeps of coarse granularity do not add up to a faster rate; a late
+// frame moves the slots on instead of racing to catch up. The wait sleeps, never spins.
+class FramePacer {
+ public:
+  void WaitForNextFrame() {
+    const int target = Platform::Time::TargetFrameRate();
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / (target > 0 ? target : kDefaultFrameRate)));
+    const Clock::time_point now = Clock::now();
+    next_ = next_ == Clock::time_point{} ? now + period : next_ + period;
+    if (next_ <= now) {
+      next_ = now;
+      return;
+    }
+    std::this_thread::sleep_until(next_);
+  }
 
-// Sleeps away what is left of this frame's share of a second.
-void CapFrameRate(Uint64 frameStart) {
-  const int target = Platform::Time::TargetFrameRate();
-  const double budget = 1.0 / (target > 0 ? target : kDefaultFrameRate);
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
-  if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-}
+ private:
+  Clock::time_point next_{};
+};
 
 }  // namespace
 
@@ -230,31 +294,48 @@ int RunWindow(const Options& options) {
     return 1;
   }
   for (const auto& [name, mesh] : Meshes::Build()) renderer->AddMesh(name, mesh);
-  renderer->LoadFont(kFontPath);
-  engine.Hooks().render = [&renderer](Platform::Scene& scene) {
-    renderer->Render(scene, Platform::Screen::Width(), Platform::Screen::Height());
+  InstallBodyAnimation(*renderer, DefaultBakedDir(options.assetsDir));
+  renderer->LoadFont(FontFile(options.assetsDir));
+  engine.Hooks().render = [&renderer, &window](Platform::Scene& scene) {
+    const GameViewport& v = window.Viewport();
+    renderer->Render(scene, v.width, v.height, v.x, v.y);
+    window.ClearBars();
   };
 
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const Uint64 start = SDL_GetPerformanceCounter();
-  Uint64 previous = start;
+  std::optional<FrameStats> stats;
+  if (options.stats) stats.emplace(std::cout);
+  const Clock::time_point start = Clock::now();
+  Clock::time_point previous = start;
   FingerIds fingers;
+  FramePacer pacer;
+  // A screenshot shows frame N of a run that replays exactly: fixed frame steps, as headless
+  // runs take, however long the machine needs to draw each frame.
+  const bool fixedSteps = !options.screenshot.empty();
   for (int64_t frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-    const Uint64 frameStart = SDL_GetPerformanceCounter();
-    if (!PumpEvents(window, fingers)) break;
+    const Clock::time_point frameStart = Clock::now();
+    if (!PumpEvents(window, fingers, engine)) break;
     // The script presses alongside the player; once done, the window simply plays on.
     if (script) {
-      const ScriptClock clock{frame, static_cast<double>(frameStart - start) / frequency};
-      script->Step(clock, engine.Current(), engine.CurrentIndex());
+      const double elapsed = fixedSteps ? static_cast<double>(frame) * kHeadlessFrameDelta
+                                        : SecondsBetween(start, frameStart);
+      script->Step(ScriptClock{frame, elapsed}, engine.Current(), engine.CurrentIndex());
     }
     Platform::Input::BeginFrame();
-    engine.Tick(static_cast<float>(static_cast<double>(frameStart - previous) / frequency));
+    engine.Tick(fixedSteps ? kHeadlessFrameDelta
+                           : static_cast<float>(SecondsBetween(previous, frameStart)));
     previous = frameStart;
+    if (stats) {
+      const Platform::RenderStats& r = renderer->LastFrame();
+      const Clock::time_point workDone = Clock::now();
+      stats->Add({r.meshDrawCalls + r.quadDrawCalls, r.instances, r.triangles,
+                  SecondsBetween(frameStart, workDone)},
+                 SecondsBetween(start, workDone));
+    }
     if (frame + 1 == options.frames && !options.screenshot.empty() &&
-        !SaveScreenshot(options.screenshot))
+        !window.SaveScreenshot(options.screenshot))
       return 1;
     window.Present();
-    CapFrameRate(frameStart);
+    if (!fixedSteps) pacer.WaitForNextFrame();
   }
   if (!options.dumpUi.empty() && engine.Current())
     WriteUiDump(*engine.Current(), engine.CurrentIndex(), options.dumpUi);

@@ -249,7 +249,31 @@ Platform::Sprite SoftDisc() {
   return s;
 }
 
+// Two chevrons pointing down the shield: the squad falling back, the badge colour showing through.
+float Chevrons(glm::vec2 p) {
+  float d = 1e9f;
+  for (float y : {0.26f, -0.06f})
+    d = std::min({d, Segment(p, {-0.27f, y}, {0.0f, y - 0.22f}, 0.075f),
+                  Segment(p, {0.27f, y}, {0.0f, y - 0.22f}, 0.075f)});
+  return d;
+}
+
 }  // namespace
+
+Platform::Sprite AppIcon(int size) {
+  Canvas c(size);
+  c.Fill([](glm::vec2 p) { return Circle(p, {0.0f, -0.05f}, 0.92f); }, kShade);
+  c.Fill([](glm::vec2 p) { return Circle(p, {0.0f, 0.0f}, 0.9f); }, Hex(0x3f6b35));
+  c.Fill([](glm::vec2 p) { return Ring(p, {0.0f, 0.0f}, 0.84f, 0.035f); }, Hex(0xffffff, 0.35f));
+  c.Fill(
+      [](glm::vec2 p) {  // a shield: a rounded top and a point, drawn as an arrowhead downwards
+        return std::min(Box(p, {0.0f, 0.2f}, {0.46f, 0.34f}, 0.08f),
+                        Arrowhead({-p.y, p.x}, {0.68f, 0.0f}, 0.6f, 0.46f));
+      },
+      kWhite);
+  c.Fill(Chevrons, Hex(0xb3261e));
+  return c.ToSprite("AppIcon");
+}
 
 std::vector<Platform::Sprite> Draw() {
   std::vector<Platform::Sprite> sprites;

@@ -18,6 +18,8 @@ inline constexpr std::array<std::string_view, 11> kSpriteNames = {
     "IconMineWalker", "IconWallPhasing", "IconGold", "White",        "Circle"};
 
 std::vector<Platform::Sprite> Draw();
+// The application's icon for desktop launchers, size x size pixels: a shield on the badge.
+Platform::Sprite AppIcon(int size);
 // Draws every sprite and registers it under its name.
 void RegisterIcons();
 

@@ -1,8 +1,11 @@
 #include "content/meshes.h"
 
 #include <cmath>
+#include <string_view>
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
+
+#include "content/rig/models.h"
 
 namespace Ostrel::Kv::Meshes {
 namespace {
@@ -15,7 +18,7 @@ using Platform::MeshVertex;
 // knows its centre, so normals are turned outwards whatever order the corners come in.
 class Builder {
  public:
-  void Tri(vec3 a, vec3 b, vec3 c, vec3 inside, vec3 color, float swing) {
+  void Tri(vec3 a, vec3 b, vec3 c, vec3 inside, vec3 color) {
     vec3 n = glm::cross(b - a, c - a);
     const float len = glm::length(n);
     if (len < 1e-8f) return;
@@ -23,30 +26,30 @@ class Builder {
     if (glm::dot(n, (a + b + c) / 3.0f - inside) < 0.0f) n = -n;
     for (const vec3& p : {a, b, c}) {
       mesh_.indices.push_back(static_cast<std::uint32_t>(mesh_.vertices.size()));
-      mesh_.vertices.push_back(MeshVertex{p, n, glm::vec4(color, 1.0f), swing});
+      mesh_.vertices.push_back(MeshVertex{p, n, glm::vec4(color, 1.0f)});
     }
   }
-  void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 inside, vec3 color, float swing) {
-    Tri(a, b, c, inside, color, swing);
-    Tri(a, c, d, inside, color, swing);
+  void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 inside, vec3 color) {
+    Tri(a, b, c, inside, color);
+    Tri(a, c, d, inside, color);
   }
 
-  void Box(vec3 center, vec3 size, vec3 color, float swing = 0.0f) {
+  void Box(vec3 center, vec3 size, vec3 color) {
     const vec3 h = size * 0.5f;
     vec3 p[8];
     for (int i = 0; i < 8; ++i)
       p[i] = center + vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
-    Quad(p[0], p[1], p[3], p[2], center, color, swing);  // back
-    Quad(p[4], p[5], p[7], p[6], center, color, swing);  // front
-    Quad(p[0], p[2], p[6], p[4], center, color, swing);  // left
-    Quad(p[1], p[3], p[7], p[5], center, color, swing);  // right
-    Quad(p[0], p[1], p[5], p[4], center, color, swing);  // bottom
-    Quad(p[2], p[3], p[7], p[6], center, color, swing);  // top
+    Quad(p[0], p[1], p[3], p[2], center, color);  // back
+    Quad(p[4], p[5], p[7], p[6], center, color);  // front
+    Quad(p[0], p[2], p[6], p[4], center, color);  // left
+    Quad(p[1], p[3], p[7], p[5], center, color);  // right
+    Quad(p[0], p[1], p[5], p[4], center, color);  // bottom
+    Quad(p[2], p[3], p[7], p[6], center, color);  // top
   }
 
   // Upright; a top radius of 0 makes a cone.
-  void Cylinder(vec3 base, float radius, float topRadius, float height, int segments, vec3 color,
-                float swing = 0.0f) {
+  void Cylinder(vec3 base, float radius, float topRadius, float height, int segments,
+                vec3 color) {
     const vec3 top = base + vec3(0.0f, height, 0.0f);
     const vec3 mid = base + vec3(0.0f, height * 0.5f, 0.0f);
     for (int i = 0; i < segments; ++i) {
@@ -58,17 +61,16 @@ class Builder {
       const vec3 b0 = base + d0 * radius, b1 = base + d1 * radius;
       const vec3 t0 = top + d0 * topRadius, t1 = top + d1 * topRadius;
       if (topRadius > 0.0f) {
-        Quad(b0, b1, t1, t0, mid, color, swing);
-        Tri(top, t0, t1, base, color, swing);
+        Quad(b0, b1, t1, t0, mid, color);
+        Tri(top, t0, t1, base, color);
       } else {
-        Tri(b0, b1, top, mid, color, swing);
+        Tri(b0, b1, top, mid, color);
       }
-      Tri(base, b0, b1, top, color, swing);
+      Tri(base, b0, b1, top, color);
     }
   }
 
-  void Ball(vec3 center, vec3 radii, vec3 color, int rings = 4, int segments = 8,
-            float swing = 0.0f) {
+  void Ball(vec3 center, vec3 radii, vec3 color, int rings = 4, int segments = 8) {
     auto at = [&](int ring, int seg) {
       const float th = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
       const float ph =
@@ -80,26 +82,12 @@ class Builder {
       for (int s = 0; s < segments; ++s) {
         const vec3 a = at(r, s), b = at(r, s + 1), c = at(r + 1, s + 1), d = at(r + 1, s);
         if (r == 0)
-          Tri(a, c, d, center, color, swing);
+          Tri(a, c, d, center, color);
         else if (r == rings - 1)
-          Tri(a, b, c, center, color, swing);
+          Tri(a, b, c, center, color);
         else
-          Quad(a, b, c, d, center, color, swing);
+          Quad(a, b, c, d, center, color);
       }
-  }
-
-  // A flat ring lying on y = 0.
-  void Ring(float inner, float outer, float height, int segments, vec3 color) {
-    for (int i = 0; i < segments; ++i) {
-      const float a0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
-      const float a1 =
-          glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(segments);
-      const vec3 d0(std::sin(a0), 0.0f, std::cos(a0));
-      const vec3 d1(std::sin(a1), 0.0f, std::cos(a1));
-      const vec3 up(0.0f, height, 0.0f);
-      Quad(d0 * inner + up, d1 * inner + up, d1 * outer + up, d0 * outer + up,
-           vec3(0.0f, -1.0f, 0.0f), color, 0.0f);
-    }
   }
 
   MeshData Take() { return std::move(mesh_); }
@@ -108,45 +96,7 @@ class Builder {
   MeshData mesh_;
 };
 
-struct Look {
-  vec3 skin;
-  vec3 shirt;
-  vec3 pants;
-};
-
-constexpr Look kSoldier{{0.93f, 0.76f, 0.6f}, {0.2f, 0.45f, 0.85f}, {0.16f, 0.22f, 0.35f}};
-constexpr Look kZombie{{0.45f, 0.72f, 0.35f}, {0.55f, 0.32f, 0.25f}, {0.3f, 0.28f, 0.4f}};
-constexpr Look kBoss{{0.55f, 0.3f, 0.6f}, {0.45f, 0.12f, 0.15f}, {0.25f, 0.12f, 0.3f}};
 constexpr vec3 kGun{0.15f, 0.15f, 0.17f};
-constexpr float kHip = 0.85f;
-constexpr float kShoulder = 1.4f;
-
-// A standing figure about 1.8 high facing +z. The swing weight of a limb is its pivot height,
-// signed by the side, so legs and arms sway in opposite phase about their own joints.
-void Figure(Builder& b, const Look& look, bool armsForward, bool withGun, bool withHead = true) {
-  b.Box({-0.17f, kHip * 0.5f, 0.0f}, {0.24f, kHip, 0.28f}, look.pants, kHip);
-  b.Box({0.17f, kHip * 0.5f, 0.0f}, {0.24f, kHip, 0.28f}, look.pants, -kHip);
-  b.Box({0.0f, 1.15f, 0.0f}, {0.62f, 0.62f, 0.36f}, look.shirt);
-  if (withHead) b.Ball({0.0f, 1.62f, 0.0f}, vec3(0.2f), look.skin);
-  if (armsForward) {
-    b.Box({-0.4f, kShoulder - 0.05f, 0.3f}, {0.16f, 0.16f, 0.62f}, look.skin, -kShoulder);
-    b.Box({0.4f, kShoulder - 0.05f, 0.3f}, {0.16f, 0.16f, 0.62f}, look.skin, kShoulder);
-  } else {
-    b.Box({-0.4f, 1.12f, 0.12f}, {0.16f, 0.56f, 0.18f}, look.shirt);
-    b.Box({0.4f, 1.12f, 0.12f}, {0.16f, 0.56f, 0.18f}, look.shirt);
-  }
-  if (withGun) b.Box({0.25f, 1.25f, 0.45f}, {0.1f, 0.14f, 0.75f}, kGun);
-}
-
-// The same figure lying on its back along z, as a body left behind.
-void Fallen(Builder& b, const Look& look, float turn) {
-  b.Box({-0.17f, 0.14f, -0.5f + turn}, {0.24f, 0.26f, kHip}, look.pants);
-  b.Box({0.17f, 0.14f, -0.5f - turn}, {0.24f, 0.26f, kHip}, look.pants);
-  b.Box({0.0f, 0.18f, 0.25f}, {0.62f, 0.34f, 0.62f}, look.shirt);
-  b.Ball({0.0f, 0.2f, 0.75f}, vec3(0.2f), look.skin);
-  b.Box({-0.45f, 0.1f, 0.3f + turn}, {0.16f, 0.16f, 0.56f}, look.skin);
-  b.Box({0.45f, 0.1f, 0.3f - turn}, {0.16f, 0.16f, 0.56f}, look.skin);
-}
 
 MeshData Make(void (*build)(Builder&)) {
   Builder b;
@@ -161,29 +111,21 @@ std::vector<NamedMesh> Build() {
   auto add = [&](const char* name, void (*build)(Builder&)) {
     out.emplace_back(name, Make(build));
   };
-  add("Soldier", [](Builder& b) { Figure(b, kSoldier, false, true); });
-  add("SoldierDead", [](Builder& b) { Fallen(b, kSoldier, 0.0f); });
-  add("Zombie", [](Builder& b) { Figure(b, kZombie, true, false); });
-  add("ZombieAttack", [](Builder& b) {
-    Figure(b, kZombie, true, false);
-    b.Box({0.0f, 1.45f, 0.62f}, {0.9f, 0.14f, 0.14f}, kZombie.skin);
-  });
-  add("ZombieDeadA", [](Builder& b) { Fallen(b, kZombie, 0.1f); });
-  add("ZombieDeadB", [](Builder& b) { Fallen(b, kZombie, -0.15f); });
-  add("Figure", [](Builder& b) { Figure(b, kZombie, true, false); });
-  // The boss's body reaches up to where its head node sits (4.2 units in its own space).
-  add("Boss", [](Builder& b) {
-    b.Box({-0.45f, 1.0f, 0.0f}, {0.6f, 2.0f, 0.7f}, kBoss.pants, 2.0f);
-    b.Box({0.45f, 1.0f, 0.0f}, {0.6f, 2.0f, 0.7f}, kBoss.pants, -2.0f);
-    b.Box({0.0f, 2.9f, 0.0f}, {1.8f, 1.8f, 1.0f}, kBoss.shirt);
-    b.Box({-1.15f, 3.2f, 0.6f}, {0.45f, 0.45f, 1.6f}, kBoss.skin, -3.3f);
-    b.Box({1.15f, 3.2f, 0.6f}, {0.45f, 0.45f, 1.6f}, kBoss.skin, 3.3f);
-  });
-  add("BossHead", [](Builder& b) {
-    b.Ball({0.0f, 0.0f, 0.0f}, vec3(0.6f), kBoss.skin, 5, 10);
-    b.Box({-0.22f, 0.1f, 0.52f}, {0.14f, 0.1f, 0.1f}, {1.0f, 0.85f, 0.1f});
-    b.Box({0.22f, 0.1f, 0.52f}, {0.14f, 0.1f, 0.1f}, {1.0f, 0.85f, 0.1f});
-  });
+  // Animated bodies are the bind pose of their rigs, vertex for vertex: the baked animation
+  // textures are indexed by vertex. One mesh per clip that a renderer can play.
+  const std::vector<Rig::RiggedModel> rigs = Rig::BuildRiggedModels();
+  auto rig = [&](const char* name, std::string_view model) {
+    for (const Rig::RiggedModel& m : rigs)
+      if (m.name == model) out.emplace_back(name, Rig::BindPoseMeshData(m));
+  };
+  rig("Soldier", "Soldier");
+  rig("SoldierDead", "Soldier");
+  rig("Zombie", "Zombie");
+  rig("ZombieAttack", "Zombie");
+  rig("ZombieDeadA", "Zombie");
+  rig("ZombieDeadB", "Zombie");
+  rig("Figure", "Figure");
+  rig("Boss", "Boss");
   add("Bullet", [](Builder& b) { b.Box({0.0f, 0.0f, 0.0f}, vec3(1.0f), {1.0f, 0.85f, 0.3f}); });
   add("Rocket", [](Builder& b) {
     b.Box({0.0f, 0.0f, 0.0f}, {0.22f, 0.22f, 0.8f}, {0.4f, 0.45f, 0.35f});
@@ -194,14 +136,7 @@ std::vector<NamedMesh> Build() {
     b.Ball({0.0f, 0.0f, 0.0f}, vec3(0.18f, 0.22f, 0.18f), {0.25f, 0.4f, 0.2f});
     b.Box({0.0f, 0.24f, 0.0f}, {0.08f, 0.08f, 0.08f}, {0.6f, 0.6f, 0.6f});
   });
-  add("Spark", [](Builder& b) {
-    b.Ball({0.0f, 0.5f, 0.0f}, vec3(0.35f), {1.0f, 0.8f, 0.3f}, 3, 6);
-  });
-  add("Blast", [](Builder& b) {
-    b.Ball({0.0f, 0.5f, 0.0f}, vec3(1.0f), {1.0f, 0.5f, 0.15f}, 4, 8);
-  });
   add("Debris", [](Builder& b) { b.Box({0.0f, 0.0f, 0.0f}, vec3(0.8f), {0.35f, 0.35f, 0.38f}); });
-  add("Ring", [](Builder& b) { b.Ring(0.9f, 1.25f, 0.05f, 24, {1.0f, 1.0f, 1.0f}); });
   add("GateBase", [](Builder& b) {
     b.Box({0.0f, 0.06f, 0.0f}, {1.0f, 0.12f, 1.0f}, {0.85f, 0.85f, 0.9f});
   });

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include "platform/random.h"
+#include <random>
 
 namespace Ostrel::Kv::SoundSynth {
 namespace {
@@ -15,14 +14,17 @@ constexpr float kTau = 2.0f * kPi;
 
 // ---- building blocks ----
 
+// White noise from its own seeded engine: the sounds never draw from (or disturb) the game's
+// random sequence, and mt19937's output is the same on every standard library.
 class Noise {
  public:
-  explicit Noise(int32_t seed) : rng_(seed) {}
-  float operator()() { return static_cast<float>(rng_.NextDouble() * 2.0 - 1.0); }
-  float Uniform(float a, float b) { return a + (b - a) * static_cast<float>(rng_.NextDouble()); }
+  explicit Noise(uint32_t seed) : rng_(seed) {}
+  float operator()() { return 2.0f * Unit() - 1.0f; }
+  float Uniform(float a, float b) { return a + (b - a) * Unit(); }
 
  private:
-  Platform::RandomGenerator rng_;
+  float Unit() { return static_cast<float>(rng_()) / 4294967296.0f; }
+  std::mt19937 rng_;
 };
 
 class Osc {
@@ -96,11 +98,31 @@ std::vector<float> Render(float seconds, Voice voice) {
   return out;
 }
 
-void Normalise(std::vector<float>& s, float peak) {
-  float max = 0.0f;
-  for (float x : s) max = std::max(max, std::abs(x));
-  if (max > 0.0f)
-    for (float& x : s) x *= peak / max;
+// Short-term loudness: the RMS of the loudest 100 ms (or of the whole clip when shorter), which
+// is what the ear compares between one-shots better than their peaks.
+float Loudness(const std::vector<float>& s) {
+  const size_t window = std::min(s.size(), static_cast<size_t>(0.1f * kRate));
+  if (window == 0) return 0.0f;
+  double sum = 0.0;
+  for (size_t i = 0; i < window; ++i) sum += s[i] * s[i];
+  double loudest = sum;
+  for (size_t i = window; i < s.size(); ++i) {
+    sum += s[i] * s[i] - s[i - window] * s[i - window];
+    loudest = std::max(loudest, sum);
+  }
+  return static_cast<float>(std::sqrt(std::max(loudest, 0.0) / window));
+}
+
+// Scales the clip to the loudness, in dB below full scale, unless that would push its peak
+// past kMaxPeak; then the peak decides.
+void Level(std::vector<float>& s, float loudnessDb) {
+  constexpr float kMaxPeak = 0.95f;
+  float peak = 0.0f;
+  for (float x : s) peak = std::max(peak, std::abs(x));
+  const float loudness = Loudness(s);
+  if (peak <= 0.0f || loudness <= 0.0f) return;
+  const float gain = std::min(std::pow(10.0f, loudnessDb / 20.0f) / loudness, kMaxPeak / peak);
+  for (float& x : s) x *= gain;
 }
 
 // ---- effects ----
@@ -152,37 +174,47 @@ std::vector<float> ExplosionRocket() {
   Noise noise(41);
   Noise sparks(43);
   Lowpass blast;
+  Lowpass rumbleA;
+  Lowpass rumbleB;
   Lowpass crackleFilter;
   Osc boom;
-  return Render(1.3f, [=](float t) mutable {
+  return Render(1.4f, [=](float t) mutable {
     const float n = noise();
+    // A bright instant of blast that closes down fast, then a long low rumble (two poles, so
+    // it stays dark) over a falling sub-bass thump; sparse crackle of debris on top.
     const float roar =
-        blast(n, 180.0f + 4000.0f * Decay(t, 0.12f)) * Attack(t, 0.002f) * Decay(t, 0.38f);
-    const float sub = boom.Sine(Glide(t, 75.0f, 28.0f, 0.5f)) * Decay(t, 0.28f);
-    const float pops = sparks() > 0.996f - 0.01f * Decay(t, 0.3f) ? sparks() : 0.0f;
-    const float crackle = crackleFilter(pops, 2500.0f) * Decay(t, 0.45f);
-    return std::tanh(2.0f * (2.2f * roar + 0.9f * sub + 1.5f * crackle));
+        blast(n, 150.0f + 2500.0f * Decay(t, 0.04f)) * Attack(t, 0.002f) * Decay(t, 0.3f);
+    const float rumble = rumbleB(rumbleA(n, 220.0f), 220.0f) * Attack(t, 0.02f) * Decay(t, 0.45f);
+    const float sub = boom.Sine(Glide(t, 70.0f, 30.0f, 0.6f)) * Decay(t, 0.32f);
+    const float pops = sparks() > 0.997f - 0.01f * Decay(t, 0.3f) ? sparks() : 0.0f;
+    const float crackle = crackleFilter(pops, 2000.0f) * Decay(t, 0.4f);
+    return std::tanh(2.0f * (2.2f * roar + 9.0f * rumble + 1.0f * sub + 0.8f * crackle));
   });
 }
 
+// A crate breaking: a dense run of splintering cracks, each fainter than the last, over the
+// hollow thud of the boards.
 std::vector<float> Box() {
   Noise noise(53);
   Noise timing(59);
   struct Crack {
     float at;
     float centre;
+    float gain;
     Bandpass filter;
   };
   std::vector<Crack> cracks;
-  for (float at = 0.0f; at < 0.16f; at += timing.Uniform(0.02f, 0.05f))
-    cracks.push_back({at, timing.Uniform(500.0f, 1600.0f), {}});
+  for (float at = 0.0f; at < 0.2f; at += timing.Uniform(0.012f, 0.035f))
+    cracks.push_back({at, timing.Uniform(700.0f, 2600.0f), 1.0f - 3.5f * at, {}});
+  Lowpass dull;
   Osc thud;
   return Render(0.35f, [=](float t) mutable {
     const float n = noise();
     float wood = 0.0f;
-    for (Crack& c : cracks) wood += c.filter(n, c.centre, 0.25f) * Decay(t - c.at, 0.014f);
+    for (Crack& c : cracks) wood += c.gain * c.filter(n, c.centre, 0.3f) * Decay(t - c.at, 0.012f);
+    const float crunch = (n - dull(n, 1500.0f)) * Decay(t, 0.03f);
     const float low = thud.Sine(Glide(t, 140.0f, 90.0f, 0.1f)) * Decay(t, 0.06f);
-    return 1.6f * wood + 0.7f * low;
+    return 1.6f * wood + 0.35f * crunch + 0.7f * low;
   });
 }
 
@@ -303,11 +335,16 @@ std::vector<float> Button() {
   });
 }
 
-// ---- music: four bars of a driving minor loop (Am F C G) at 120 beats a minute ----
+// ---- music: eight bars of a driving minor loop at 120 beats a minute. The first four bars
+// (Am F C G) state the arpeggio; the second four (Am F G E) turn it round, add a lead line and
+// end in a drum fill whose E chord leads back into the top, so the 16 s phrase wears well when
+// it repeats for minutes. ----
 
 constexpr float kBeat = 0.5f;
-constexpr int kBars = 4;
+constexpr int kBars = 8;
 constexpr float kLoop = kBars * 4 * kBeat;
+// Every note starts from silence over a few milliseconds: no click at each onset.
+constexpr float kOnset = 0.003f;
 
 float Midi(int note) {
   return 440.0f * std::pow(2.0f, (note - 69) / 12.0f);
@@ -320,19 +357,54 @@ void AddNote(std::vector<float>& loop, float start, float length, Voice voice) {
   const size_t n = loop.size();
   const size_t first = static_cast<size_t>(start * kRate);
   const size_t count = static_cast<size_t>(length * kRate);
-  for (size_t i = 0; i < count; ++i)
-    loop[(first + i) % n] += voice(static_cast<float>(i) / kRate) * Tail(i / kRate, length);
+  for (size_t i = 0; i < count; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    loop[(first + i) % n] += voice(t) * Attack(t, kOnset) * Tail(t, length);
+  }
+}
+
+void AddDrums(std::vector<float>& loop, int bar, uint32_t& drumSeed) {
+  const float barStart = bar * 4 * kBeat;
+  const auto snare = [&](float at, float gain) {
+    AddNote(loop, at, 0.2f,
+            [gain, n = Noise(++drumSeed), bp = Bandpass{}, osc = Osc{}](float t) mutable {
+              return gain * (0.3f * bp(n(), 1800.0f, 0.8f) * Decay(t, 0.06f) +
+                             0.15f * osc.Sine(185.0f) * Decay(t, 0.03f));
+            });
+  };
+  for (int beat = 0; beat < 4; ++beat) {
+    const float at = barStart + beat * kBeat;
+    if (beat % 2 == 0) {
+      AddNote(loop, at, 0.3f, [osc = Osc{}](float t) mutable {
+        return 0.55f * osc.Sine(Glide(t, 130.0f, 45.0f, 0.08f)) * Decay(t, 0.09f);
+      });
+    } else {
+      snare(at, 1.0f);
+    }
+    for (int half = 0; half < 2; ++half) {
+      AddNote(loop, at + half * kBeat / 2, 0.05f,
+              [n = Noise(++drumSeed), lp = Lowpass{}](float t) mutable {
+                const float x = n();
+                return 0.06f * (x - lp(x, 6000.0f)) * Decay(t, 0.015f);
+              });
+    }
+  }
+  if (bar == kBars - 1)  // the fill: three quieter sixteenths rolling into the loop's top
+    for (int s = 1; s < 4; ++s) snare(barStart + 3 * kBeat + s * kBeat / 4, 0.4f + 0.2f * s);
 }
 
 std::vector<float> Music() {
   std::vector<float> loop(static_cast<size_t>(kLoop * kRate), 0.0f);
   std::vector<float> arps(loop.size(), 0.0f);
-  const int roots[kBars] = {57, 53, 48, 55};  // A3 F3 C3 G3
-  const int thirds[kBars] = {3, 4, 4, 4};     // minor on the tonic, major elsewhere
-  int32_t drumSeed = 97;  // every drum hit gets its own noise, the same on every build
+  const int roots[kBars] = {57, 53, 48, 55, 57, 53, 55, 52};  // A3 F3 C3 G3 A3 F3 G3 E3
+  const int thirds[kBars] = {3, 4, 4, 4, 3, 4, 4, 4};         // minor on the tonic only
+  // The lead of the second half, two half notes a bar, falling to G#4 to lead back to A.
+  const int lead[4][2] = {{76, 72}, {77, 72}, {74, 71}, {71, 68}};
+  uint32_t drumSeed = 97;  // every drum hit gets its own noise, the same on every build
 
   for (int bar = 0; bar < kBars; ++bar) {
     const float barStart = bar * 4 * kBeat;
+    const bool answer = bar >= kBars / 2;
     const int root = roots[bar];
     const int chord[4] = {root, root + thirds[bar], root + 7, root + 12};
 
@@ -344,12 +416,13 @@ std::vector<float> Music() {
                        Decay(t, 0.18f);
               });
     }
-    const int order[8] = {0, 1, 2, 3, 2, 1, 2, 3};
+    const int rising[8] = {0, 1, 2, 3, 2, 1, 2, 3};
+    const int falling[8] = {3, 2, 1, 0, 1, 2, 1, 0};
     for (int s = 0; s < 16; ++s) {  // sixteenth arpeggio an octave up
-      const float hz = Midi(chord[order[s % 8]] + 12);
+      const float hz = Midi(chord[(answer ? falling : rising)[s % 8]] + 12);
       AddNote(arps, barStart + s * kBeat / 4, 0.2f,
               [hz, osc = Osc{}, lp = Lowpass{}](float t) mutable {
-                return 0.12f * lp(osc.Pulse(hz, 0.25f), 2500.0f) * Decay(t, 0.06f);
+                return 0.1f * lp(osc.Pulse(hz, 0.25f), 2000.0f) * Decay(t, 0.06f);
               });
     }
     // Soft pad under the bar: the triad, each tone with its octave.
@@ -360,27 +433,17 @@ std::vector<float> Music() {
         s += tones[i].Sine(pad[i]) + 0.5f * tones[i + 3].Sine(2.0f * pad[i]);
       return 0.04f * s * Attack(t, 0.3f);
     });
-    for (int beat = 0; beat < 4; ++beat) {
-      const float at = barStart + beat * kBeat;
-      if (beat % 2 == 0) {
-        AddNote(loop, at, 0.3f, [osc = Osc{}](float t) mutable {
-          return 0.55f * osc.Sine(Glide(t, 130.0f, 45.0f, 0.08f)) * Decay(t, 0.09f);
-        });
-      } else {
-        AddNote(loop, at, 0.2f,
-                [n = Noise(++drumSeed), bp = Bandpass{}, osc = Osc{}](float t) mutable {
-                  return 0.3f * bp(n(), 1800.0f, 0.8f) * Decay(t, 0.06f) +
-                         0.15f * osc.Sine(185.0f) * Decay(t, 0.03f);
+    if (answer)
+      for (int h = 0; h < 2; ++h) {
+        const float hz = Midi(lead[bar - kBars / 2][h]);
+        AddNote(loop, barStart + h * 2 * kBeat, 2 * kBeat,
+                [hz, osc = Osc{}, second = Osc{}, vibrato = Osc{}](float t) mutable {
+                  const float f = hz * (1.0f + 0.004f * vibrato.Sine(5.0f) * Attack(t, 0.3f));
+                  return 0.09f * (osc.Sine(f) + 0.3f * second.Sine(2.0f * f)) * Attack(t, 0.03f) *
+                         Decay(t, 0.7f);
                 });
       }
-      for (int half = 0; half < 2; ++half) {
-        AddNote(loop, at + half * kBeat / 2, 0.05f,
-                [n = Noise(++drumSeed), lp = Lowpass{}](float t) mutable {
-                  const float x = n();
-                  return 0.08f * (x - lp(x, 6000.0f)) * Decay(t, 0.015f);
-                });
-      }
-    }
+    AddDrums(loop, bar, drumSeed);
   }
 
   // Echo of the arpeggio, three sixteenths apart, read around the loop so it wraps too.
@@ -390,7 +453,7 @@ std::vector<float> Music() {
     float wet = 0.0f;
     float gain = 1.0f;
     for (size_t tap = 1; tap <= 3; ++tap) {
-      gain *= 0.4f;
+      gain *= 0.35f;
       wet += gain * arps[(i + n * tap - tap * delay) % n];
     }
     loop[i] += arps[i] + wet;
@@ -403,19 +466,21 @@ std::vector<float> Music() {
 std::vector<Platform::AudioClip> Synthesise() {
   struct Recipe {
     std::vector<float> (*make)();
-    float peak;
+    float loudnessDb;
   };
-  // Same order as kClipNames. Peaks set how loud each clip is against the others.
+  // Same order as kClipNames. Sounds that fire all the time (the gun, many times a second) sit
+  // below the rare ones that should stand out; the music stays under the effects.
   const Recipe recipes[kClipNames.size()] = {
-      {GunNormal, 0.7f},   {GunRocket, 0.8f},   {GrenadeThrow, 0.7f}, {ExplosionRocket, 0.95f},
-      {Box, 0.8f},         {Spawn, 0.7f},       {Debuff, 0.7f},       {TurretAppear, 0.8f},
-      {SpikeAppear, 0.7f}, {SpikeAttack, 0.8f}, {UserDead, 0.85f},    {Button, 0.5f},
-      {Music, 0.6f}};
+      {GunNormal, -18.0f},      {GunRocket, -15.0f},    {GrenadeThrow, -16.0f},
+      {ExplosionRocket, -9.0f}, {Box, -14.0f},          {Spawn, -14.0f},
+      {Debuff, -15.0f},         {TurretAppear, -14.0f}, {SpikeAppear, -15.0f},
+      {SpikeAttack, -15.0f},    {UserDead, -14.0f},     {Button, -19.0f},
+      {Music, -13.0f}};
   std::vector<Platform::AudioClip> clips;
   clips.reserve(kClipNames.size());
   for (size_t i = 0; i < kClipNames.size(); ++i) {
     std::vector<float> samples = recipes[i].make();
-    Normalise(samples, recipes[i].peak);
+    Level(samples, recipes[i].loudnessDb);
     clips.emplace_back(std::string(kClipNames[i]), kSampleRate, 1, std::move(samples));
   }
   return clips;

@@ -39,10 +39,14 @@ namespace Audio {
 AudioBackend& Backend();
 // Closes any device and goes silent.
 void UseSilent();
-// Opens the default device (44.1 kHz stereo). On failure stays silent, prints one line on
-// stderr and returns false.
+// Opens the default device (44.1 kHz stereo). On failure stays silent and returns false. A
+// failure, a removed device or a driver nobody hears (SDL_AUDIODRIVER=dummy) is told on stderr
+// in one line, once per process.
 bool TryOpenDevice();
 bool DeviceOpen();
+// Holds every sound while the game is in the background; a device opened later starts paused.
+void SetPaused(bool paused);
+bool Paused();
 // The silent backend and its record of plays (tests, headless runs).
 SilentAudioBackend& Silent();
 }  // namespace Audio

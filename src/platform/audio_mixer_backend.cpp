@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/audio_alsa_quiet.h"
 #include "platform/audio_clip.h"
 
 namespace Ostrel::Platform {
@@ -27,6 +28,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
+  Audio::QuietAlsaErrors();
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(kSubsystems);
@@ -95,6 +97,8 @@ int MixerAudioBackend::FreeChannel() {
 }
 
 Voice MixerAudioBackend::Play(const AudioClip& clip, const AudioSource*, float volume, bool loop) {
+  // A one-shot asked for while the game is in the background would only sound on its return.
+  if (paused_ && !loop) return {};
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return {};
   const int ch = FreeChannel();
@@ -102,6 +106,7 @@ Voice MixerAudioBackend::Play(const AudioClip& clip, const AudioSource*, float v
   // The channel is idle, so its volume is in place before the first sample mixes.
   Mix_Volume(ch, MixerVolume(volume));
   if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return {};
+  if (paused_) Mix_Pause(ch);
   const uint32_t generation = NextVoiceGeneration();
   generations_[static_cast<size_t>(ch)] = generation;
   return {ch, generation};
@@ -115,6 +120,12 @@ bool MixerAudioBackend::Owns(Voice voice) const {
 
 void MixerAudioBackend::SetVolume(Voice voice, float volume) {
   if (Owns(voice)) Mix_Volume(voice.slot, MixerVolume(volume));
+}
+
+void MixerAudioBackend::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  paused ? Mix_Pause(-1) : Mix_Resume(-1);
 }
 
 void MixerAudioBackend::Stop(Voice voice) {

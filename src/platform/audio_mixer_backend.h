@@ -1,8 +1,10 @@
 // The SDL2_mixer audio output: the default device at 44.1 kHz stereo with enough channels for
 // many overlapping one-shots. Each clip is converted to the device's format once, on its first
-// play, and kept; later plays only pick a free channel, set its volume and start it. A device
-// removal (SDL_AUDIODEVICEREMOVED) is noticed from any thread and reported by DeviceLost, so
-// the owner can swap in the silent backend on the main thread.
+// play, and kept; later plays only pick a free channel, set its volume and start it. While
+// paused (the game is in the background) every channel holds still, a loop started meanwhile
+// waits paused and a one-shot is dropped. A device removal (SDL_AUDIODEVICEREMOVED) is noticed
+// from any thread and reported by DeviceLost, so the owner can swap in the silent backend on
+// the main thread.
 #pragma once
 
 #include <array>
@@ -35,6 +37,9 @@ class MixerAudioBackend : public AudioBackend {
   void SetVolume(Voice voice, float volume) override;
   void Stop(Voice voice) override;
 
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
+
   bool DeviceLost() const { return lost_.load(std::memory_order_relaxed); }
 
  private:
@@ -56,6 +61,7 @@ class MixerAudioBackend : public AudioBackend {
   std::unordered_map<const AudioClip*, Converted> converted_;
   std::array<uint32_t, kChannels> generations_{};
   int nextChannel_ = 0;
+  bool paused_ = false;
   std::atomic<bool> lost_{false};
 };
 

@@ -11,6 +11,7 @@
 #include "platform/camera.h"
 #include "platform/gl_shaders.h"
 #include "platform/node.h"
+#include "platform/time.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -70,6 +71,10 @@ const Camera* MainCamera(const Scene& scene, std::vector<Camera*>& scratch) {
 GlRenderer::GlRenderer()
     : unitProgram_(Shaders::kUnitVertex, Shaders::kUnitFragment),
       quadProgram_(Shaders::kQuadVertex, Shaders::kQuadFragment) {
+  glUseProgram(unitProgram_.Id());
+  glUniform1i(unitProgram_.Uniform("u_posTex"), BakedAnimationTextures::kPositionUnit);
+  glUniform1i(unitProgram_.Uniform("u_normTex"), BakedAnimationTextures::kNormalUnit);
+  glUseProgram(0);
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &quadBuffer_);
   glGenVertexArrays(1, &quadArray_);
@@ -94,6 +99,7 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() {
+  for (auto& [name, buffers] : posed_) FreePosed(buffers);
   for (auto& [name, mesh] : meshes_) FreeMesh(mesh);
   glDeleteTextures(1, &atlasTexture_);
   glDeleteVertexArrays(1, &quadArray_);
@@ -107,13 +113,36 @@ void GlRenderer::FreeMesh(GpuMesh& mesh) {
   glDeleteBuffers(1, &mesh.indices);
 }
 
+void GlRenderer::FreePosed(std::vector<PosedBuffer>& buffers) {
+  for (PosedBuffer& b : buffers) {
+    glDeleteVertexArrays(1, &b.vertexArray);
+    glDeleteBuffers(1, &b.vertices);
+  }
+  buffers.clear();
+}
+
+// Where a mesh's vertices come from; the per-instance attributes are set per draw.
+void GlRenderer::VertexAttributes() {
+  constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+  FloatAttribute(Shaders::kPosition, 3, stride, offsetof(MeshVertex, position));
+  FloatAttribute(Shaders::kNormal, 3, stride, offsetof(MeshVertex, normal));
+  FloatAttribute(Shaders::kColor, 4, stride, offsetof(MeshVertex, color));
+}
+
 void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
   if (auto old = meshes_.find(name); old != meshes_.end()) {
     FreeMesh(old->second);
     meshes_.erase(old);
   }
+  if (auto old = posed_.find(name); old != posed_.end()) {
+    FreePosed(old->second);
+    posed_.erase(old);
+  }
+  baked_.Remove(name);
+  world_.RemoveBakedClip(name);
   GpuMesh mesh;
   mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+  mesh.vertexCount = static_cast<GLsizei>(data.vertices.size());
   glGenVertexArrays(1, &mesh.vertexArray);
   glGenBuffers(1, &mesh.vertices);
   glGenBuffers(1, &mesh.indices);
@@ -121,11 +150,7 @@ void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                data.vertices.data(), GL_STATIC_DRAW);
-  constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-  FloatAttribute(Shaders::kPosition, 3, stride, offsetof(MeshVertex, position));
-  FloatAttribute(Shaders::kNormal, 3, stride, offsetof(MeshVertex, normal));
-  FloatAttribute(Shaders::kColor, 4, stride, offsetof(MeshVertex, color));
-  FloatAttribute(Shaders::kSwing, 1, stride, offsetof(MeshVertex, swing));
+  VertexAttributes();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
@@ -133,6 +158,65 @@ void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
   glBindVertexArray(0);
   meshes_.emplace(name, mesh);
   missingMeshes_.erase(name);
+}
+
+std::string GlRenderer::AddBakedClip(const std::string& name, const BakedClipData& clip) {
+  const auto mesh = meshes_.find(name);
+  if (mesh == meshes_.end()) return "there is no mesh named " + name;
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  std::string problem = CheckBakedClipData(clip, mesh->second.vertexCount, maxSize);
+  if (!problem.empty()) return problem;
+  baked_.Add(name, clip);
+  world_.SetBakedClip(name, clip.timing);
+  return "";
+}
+
+void GlRenderer::ReservePosedBodies(const std::string& name, int count) {
+  const auto mesh = meshes_.find(name);
+  if (mesh == meshes_.end()) return;
+  std::vector<PosedBuffer>& buffers = posed_[name];
+  FreePosed(buffers);
+  const auto bytes = static_cast<GLsizeiptr>(mesh->second.vertexCount * sizeof(MeshVertex));
+  for (int i = 0; i < count; ++i) {
+    PosedBuffer& b = buffers.emplace_back();
+    glGenVertexArrays(1, &b.vertexArray);
+    glGenBuffers(1, &b.vertices);
+    glBindVertexArray(b.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_DYNAMIC_DRAW);
+    VertexAttributes();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->second.indices);
+  }
+  glBindVertexArray(0);
+}
+
+GLuint GlRenderer::PosedVertexArray(const std::string& name, const GpuMesh& mesh,
+                                    const PosedMesh& pose) {
+  const std::vector<MeshVertex>& vertices = pose.Vertices();
+  const auto slots = posed_.find(name);
+  PosedBuffer* free = nullptr;
+  if (slots != posed_.end())
+    for (PosedBuffer& b : slots->second)
+      if (b.frame != frame_) {
+        free = &b;
+        break;
+      }
+  if (!free || vertices.size() != static_cast<std::size_t>(mesh.vertexCount)) {
+    if (posedReported_.insert(name).second)
+      std::fprintf(stderr,
+                   free ? "rearguard: a posed %s has another vertex count than its mesh; it is "
+                          "drawn unposed\n"
+                        : "rearguard: more posed %s bodies than reserved buffers; the others are "
+                          "drawn unposed (reserve more with ReservePosedBodies)\n",
+                   name.c_str());
+    return mesh.vertexArray;
+  }
+  free->frame = frame_;
+  glBindBuffer(GL_ARRAY_BUFFER, free->vertices);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                  vertices.data());
+  return free->vertexArray;
 }
 
 bool GlRenderer::LoadFont(const std::string& ttfPath) {
@@ -148,9 +232,10 @@ void GlRenderer::Grow(GLenum target, GLuint buffer, std::size_t bytes, std::size
   glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
 }
 
-void GlRenderer::Render(const Scene& scene, int width, int height) {
+void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y) {
   stats_ = {};
-  glViewport(0, 0, width, height);
+  ++frame_;
+  glViewport(x, y, width, height);
   glDepthMask(GL_TRUE);
   glClearColor(kSky.r, kSky.g, kSky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -162,7 +247,11 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   if (camera) {
     viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
     world_.Collect(scene);
+    shadows_.Build(scene);
+    particles_.Update(scene, Time::DeltaTime());
     DrawWorld(*camera, viewProjection);
+    stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
+    stats_.particles = particles_.Count();
     labels_.Build(scene, *camera, atlas_, font_, quads_);
   }
   const std::size_t worldQuads = quads_.QuadCount();
@@ -203,6 +292,9 @@ void GlRenderer::DrawWorld(const Camera& camera, const glm::mat4& viewProjection
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   DrawGroups(false);
+  stats_.shadowDrawCalls = shadows_.Draw(viewProjection, camera.GetNode()->Position(), kFogRange);
+  stats_.shadows = shadows_.Count();
+  glUseProgram(p);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -225,13 +317,17 @@ void GlRenderer::DrawGroups(bool translucent) {
     glUniform4fv(unitProgram_.Uniform("u_tint"), 1, glm::value_ptr(style.tint));
     glUniform1f(unitProgram_.Uniform("u_emissive"), style.emissive);
     glUniform1f(unitProgram_.Uniform("u_rim"), style.rim);
-    glBindVertexArray(mesh->second.vertexArray);
+    const bool baked = group.baked && baked_.Bind(*group.mesh);
+    glUniform1i(unitProgram_.Uniform("u_baked"), baked ? 1 : 0);
+    glBindVertexArray(group.posed ? PosedVertexArray(*group.mesh, mesh->second, *group.posed)
+                                  : mesh->second.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     InstanceAttributes(group.first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->second.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(group.count));
     ++stats_.meshDrawCalls;
     stats_.instances += static_cast<int>(group.count);
+    stats_.triangles += mesh->second.indexCount / 3 * static_cast<int>(group.count);
   }
 }
 
@@ -259,6 +355,7 @@ void GlRenderer::DrawQuads(std::size_t first, std::size_t count, const glm::mat4
   glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>(count * 6));
   ++stats_.quadDrawCalls;
   stats_.quads += static_cast<int>(count);
+  stats_.triangles += static_cast<int>(count) * 2;
 }
 
 }  // namespace Ostrel::Platform

@@ -1,7 +1,7 @@
 // The renderer's GLSL ES 3.00 sources. The unit shader draws instanced meshes lit by one
-// directional light plus ambient, with distance fog, a white hit flash and limbs that sway with
-// the object's animation clock; the quad shader draws atlas quads with an optional clockwise
-// fill cut.
+// directional light plus ambient, with distance fog, a white hit flash, a tint, and for bodies
+// with a baked clip the vertices read from the clip's textures; the quad shader draws atlas
+// quads with an optional clockwise fill cut.
 #pragma once
 
 namespace Ostrel::Platform::Shaders {
@@ -11,7 +11,6 @@ enum Slot : unsigned {
   kPosition = 0,
   kNormal = 1,
   kColor = 2,
-  kSwing = 3,
   kModel = 4,  // four columns: 4..7
   kInstanceColor = 8,
   kInstanceParams = 9,
@@ -25,7 +24,6 @@ inline constexpr const char* kUnitVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
-layout(location = 3) in float a_swing;
 layout(location = 4) in vec4 i_model0;
 layout(location = 5) in vec4 i_model1;
 layout(location = 6) in vec4 i_model2;
@@ -33,6 +31,11 @@ layout(location = 7) in vec4 i_model3;
 layout(location = 8) in vec4 i_color;
 layout(location = 9) in vec4 i_params;
 uniform mat4 u_viewProjection;
+// A baked clip: column gl_VertexID of rows i_params.y and .z, blended by i_params.w. Vertex
+// shader samplers default to lowp; the positions need the full half float.
+uniform bool u_baked;
+uniform highp sampler2D u_posTex;
+uniform highp sampler2D u_normTex;
 out vec3 v_normal;
 out vec3 v_world;
 out vec4 v_color;
@@ -40,14 +43,18 @@ out float v_hit;
 void main() {
   mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
   vec3 p = a_position;
-  // |swing| is the joint's height; the part below it swings forward and back.
-  float pivot = abs(a_swing);
-  if (pivot > 0.0) p.z += sign(a_swing) * sin(i_params.y * 9.0) * 0.45 * max(0.0, pivot - p.y);
+  vec3 n = a_normal;
+  if (u_baked) {
+    ivec2 at0 = ivec2(gl_VertexID, int(i_params.y));
+    ivec2 at1 = ivec2(gl_VertexID, int(i_params.z));
+    p = mix(texelFetch(u_posTex, at0, 0).xyz, texelFetch(u_posTex, at1, 0).xyz, i_params.w);
+    n = mix(texelFetch(u_normTex, at0, 0).xyz, texelFetch(u_normTex, at1, 0).xyz, i_params.w);
+  }
   vec4 world = model * vec4(p, 1.0);
   // The cofactor matrix keeps normals right under any scale, even a zero one.
   mat3 m = mat3(model);
   mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-  v_normal = cof * a_normal;
+  v_normal = cof * n;
   v_world = world.xyz;
   v_color = a_color * i_color;
   v_hit = clamp(i_params.x, 0.0, 1.0);

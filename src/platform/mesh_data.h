@@ -1,6 +1,5 @@
-// Geometry handed to the renderer: flat-shaded triangles with a colour per vertex and a
-// "swing" weight that the unit shader uses to sway limbs with the object's animation clock
-// (-1 / +1 for opposite sides, 0 for parts that stay put).
+// Geometry handed to the renderer: flat-shaded triangles with a colour per vertex. Bodies that
+// animate keep this vertex order in their baked textures and posed vertices.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +13,6 @@ struct MeshVertex {
   glm::vec3 position{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
   glm::vec4 color{1.0f};
-  float swing = 0.0f;
 };
 
 struct MeshData {

@@ -1,15 +1,45 @@
-// A particle effect's playback clock. Play() restarts emission from the start; a non-looping
-// effect stops by itself after its duration; with playOnAwake an effect plays each time its node
-// becomes active (so a pooled effect replays when handed out). The clock runs on scaled frame
-// time while the node is active. Drawing the particles is the renderer's business.
+// A particle effect: its playback clock and how it emits. Play() restarts emission from the
+// start; a non-looping effect stops by itself after its duration; with playOnAwake an effect
+// plays each time its node becomes active (so a pooled effect replays when handed out). The clock
+// runs on scaled frame time while the node is active. The emission fields only describe the
+// particles; simulating and drawing them is the renderer's business, so effects never touch the
+// game's random sequence and headless runs pay nothing for them.
 #pragma once
 
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "platform/color.h"
 #include "platform/component.h"
 #include "platform/type_registry.h"
 
 namespace Ostrel::Platform {
 
-class ParticleSystem : public Behaviour {
+// What each particle of an effect looks like and how it moves. Ranges are [min, max]; sizes,
+// speeds and the spawn radius scale with the node.
+struct ParticleEmission {
+  int burst = 12;     // particles at the start of each play (and of each loop)
+  float rate = 0.0f;  // particles per second while playing
+  glm::vec2 lifetime{0.4f, 0.8f};
+  glm::vec2 speed{1.0f, 3.0f};
+  glm::vec3 direction{0.0f, 1.0f, 0.0f};        // in the node's space
+  float spread = 30.0f;                         // degrees off the direction; 180 is every way
+  glm::vec3 offset{0.0f};                       // where particles start, in the node's space
+  float radius = 0.0f;                          // of the ball around it they start in
+  glm::vec2 size{0.3f, 0.5f};                   // start size
+  std::vector<float> sizeOverLife{1.0f, 0.0f};  // factors, evenly spaced over the life
+  std::vector<Color> colorOverLife{{1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}};
+  float gravity = 0.0f;  // units/s² downwards; negative rises
+  float drag = 0.0f;     // fraction of speed lost per second
+  bool additive = true;  // glows; otherwise blended (smoke)
+  bool sparkle = false;  // a four-pointed star instead of a soft dot
+  bool follow = false;   // particles move along with the node (effects worn by a unit)
+};
+
+// The emission settings are the effect's own scene fields, hence the second base.
+class ParticleSystem : public Behaviour, public ParticleEmission {
  public:
   ParticleSystem() = default;
   ParticleSystem(const ParticleSystem&) = default;
@@ -25,6 +55,14 @@ class ParticleSystem : public Behaviour {
   // Seconds since the last Play (wraps at the duration when looping).
   float PlaybackTime() const { return time_; }
 
+  const ParticleEmission& Emission() const { return *this; }
+  ParticleEmission& Emission() { return *this; }
+  // Particles due since the last Play: the bursts plus the rate over the time played.
+  int EmissionCount() const;
+  // Unique to each Play of any effect (0: never played), so a drawer can tell a replay of a
+  // pooled effect from the play it already emitted for.
+  std::uint64_t PlayId() const { return playId_; }
+
   void OnEnable() override;
   void Update() override;
 
@@ -36,6 +74,8 @@ class ParticleSystem : public Behaviour {
   bool playOnAwake_ = true;
   bool playing_ = false;
   float time_ = 0.0f;
+  float age_ = 0.0f;  // like time_, but never wraps
+  std::uint64_t playId_ = 0;
 };
 
 }  // namespace Ostrel::Platform

@@ -6,9 +6,11 @@
 #include "platform/canvas.h"
 #include "platform/event_system.h"
 #include "platform/particle_system.h"
+#include "platform/posed_mesh.h"
 #include "platform/rect_transform.h"
 #include "platform/renderer.h"
 #include "platform/rigid_body.h"
+#include "platform/shadow_caster.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text_label.h"
 #include "platform/type_registry.h"
@@ -34,12 +36,14 @@ void RegisterPlatformTypes() {
   r.Add<Joystick>("Joystick");
   r.Add<EventSystem>("EventSystem");
   r.Add<Renderer>("Renderer");
+  r.Add<PosedMesh>("PosedMesh");
   r.Add<SpriteRenderer>("SpriteRenderer");
   r.Add<TextLabel>("TextLabel");
   r.Add<Camera>("Camera");
   r.Add<Animator>("Animator");
   r.Add<ParticleSystem>("ParticleSystem");
   r.Add<RigidBody>("RigidBody");
+  r.Add<ShadowCaster>("ShadowCaster");
 }
 
 }  // namespace Ostrel::Platform

@@ -116,8 +116,21 @@ void UiPass::AddText(const Node& node, const Text& text, UiAtlas& atlas, const F
   const TextAlign h = Horizontal(text.Alignment());
   const TextAlign v = Vertical(text.Alignment());
   const glm::vec2 origin(Pick(h, rect.min.x, rect.Max().x), Pick(v, rect.Max().y, rect.min.y));
+  const float size = static_cast<float>(text.FontSize()) * scale;
   glyphs_.clear();
-  font.Layout(text.GetText(), static_cast<float>(text.FontSize()) * scale, h, v, glyphs_);
+  font.Layout(text.GetText(), size, h, v, glyphs_);
+  // A line wider than its rectangle shrinks to fit rather than running off the screen.
+  if (!glyphs_.empty() && rect.size.x > 0.0f) {
+    float left = glyphs_.front().min.x, right = glyphs_.front().max.x;
+    for (const PlacedGlyph& g : glyphs_) {
+      left = std::min(left, g.min.x);
+      right = std::max(right, g.max.x);
+    }
+    if (right - left > rect.size.x) {
+      glyphs_.clear();
+      font.Layout(text.GetText(), size * rect.size.x / (right - left), h, v, glyphs_);
+    }
+  }
   for (const PlacedGlyph& g : glyphs_)
     out.AddRect(origin + g.min, origin + g.max, atlas.GlyphRegion(*g.glyph), text.GetColor());
 }

@@ -1,52 +1,60 @@
 #include "platform/world_batch.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/node.h"
-#include "platform/particle_system.h"
 
 namespace Ostrel::Platform {
-namespace {
-
-// An effect's mesh swells quickly, then shrinks away over the rest of its run.
-float EffectScale(const ParticleSystem& effect) {
-  const float duration = effect.Duration() > 0.0f ? effect.Duration() : 1.0f;
-  const float t = std::clamp(effect.PlaybackTime() / duration, 0.0f, 1.0f);
-  constexpr float kSwell = 0.2f;
-  if (t < kSwell) return 0.4f + 0.6f * t / kSwell;
-  return 1.0f - 0.75f * (t - kSwell) / (1.0f - kSwell);
+void WorldBatch::SetBakedClip(const std::string& mesh, const BakedClipTiming& timing) {
+  clips_.insert_or_assign(mesh, timing);
 }
 
-}  // namespace
+const PosedMesh* WorldBatch::PoseOf(const Renderer* r) const {
+  // Posed bodies are few (a boss or two), so a scan beats a lookup per renderer.
+  for (const auto& [renderer, pose] : posed_)
+    if (renderer == r) return pose;
+  return nullptr;
+}
 
 void WorldBatch::Collect(const Scene& scene) {
   renderers_.clear();
   instances_.clear();
   groups_.clear();
+  posedScratch_.clear();
+  posed_.clear();
+  scene.FindObjectsOfType<PosedMesh>(posedScratch_);
+  for (const PosedMesh* pose : posedScratch_)
+    if (!pose->Vertices().empty())
+      if (const auto* r = pose->GetNode()->GetComponent<Renderer>()) posed_.emplace_back(r, pose);
   scene.FindObjectsOfType<Renderer>(renderers_);
-  // An effect whose mesh stands for its particles shows only while it plays.
-  std::erase_if(renderers_, [](const Renderer* r) {
-    if (!r->IsVisible() || r->Mesh().empty()) return true;
-    const auto* effect = r->GetNode()->GetComponent<ParticleSystem>();
-    return effect && !effect->IsPlaying();
-  });
-  std::stable_sort(renderers_.begin(), renderers_.end(), [](const Renderer* a, const Renderer* b) {
-    if (a->SharedMaterial() != b->SharedMaterial())
-      return std::less<const Material*>()(a->SharedMaterial(), b->SharedMaterial());
-    return a->Mesh() < b->Mesh();
-  });
+  std::erase_if(renderers_, [](const Renderer* r) { return !r->IsVisible() || r->Mesh().empty(); });
+  std::stable_sort(
+      renderers_.begin(), renderers_.end(), [this](const Renderer* a, const Renderer* b) {
+        if (a->SharedMaterial() != b->SharedMaterial())
+          return std::less<const Material*>()(a->SharedMaterial(), b->SharedMaterial());
+        if (a->Mesh() != b->Mesh()) return a->Mesh() < b->Mesh();
+        // Posed bodies after the batched ones, in hierarchy order among them.
+        return !posed_.empty() && !PoseOf(a) && PoseOf(b);
+      });
+  const BakedClipTiming* clip = nullptr;
   for (const Renderer* r : renderers_) {
+    const PosedMesh* pose = posed_.empty() ? nullptr : PoseOf(r);
     if (groups_.empty() || *groups_.back().mesh != r->Mesh() ||
-        groups_.back().material != r->SharedMaterial())
-      groups_.push_back({&r->Mesh(), r->SharedMaterial(), instances_.size(), 0});
+        groups_.back().material != r->SharedMaterial() || groups_.back().posed != pose || pose) {
+      const auto found = pose ? clips_.end() : clips_.find(r->Mesh());
+      clip = found == clips_.end() ? nullptr : &found->second;
+      groups_.push_back(
+          {&r->Mesh(), r->SharedMaterial(), instances_.size(), 0, clip != nullptr, pose});
+    }
     ++groups_.back().count;
     const Color c = r->GetColor("_Color");
-    glm::mat4 model = r->GetNode()->LocalToWorldMatrix();
-    if (const auto* effect = r->GetNode()->GetComponent<ParticleSystem>())
-      model = glm::scale(model, glm::vec3(EffectScale(*effect)));
-    instances_.push_back({model, glm::vec4(c.r, c.g, c.b, c.a),
-                          glm::vec4(r->GetFloat("_Hit"), r->GetFloat("_DT"), 0.0f, 0.0f)});
+    const glm::mat4 model = r->GetNode()->LocalToWorldMatrix();
+    glm::vec4 params(r->GetFloat("_Hit"), 0.0f, 0.0f, 0.0f);
+    if (clip) {
+      const BakedRows rows = SelectBakedRows(r->GetFloat("_DT"), *clip);
+      params = {params.x, static_cast<float>(rows.row0), static_cast<float>(rows.row1), rows.blend};
+    }
+    instances_.push_back({model, glm::vec4(c.r, c.g, c.b, c.a), params});
   }
 }
 

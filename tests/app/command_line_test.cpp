@@ -83,8 +83,10 @@ TEST(CommandLineTest, BadValuesExitTwoWithErrorAndUsage) {
       {"--mode", "hard"},          {"--mode"},
       {"--max-seconds", "-1"},     {"--max-seconds", "nan"},
       {"--max-seconds", "inf"},    {"--max-seconds", "5s"},
-      {"--horde", "500"},          {"--bench", "--horde", "0"},
+      {"--horde", "0"},            {"--bench", "--horde", "0"},
       {"--bench", "--horde", "x"}, {"--bench", "--horde", "20001"},
+      {"--headless", "--stats"},   {"--bench", "--stats"},
+      {"--write-icon"},
   };
   for (const auto& args : cases) {
     const Parsed p = Parse(args);
@@ -115,6 +117,22 @@ TEST(CommandLineTest, ReadsTheRunOptions) {
   EXPECT_TRUE(bench.cli.options.bench);
   EXPECT_TRUE(bench.cli.options.headless);
   EXPECT_EQ(bench.cli.options.horde, 5000);
+
+  const Parsed horde = Parse({"--scene", "game", "--horde", "1000", "--stats"});
+  ASSERT_FALSE(horde.cli.exitCode) << horde.err;
+  EXPECT_FALSE(horde.cli.options.headless);
+  EXPECT_EQ(horde.cli.options.horde, 1000);
+  EXPECT_TRUE(horde.cli.options.stats);
+}
+
+// The build's icon option works but stays out of the players' help.
+TEST(CommandLineTest, WriteIconIsHiddenFromHelp) {
+  const Parsed icon = Parse({"--write-icon", "/tmp/icon.png"});
+  ASSERT_FALSE(icon.cli.exitCode) << icon.err;
+  EXPECT_EQ(icon.cli.options.writeIcon, "/tmp/icon.png");
+  const Parsed help = Parse({"--help"});
+  EXPECT_EQ(help.out.find("--write-icon"), std::string::npos);
+  EXPECT_NE(help.out.find("--stats"), std::string::npos);
 }
 
 TEST(ParseWindowSizeTest, AcceptsOnlyPositiveWxH) {

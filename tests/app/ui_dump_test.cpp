@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
+#include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui_button.h"
@@ -39,6 +40,27 @@ TEST(UiDumpTest, ListsCanvasNodesInHierarchyOrderWithTheirWidgets) {
       R"({"path":"Canvas/Popup/Sound","visible":false,"interactable":true,"value":0.7}]})";
   EXPECT_EQ(DumpUi(scene, 0).dump(), expected);
   Platform::Time::Reset();
+}
+
+// The rect is where the node is drawn in canvas units, so a picture test can find it on screen.
+TEST(UiDumpTest, NodesWithARectTransformCarryTheirCanvasRect) {
+  Platform::Time::Reset();
+  Platform::Scene scene("home");
+  Platform::Node* canvas = scene.CreateNode("Canvas");
+  canvas->AddComponent<Platform::Canvas>();
+  Platform::Node* button = scene.CreateNode("Button", canvas);
+  auto* rect = button->AddComponent<Platform::RectTransform>();
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({0.0f, 0.0f});
+  rect->SetPivot({0.0f, 0.0f});
+  rect->SetAnchoredPosition({40.0f, 60.0f});
+  rect->SetSizeDelta({200.0f, 80.5f});
+  scene.Activate();
+
+  const auto nodes = DumpUi(scene, 0)["nodes"];
+  ASSERT_EQ(nodes.size(), 2u);
+  EXPECT_FALSE(nodes[0].contains("rect"));
+  EXPECT_EQ(nodes[1]["rect"].dump(), "[40.0,60.0,200.0,80.5]");
 }
 
 TEST(UiDumpTest, UnwritablePathIsAnErrorNamingIt) {

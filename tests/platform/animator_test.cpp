@@ -5,6 +5,7 @@
 #include "platform/platform_types.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
+#include "platform/time.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -83,6 +84,82 @@ TEST(AnimatorTest, ParametersDeclaredInCodeSurviveWakingAndCloning) {
   EXPECT_TRUE(copy->IsTriggerSet("isDead"));
   EXPECT_EQ(copy->GetLayerWeight(1), 1.0f);
   EXPECT_FALSE(a->IsTriggerSet("isDead"));
+}
+
+
+// The boss's machine: walking on the base layer, an attack layer, and a death that holds.
+std::unique_ptr<Scene> LoadPlayingBoss() {
+  RegisterPlatformTypes();
+  auto scene = LoadSceneJson(
+      R"({"nodes": [{"name": "Boss", "components": [{"type": "Animator",
+          "bools": ["isAttacking"], "triggers": ["isDead"], "layers": 2, "state": "Walk",
+          "transitions": [{"layer": 1, "when": "isAttacking", "to": "Attack"},
+                          {"layer": 0, "when": "isDead", "to": "Death", "restart": false}]}]}]})",
+      "game.json");
+  scene->Activate();
+  return scene;
+}
+
+TEST(AnimatorTest, PlaybackRunsTheLayersAndFiresTransitionsOnRisingParameters) {
+  auto scene = LoadPlayingBoss();
+  Animator* a = scene->Find("Boss")->GetComponent<Animator>();
+  EXPECT_EQ(a->LayerState(0), "Walk");
+  EXPECT_EQ(a->LayerState(1), "");
+  a->Advance(0.5f);
+  EXPECT_FLOAT_EQ(a->LayerTime(0), 0.5f);
+
+  // An attack starts the attack layer from 0; its weight is the game's to set.
+  a->SetBool("isAttacking", true);
+  a->SetLayerWeight(1, 1.0f);
+  a->Advance(0.25f);
+  EXPECT_EQ(a->LayerState(1), "Attack");
+  EXPECT_EQ(a->LayerTime(1), 0.0f);
+  EXPECT_EQ(a->LayerState(0), "Walk");
+  EXPECT_FLOAT_EQ(a->LayerTime(0), 0.75f);
+  a->Advance(0.25f);  // still true: no new rise, the attack plays on
+  EXPECT_FLOAT_EQ(a->LayerTime(1), 0.25f);
+  a->SetBool("isAttacking", false);
+  a->SetLayerWeight(1, 0.0f);
+  a->Advance(0.25f);
+  a->SetBool("isAttacking", true);  // the next attack starts over
+  a->Advance(0.25f);
+  EXPECT_EQ(a->LayerTime(1), 0.0f);
+  EXPECT_EQ(a->GetLayerWeight(1), 0.0f);
+}
+
+TEST(AnimatorTest, DeathPlaysOnceAndASecondTriggerDoesNotRestartIt) {
+  auto scene = LoadPlayingBoss();
+  Animator* a = scene->Find("Boss")->GetComponent<Animator>();
+  a->Advance(0.4f);
+  a->SetTrigger("isDead");
+  a->Advance(0.1f);
+  EXPECT_EQ(a->CurrentState(), "Death");
+  EXPECT_EQ(a->LayerTime(0), 0.0f);
+  EXPECT_FALSE(a->IsTriggerSet("isDead"));  // the transition took it
+  a->Advance(3.0f);
+  a->SetTrigger("isDead");
+  a->Advance(0.5f);
+  EXPECT_EQ(a->CurrentState(), "Death");
+  EXPECT_FLOAT_EQ(a->LayerTime(0), 3.5f);  // the clock runs on: the pose holds at the clip's end
+  EXPECT_FALSE(a->IsTriggerSet("isDead"));
+
+  // A pooled boss that comes back starts fresh.
+  scene->Find("Boss")->SetActive(false);
+  scene->Find("Boss")->SetActive(true);
+  EXPECT_EQ(a->CurrentState(), "Walk");
+  EXPECT_EQ(a->LayerTime(0), 0.0f);
+}
+
+TEST(AnimatorTest, TheSceneClockDrivesPlayback) {
+  auto scene = LoadPlayingBoss();
+  Animator* a = scene->Find("Boss")->GetComponent<Animator>();
+  Time::Reset();
+  for (int i = 0; i < 3; ++i) {
+    Time::BeginFrame(0.1f);
+    scene->RunStarts();
+    scene->RunUpdates();
+  }
+  EXPECT_NEAR(a->LayerTime(0), 0.3f, 1e-5f);
 }
 
 }  // namespace

@@ -20,8 +20,12 @@ class MixerAudioBackendTest : public ::testing::Test {
     if (!Audio::TryOpenDevice()) GTEST_SKIP() << "SDL's dummy audio driver is not available";
     mixer = dynamic_cast<MixerAudioBackend*>(&Audio::Backend());
     ASSERT_NE(mixer, nullptr);
+    // SDL_mixer stamps a pause with SDL_GetTicks(); a pause in SDL's first millisecond would
+    // read as no pause at all.
+    SDL_Delay(2);
   }
   void TearDown() override {
+    Audio::SetPaused(false);
     Audio::UseSilent();
     SDL_setenv("SDL_AUDIODRIVER", "", 1);
   }
@@ -58,6 +62,23 @@ TEST_F(MixerAudioBackendTest, FullChannelsDropTheSoundAndStaleHandlesAreIgnored)
   mixer->SetVolume(voices[3], 1.0f);
   EXPECT_TRUE(Mix_Playing(reuse.slot));
   EXPECT_EQ(Mix_Volume(reuse.slot, -1), MIX_MAX_VOLUME / 2);
+}
+
+// In the background every sound holds: music waits to go on, one-shots are not saved up.
+TEST_F(MixerAudioBackendTest, PausedOutputHoldsLoopsAndDropsOneShots) {
+  const Voice music = mixer->Play(loopClip, nullptr, 1.0f, true);
+  Audio::SetPaused(true);
+  EXPECT_TRUE(mixer->Paused());
+  EXPECT_TRUE(Mix_Paused(music.slot));
+  EXPECT_FALSE(mixer->Play(loopClip, nullptr, 1.0f, false));
+  const Voice late = mixer->Play(loopClip, nullptr, 1.0f, true);
+  ASSERT_TRUE(late);
+  EXPECT_TRUE(Mix_Paused(late.slot));
+
+  Audio::SetPaused(false);
+  EXPECT_FALSE(Mix_Paused(music.slot));
+  EXPECT_FALSE(Mix_Paused(late.slot));
+  EXPECT_TRUE(mixer->Play(loopClip, nullptr, 1.0f, false));
 }
 
 TEST_F(MixerAudioBackendTest, RemovedDeviceFallsBackToSilence) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <glm/gtc/packing.hpp>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/posed_mesh.h"
 #include "platform/rect_transform.h"
 #include "platform/renderer.h"
 #include "platform/screen.h"
@@ -54,7 +57,7 @@ MeshData Square(glm::vec4 color) {
   MeshData m;
   for (glm::vec3 p : {glm::vec3(-0.5f, -0.5f, 0), glm::vec3(0.5f, -0.5f, 0),
                       glm::vec3(0.5f, 0.5f, 0), glm::vec3(-0.5f, 0.5f, 0)})
-    m.vertices.push_back({p, {0, 0, -1}, color, 0.0f});
+    m.vertices.push_back({p, {0, 0, -1}, color});
   m.indices = {0, 1, 2, 0, 2, 3};
   return m;
 }
@@ -174,6 +177,7 @@ TEST_F(GlRendererTest, SharedMeshAndMaterialMakeOneInstancedDrawCall) {
   Draw();
   EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, 2);
   EXPECT_EQ(renderer_->LastFrame().instances, 43);
+  EXPECT_EQ(renderer_->LastFrame().triangles, 43 * 2 + 2 * renderer_->LastFrame().quads);
 }
 
 TEST_F(GlRendererTest, OverridesTintAndFlashEachInstance) {
@@ -188,6 +192,78 @@ TEST_F(GlRendererTest, OverridesTintAndFlashEachInstance) {
   EXPECT_LT(dark.r, 30);
   const Pixel flash = At(64 + 17, 64);
   EXPECT_GT(flash.g, 150);
+}
+
+// Where a red test square shows (the sky is bluish grey).
+bool IsRed(Pixel p) { return p.r > 100 && p.g < 60; }
+
+// The square's corners moved by `shift`, as a baked row: four half floats a texel.
+std::vector<std::uint16_t> ShiftedSquareRow(glm::vec3 shift, bool normals) {
+  std::vector<std::uint16_t> row;
+  for (const MeshVertex& v : Square({1, 0, 0, 1}).vertices) {
+    const glm::vec3 value = normals ? v.normal : v.position + shift;
+    for (int c = 0; c < 3; ++c) row.push_back(glm::packHalf1x16(value[c]));
+    row.push_back(0);
+  }
+  return row;
+}
+
+TEST_F(GlRendererTest, BakedBodiesTakeTheirVerticesFromTheRowsOfTheirClock) {
+  renderer_->AddMesh("TestBakedSquare", Square({1, 0, 0, 1}));
+  BakedClipData clip;
+  clip.width = 4;
+  clip.vertexCount = 4;
+  clip.timing = {1.0f, 2, false};
+  for (glm::vec3 shift : {glm::vec3(-1.5f, 0, 0), glm::vec3(1.5f, 0, 0)}) {
+    const std::vector<std::uint16_t> p = ShiftedSquareRow(shift, false);
+    const std::vector<std::uint16_t> n = ShiftedSquareRow(shift, true);
+    clip.positions.insert(clip.positions.end(), p.begin(), p.end());
+    clip.normals.insert(clip.normals.end(), n.begin(), n.end());
+  }
+  EXPECT_NE(renderer_->AddBakedClip("NoSuchMesh", clip), "");
+  BakedClipData wrong = clip;
+  wrong.vertexCount = 3;
+  EXPECT_NE(renderer_->AddBakedClip("TestBakedSquare", wrong), "");
+  ASSERT_EQ(renderer_->AddBakedClip("TestBakedSquare", clip), "");
+
+  Renderer* early = AddSquare({0, 2, 0});
+  Renderer* late = AddSquare({0, -2, 0});
+  for (Renderer* r : {early, late}) r->SetMesh("TestBakedSquare");
+  early->SetFloat("_DT", 0.0f);
+  late->SetFloat("_DT", 5.0f);  // a clip that does not loop holds its last row
+  Draw();
+  EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, 1);
+  const int up = 64 + 23;
+  const int down = 64 - 23;
+  EXPECT_TRUE(IsRed(At(64 - 17, up)));  // row 0: shifted left
+  EXPECT_FALSE(IsRed(At(64 + 17, up)));
+  EXPECT_TRUE(IsRed(At(64 + 17, down)));  // last row: shifted right
+  EXPECT_FALSE(IsRed(At(64 - 17, down)));
+  EXPECT_FALSE(IsRed(At(64, up)));  // nothing left where the bind pose stands
+}
+
+TEST_F(GlRendererTest, PosedBodiesDrawTheirOwnVerticesUpToTheReservedCount) {
+  renderer_->AddMesh("TestPosedSquare", Square({1, 0, 0, 1}));
+  renderer_->ReservePosedBodies("TestPosedSquare", 1);
+  std::vector<PosedMesh*> poses;
+  for (float y : {2.0f, -2.0f}) {
+    Renderer* r = AddSquare({0, y, 0});
+    r->SetMesh("TestPosedSquare");
+    PosedMesh* pose = r->GetNode()->AddComponent<PosedMesh>();
+    pose->Vertices() = Square({1, 0, 0, 1}).vertices;
+    for (MeshVertex& v : pose->Vertices()) v.position.x += 1.5f;
+    poses.push_back(pose);
+  }
+  Draw();
+  EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, 2);  // each posed body is its own draw
+  EXPECT_TRUE(IsRed(At(64 + 17, 64 + 23)));              // the first takes the one buffer
+  EXPECT_FALSE(IsRed(At(64, 64 + 23)));
+  EXPECT_TRUE(IsRed(At(64, 64 - 23)));  // the second has none left: drawn as the mesh is
+  // Buffers are handed out afresh every frame, and follow the vertices as they change.
+  for (MeshVertex& v : poses[0]->Vertices()) v.position.x -= 3.0f;
+  Draw();
+  EXPECT_TRUE(IsRed(At(64 - 17, 64 + 23)));
+  EXPECT_FALSE(IsRed(At(64 + 17, 64 + 23)));
 }
 
 TEST_F(GlRendererTest, FillAmountShowsOnlyThatPartOfAnImage) {

@@ -74,17 +74,47 @@ TEST_F(ParticleSystemTest, APooledEffectReplaysEachTimeItIsHandedOut) {
   EXPECT_EQ(fx->PlaybackTime(), 0.0f);
 }
 
+TEST_F(ParticleSystemTest, EmissionCountIsTheBurstsPlusTheRateOverTheTimePlayed) {
+  fx->burst = 4;
+  fx->rate = 10.0f;
+  struct Case {
+    bool loop;
+    int frames;  // of 0.2 s
+    int count;
+  };
+  for (const Case c : {Case{false, 0, 4}, Case{false, 2, 8}, Case{false, 5, 9}, Case{false, 9, 9},
+                       Case{true, 2, 8}, Case{true, 3, 14}, Case{true, 6, 24}}) {
+    fx->SetLoop(c.loop);
+    fx->Play();
+    for (int i = 0; i < c.frames; ++i) Frame(0.2f);
+    EXPECT_EQ(fx->EmissionCount(), c.count) << (c.loop ? "looping " : "") << c.frames;
+  }
+  const std::uint64_t before = fx->PlayId();
+  fx->Play();
+  EXPECT_GT(fx->PlayId(), before);
+}
+
 TEST(ParticleSystemSceneTest, WithoutPlayOnAwakeItWaitsForPlay) {
   RegisterPlatformTypes();
   auto scene = LoadSceneJson(
       R"({"nodes": [{"name": "Fx", "components": [{"type": "ParticleSystem",
-          "duration": 2, "loop": true, "playOnAwake": false}]}]})",
+          "duration": 2, "loop": true, "playOnAwake": false, "burst": 3, "rate": 5,
+          "sizeOverLife": [0.5, 1], "colorOverLife": ["#FF8000", [0, 0, 0, 0]],
+          "additive": false, "follow": true}]}]})",
       "game.json");
   scene->Activate();
   ParticleSystem* fx = scene->Find("Fx")->GetComponent<ParticleSystem>();
   EXPECT_FALSE(fx->IsPlaying());
   EXPECT_EQ(fx->Duration(), 2.0f);
   EXPECT_TRUE(fx->Loop());
+  EXPECT_EQ(fx->EmissionCount(), 0);  // nothing before the first play
+  EXPECT_EQ(fx->burst, 3);
+  EXPECT_EQ(fx->rate, 5.0f);
+  EXPECT_EQ(fx->sizeOverLife, (std::vector<float>{0.5f, 1.0f}));
+  ASSERT_EQ(fx->colorOverLife.size(), 2u);
+  EXPECT_FLOAT_EQ(fx->colorOverLife[0].g, 128.0f / 255.0f);
+  EXPECT_FALSE(fx->additive);
+  EXPECT_TRUE(fx->follow);
   fx->Play();
   EXPECT_TRUE(fx->IsPlaying());
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/node.h"
-#include "platform/particle_system.h"
 #include "platform/time.h"
 
 namespace Ostrel::Platform {
@@ -44,34 +43,6 @@ TEST_F(WorldBatchTest, GroupsByMeshAndMaterialKeepingHierarchyOrderWithin) {
     EXPECT_EQ(second.color, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(first.color, glm::vec4(1.0f));
   }
-}
-
-TEST_F(WorldBatchTest, EffectMeshesShowOnlyWhilePlayingAndShrinkAway) {
-  Renderer* r = Add("Spark", "batchTestGlow");
-  auto* effect = r->GetNode()->AddComponent<ParticleSystem>();
-  effect->SetDuration(1.0f);
-  scene_.Activate();
-  WorldBatch batch;
-  effect->Stop();
-  batch.Collect(scene_);
-  EXPECT_TRUE(batch.Instances().empty());
-
-  effect->Play();
-  batch.Collect(scene_);
-  ASSERT_EQ(batch.Instances().size(), 1u);
-  const float start = batch.Instances()[0].model[0].x;
-  for (int i = 0; i < 50; ++i) {
-    Time::BeginFrame(0.018f);
-    scene_.RunStarts();
-    scene_.RunUpdates();
-  }
-  batch.Collect(scene_);
-  ASSERT_EQ(batch.Instances().size(), 1u);
-  const float late = batch.Instances()[0].model[0].x;
-  EXPECT_GT(start, 0.0f);
-  EXPECT_LT(start, 1.0f);
-  EXPECT_LT(late, start);
-  EXPECT_GT(late, 0.0f);
 }
 
 }  // namespace
