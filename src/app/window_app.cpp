@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <iostream>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "app/viewport_fit.h"
 #include "app/window_events.h"
 #include "content/meshes.h"
+#include "content/sound_synth.h"
 #include "platform/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -36,6 +38,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultFrameRate = 60;
 constexpr size_t kMaxFingers = 10;
+// Taken while the program is loaded, before main: the reference of the start-up figure.
+const Clock::time_point kLaunched = Clock::now();
 
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
@@ -282,6 +286,7 @@ int RunWindow(const Options& options) {
   std::optional<InputScript> script;
   if (!options.inputScript.empty())
     script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
+  SoundSynth::Prepare();  // the sounds are made while the window and GL start
   GlWindow window(options.window);
   if (!window.IsOpen()) return 1;
   Session session(options);
@@ -327,14 +332,18 @@ int RunWindow(const Options& options) {
     if (stats) {
       const Platform::RenderStats& r = renderer->LastFrame();
       const Clock::time_point workDone = Clock::now();
-      stats->Add({r.meshDrawCalls + r.quadDrawCalls, r.instances, r.triangles,
-                  SecondsBetween(frameStart, workDone)},
+      stats->Add({r.meshDrawCalls + r.shadowDrawCalls + r.particleDrawCalls + r.quadDrawCalls,
+                  r.instances, r.triangles, SecondsBetween(frameStart, workDone)},
                  SecondsBetween(start, workDone));
     }
     if (frame + 1 == options.frames && !options.screenshot.empty() &&
         !window.SaveScreenshot(options.screenshot))
       return 1;
     window.Present();
+    if (stats && frame == 0)
+      std::cout << "stats: first frame presented "
+                << std::lrint(1000.0 * SecondsBetween(kLaunched, Clock::now()))
+                << " ms after launch\n";
     if (!fixedSteps) pacer.WaitForNextFrame();
   }
   if (!options.dumpUi.empty() && engine.Current())

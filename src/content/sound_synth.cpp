@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <random>
 
 namespace Ostrel::Kv::SoundSynth {
@@ -476,18 +477,37 @@ std::vector<Platform::AudioClip> Synthesise() {
       {Debuff, -15.0f},         {TurretAppear, -14.0f}, {SpikeAppear, -15.0f},
       {SpikeAttack, -15.0f},    {UserDead, -14.0f},     {Button, -19.0f},
       {Music, -13.0f}};
+  // Each recipe keeps its own state and seeds, so they run side by side; the music, by far the
+  // longest, sets the pace.
+  std::vector<std::future<std::vector<float>>> made;
+  made.reserve(kClipNames.size());
+  for (const Recipe& recipe : recipes)
+    made.push_back(std::async(std::launch::async, [recipe] {
+      std::vector<float> samples = recipe.make();
+      Level(samples, recipe.loudnessDb);
+      return samples;
+    }));
   std::vector<Platform::AudioClip> clips;
   clips.reserve(kClipNames.size());
-  for (size_t i = 0; i < kClipNames.size(); ++i) {
-    std::vector<float> samples = recipes[i].make();
-    Level(samples, recipes[i].loudnessDb);
-    clips.emplace_back(std::string(kClipNames[i]), kSampleRate, 1, std::move(samples));
-  }
+  for (size_t i = 0; i < kClipNames.size(); ++i)
+    clips.emplace_back(std::string(kClipNames[i]), kSampleRate, 1, made[i].get());
   return clips;
 }
 
+namespace {
+std::future<std::vector<Platform::AudioClip>>& Prepared() {
+  static std::future<std::vector<Platform::AudioClip>> prepared;
+  return prepared;
+}
+}  // namespace
+
+void Prepare() {
+  if (!Prepared().valid()) Prepared() = std::async(std::launch::async, Synthesise);
+}
+
 void RegisterSounds() {
-  for (Platform::AudioClip& clip : Synthesise()) Platform::AudioClips::Register(std::move(clip));
+  std::vector<Platform::AudioClip> clips = Prepared().valid() ? Prepared().get() : Synthesise();
+  for (Platform::AudioClip& clip : clips) Platform::AudioClips::Register(std::move(clip));
 }
 
 }  // namespace Ostrel::Kv::SoundSynth

@@ -19,7 +19,9 @@ inline constexpr std::array<std::string_view, 13> kClipNames = {
     "turretAppear", "spikeAppear", "spikeAttack",  "userDead",        "button", "music"};
 
 std::vector<Platform::AudioClip> Synthesise();
-// Synthesises every clip and registers it under its name.
+// Starts synthesising on a worker thread, so a window can open meanwhile.
+void Prepare();
+// Registers every clip under its name: the prepared ones if Prepare ran, else made now.
 void RegisterSounds();
 
 }  // namespace Ostrel::Kv::SoundSynth

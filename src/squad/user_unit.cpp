@@ -79,6 +79,8 @@ void UserUnit::Setup(StatBuffs* statBuffs) {
   if (!bodyRenderer || !shootTF)
     throw std::logic_error(
         "the soldier template 'User' needs its renderer on child 0 and a child named 'ShootTF'");
+  Platform::Node* muzzle = shootTF->Find("Muzzle");
+  muzzleFX = muzzle ? muzzle->GetComponent<Platform::ParticleSystem>() : nullptr;
   pos = transform->Position();
   renderer.Reset(bodyRenderer, 0.0f);
 
@@ -98,6 +100,7 @@ void UserUnit::Update(float dt) {
     weapon->Shoot(target);
   else
     weapon->Shoot(-Constant::MOVE_DIR, true);
+  if (muzzleFX) muzzleFX->Play();
 
   ForgetFinished(healthFX);
   ForgetFinished(statBuffFX);

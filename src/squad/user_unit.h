@@ -15,6 +15,7 @@
 #include "foundation/pool.h"
 #include "foundation/vfx_object.h"
 #include "platform/node.h"
+#include "platform/particle_system.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Kv {
@@ -72,6 +73,8 @@ class UserUnit : public IWeaponUser, public Recyclable {
   UnitRenderer renderer;
   std::unique_ptr<NormGun> weapon;
   Platform::Node* shootTF = nullptr;
+  // The flash at the gun's tip, optional: a "Muzzle" child of ShootTF with a particle effect.
+  Platform::ParticleSystem* muzzleFX = nullptr;
   StatBuffs* buffs = nullptr;
   Ref<VFXObject> statBuffFX;
   Ref<VFXObject> healthFX;

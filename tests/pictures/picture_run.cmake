@@ -23,6 +23,11 @@ set(picture "${WORK_DIR}/${NAME}.png")
 set(dump "${WORK_DIR}/${NAME}.ui.json")
 
 set(ENV{SDL_VIDEODRIVER} offscreen)
+# The GL driver is unloaded when the window closes; the leak checker then reports the driver's
+# own allocations with no frames left to tell them from ours. Memory errors are still caught.
+if(DEFINED ENV{ASAN_OPTIONS})
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+endif()
 execute_process(COMMAND "${BINARY}" ${run_args} --data-dir "${WORK_DIR}/data"
                         --screenshot "${picture}" --dump-ui "${dump}"
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
