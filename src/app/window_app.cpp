@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "app/autopilot.h"
 #include "app/baked_body_loader.h"
 #include "app/bootstrap.h"
 #include "app/frame_stats.h"
@@ -313,6 +314,8 @@ int RunWindow(const Options& options) {
   Clock::time_point previous = start;
   FingerIds fingers;
   FramePacer pacer;
+  std::optional<Autopilot> autopilot;
+  if (options.autopilot) autopilot.emplace();
   // A screenshot shows frame N of a run that replays exactly: fixed frame steps, as headless
   // runs take, however long the machine needs to draw each frame.
   const bool fixedSteps = !options.screenshot.empty();
@@ -325,6 +328,7 @@ int RunWindow(const Options& options) {
                                         : SecondsBetween(start, frameStart);
       script->Step(ScriptClock{frame, elapsed}, engine.Current(), engine.CurrentIndex());
     }
+    if (autopilot) autopilot->Step();
     Platform::Input::BeginFrame();
     engine.Tick(fixedSteps ? kHeadlessFrameDelta
                            : static_cast<float>(SecondsBetween(previous, frameStart)));
