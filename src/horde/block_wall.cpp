@@ -28,9 +28,11 @@ BlockWall::BlockWall(const BlockWall& other)
       isPool(other.isPool) {}
 
 void BlockWall::Init(const glm::vec3& pos, bool fromPool) {
-  if (unitRenderers.empty())
+  if (unitRenderers.empty()) {
+    unitRenderers.reserve(meshRenderers.size());
     for (Platform::Renderer* piece : meshRenderers)
       unitRenderers.emplace_back(piece, kFlashInterval);
+  }
   GetNode()->SetPosition(pos);
   isAlive_ = true;
   timer = kHoldTime;

@@ -1,8 +1,51 @@
 #include "platform/routine.h"
 
+#include <array>
 #include <exception>
+#include <new>
+#include <vector>
 
 namespace Ostrel::Platform {
+namespace {
+
+// Frames are kept by size class, in steps of kFrameStep bytes; bigger ones are not recycled.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 32;
+
+std::array<std::vector<void*>, kFrameClasses>& FreeFrames() {
+  static std::array<std::vector<void*>, kFrameClasses> free;
+  return free;
+}
+
+std::size_t FrameClass(std::size_t size) {
+  return (size + kFrameStep - 1) / kFrameStep - 1;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t c = FrameClass(size);
+  if (c >= kFrameClasses) return ::operator new(size);
+  std::vector<void*>& free = FreeFrames()[c];
+  if (free.empty()) return ::operator new((c + 1) * kFrameStep);
+  void* frame = free.back();
+  free.pop_back();
+  return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t c = FrameClass(size);
+  if (c >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  std::vector<void*>& free = FreeFrames()[c];
+  try {
+    free.push_back(frame);
+  } catch (...) {
+    ::operator delete(frame);  // no room to keep it: give it back
+  }
+}
 
 void Routine::promise_type::unhandled_exception() { std::terminate(); }
 

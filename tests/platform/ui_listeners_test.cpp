@@ -32,5 +32,17 @@ TEST(ListenersTest, HandlersMayChangeTheListWhileItRuns) {
   EXPECT_EQ(seen, (std::vector<float>{1.0f, 10.0f, -2.0f}));
 }
 
+TEST(ListenersTest, AHandlerMayRaiseTheSameEventAgain) {
+  std::vector<float> seen;
+  Listeners<float> l;
+  l.Add([&](float v) {
+    seen.push_back(v);
+    if (v > 0.0f) l.Invoke(-v);  // the nested call runs the handlers too, then this one goes on
+  });
+  l.Add([&](float v) { seen.push_back(v * 10); });
+  l.Invoke(1.0f);
+  EXPECT_EQ(seen, (std::vector<float>{1.0f, -1.0f, -10.0f, 10.0f}));
+}
+
 }  // namespace
 }  // namespace Ostrel::Platform
