@@ -11,6 +11,7 @@
 #include "overlay/world_ui.h"
 #include "platform/platform_types.h"
 #include "platform/type_registry.h"
+#include "render/idle_animation.h"
 #include "render/skeletal_body.h"
 #include "run/game_manager.h"
 #include "screens/landing_view.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
   Platform::TypeRegistry::Global().Add<PoolManager>("PoolManager");
   Platform::TypeRegistry::Global().Add<AssetHolder>("AssetHolder");
   Platform::TypeRegistry::Global().Add<SkeletalBody>("SkeletalBody");
+  Platform::TypeRegistry::Global().Add<IdleAnimation>("IdleAnimation");
   Platform::TypeRegistry::Global().Add<AudioManager>("AudioManager");
   Platform::TypeRegistry::Global().Add<GameManager>("GameManager");
   Platform::TypeRegistry::Global().Add<Turret>("Turret");
