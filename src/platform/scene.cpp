@@ -166,6 +166,17 @@ void Scene::WakeSubtree(Node* node) {
 void Scene::Activate() {
   if (live_) return;
   live_ = true;
+  // Room for every script the scene holds, pooled ones included, so waking them mid-run never
+  // grows the lists.
+  std::size_t scripts = 0;
+  for (auto& root : roots_)
+    ForEachNode(root.get(), [&](Node* n) {
+      for (auto& c : n->components_)
+        if (dynamic_cast<Behaviour*>(c.get())) ++scripts;
+    });
+  behaviours_.reserve(scripts);
+  pendingStart_.reserve(scripts);
+  startBatch_.reserve(scripts);
   for (size_t i = 0; i < roots_.size(); ++i) WakeSubtree(roots_[i].get());
 }
 
