@@ -12,9 +12,21 @@ namespace {
 constexpr std::size_t kFrameStep = 64;
 constexpr std::size_t kFrameClasses = 32;
 
+// Set once the store is gone at exit: frames freed after that go straight back to the heap.
+bool g_storeClosed = false;
+
+struct FrameStore {
+  std::array<std::vector<void*>, kFrameClasses> free;
+  ~FrameStore() {
+    for (std::vector<void*>& frames : free)
+      for (void* frame : frames) ::operator delete(frame);
+    g_storeClosed = true;
+  }
+};
+
 std::array<std::vector<void*>, kFrameClasses>& FreeFrames() {
-  static std::array<std::vector<void*>, kFrameClasses> free;
-  return free;
+  static FrameStore store;
+  return store.free;
 }
 
 std::size_t FrameClass(std::size_t size) {
@@ -35,7 +47,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
   const std::size_t c = FrameClass(size);
-  if (c >= kFrameClasses) {
+  if (c >= kFrameClasses || g_storeClosed) {
     ::operator delete(frame);
     return;
   }
