@@ -2,7 +2,8 @@
 // clock. After 600 warm-up ticks it measures 3600 ticks: the thread CPU time of each frame, the
 // allocations, and the average numbers of zombies, soldiers and projectiles; it prints them as
 // one JSON line. A run that ends early is replaced by a fresh game scene; the reload and the new
-// scene's start-up ticks are not measured, and the bench ticks on until 3600 ticks are measured. The save data go to a throw-away folder unless --data-dir names one.
+// scene's start-up ticks are not measured, and the bench ticks on until 3600 ticks are measured.
+// The save data go to a throw-away folder unless --data-dir names one.
 #pragma once
 
 #include <iosfwd>

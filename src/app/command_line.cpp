@@ -81,8 +81,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
             return ok ? std::string() : "expected a number of seconds >= 0, got '" + text + "'";
           },
           "SECONDS"));
-  app.add_flag("--bench", o.bench,
-               "Measure a fixed headless Endless run and print one JSON line");
+  app.add_flag("--bench", o.bench, "Measure a fixed headless Endless run and print one JSON line");
   app.add_option("--horde", o.horde, "The number of zombies in the horde (default: the game's)")
       ->check(CLI::Range(1, kMaxBenchHorde));
   app.add_option("--input-script", o.inputScript,

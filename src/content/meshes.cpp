@@ -1,9 +1,9 @@
 #include "content/meshes.h"
 
 #include <cmath>
-#include <string_view>
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
+#include <string_view>
 
 #include "content/rig/models.h"
 
@@ -48,8 +48,7 @@ class Builder {
   }
 
   // Upright; a top radius of 0 makes a cone.
-  void Cylinder(vec3 base, float radius, float topRadius, float height, int segments,
-                vec3 color) {
+  void Cylinder(vec3 base, float radius, float topRadius, float height, int segments, vec3 color) {
     const vec3 top = base + vec3(0.0f, height, 0.0f);
     const vec3 mid = base + vec3(0.0f, height * 0.5f, 0.0f);
     for (int i = 0; i < segments; ++i) {

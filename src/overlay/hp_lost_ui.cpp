@@ -13,8 +13,7 @@
 namespace Ostrel::Kv {
 
 HpLostUI::HpLostUI(Platform::Node* node)
-    : BaseWorldUIElement(node),
-      hpTxt(RequireChildText(node, "Value")) {}
+    : BaseWorldUIElement(node), hpTxt(RequireChildText(node, "Value")) {}
 
 std::unique_ptr<HpLostUI> HpLostUI::Create() {
   if (!AssetHolder::Instance())

@@ -46,7 +46,7 @@ class EventSystem : public Behaviour {
  private:
   void Dispatch();
 
-  std::vector<int> heldFingers_;             // reused by every Dispatch
+  std::vector<int> heldFingers_;            // reused by every Dispatch
   mutable std::vector<Node*> canvasTrees_;  // reused by every Raycast
 };
 

@@ -59,7 +59,9 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
   }
 }
 
-void Routine::promise_type::unhandled_exception() { std::terminate(); }
+void Routine::promise_type::unhandled_exception() {
+  std::terminate();
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {

@@ -60,7 +60,9 @@ struct WaitForSeconds {
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = RoutineWait::NextFrame; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = RoutineWait::NextFrame;
+  }
   void await_resume() const noexcept {}
 };
 

@@ -28,8 +28,12 @@ void ForEachNode(Node* n, const F& f) {
 
 }  // namespace
 
-Scene* CurrentScene() { return g_current; }
-void SetCurrentScene(Scene* scene) { g_current = scene; }
+Scene* CurrentScene() {
+  return g_current;
+}
+void SetCurrentScene(Scene* scene) {
+  g_current = scene;
+}
 void Scene::AddNodeDestroyedHook(void (*hook)(Node*)) {
   auto& hooks = NodeDestroyedHooks();
   if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
@@ -95,13 +99,15 @@ std::unique_ptr<Node> Scene::CloneTree(const Node& src, Node* parent,
   for (const auto& c : src.components_) {
     const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(*c)));
     if (!type)
-      throw std::logic_error("cannot clone '" + src.Path() + "': its component type " + typeid(*c).name() +
+      throw std::logic_error("cannot clone '" + src.Path() + "': its component type " +
+                             typeid(*c).name() +
                              " is not registered; add it to the type registration of its module");
     std::unique_ptr<Component> cc = type->clone(*c);
     cc->node_ = copy.get();
     copy->components_.push_back(std::move(cc));
   }
-  for (const auto& child : src.children_) copy->children_.push_back(CloneTree(*child, copy.get(), map));
+  for (const auto& child : src.children_)
+    copy->children_.push_back(CloneTree(*child, copy.get(), map));
   return copy;
 }
 

@@ -75,15 +75,17 @@ class Scene {
   void WakeSubtree(Node* node);
   void DestroyNow(Node* node);
   void ForgetBehaviours(Node* node);
-  std::unique_ptr<Node> CloneTree(const Node& src, Node* parent, std::vector<std::pair<const Node*, Node*>>& map);
+  std::unique_ptr<Node> CloneTree(const Node& src, Node* parent,
+                                  std::vector<std::pair<const Node*, Node*>>& map);
   std::unique_ptr<Node> Detach(Node* node);
   void Adopt(std::unique_ptr<Node> node, Node* parent);
 
   std::string name_;
   std::vector<std::unique_ptr<Node>> roots_;
-  std::vector<Behaviour*> behaviours_;   // every script that has been live, in order; nulls compacted
+  std::vector<Behaviour*>
+      behaviours_;  // every script that has been live, in order; nulls compacted
   std::vector<Behaviour*> pendingStart_;
-  std::vector<Behaviour*> startBatch_;   // the Starts being run this frame
+  std::vector<Behaviour*> startBatch_;  // the Starts being run this frame
   std::vector<Node*> pendingDestroy_;
   RoutineScheduler routines_;
   bool live_ = false;

@@ -86,7 +86,6 @@ TEST(AnimatorTest, ParametersDeclaredInCodeSurviveWakingAndCloning) {
   EXPECT_FALSE(a->IsTriggerSet("isDead"));
 }
 
-
 // The boss's machine: walking on the base layer, an attack layer, and a death that holds.
 std::unique_ptr<Scene> LoadPlayingBoss() {
   RegisterPlatformTypes();

@@ -3,10 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <glm/gtc/packing.hpp>
-
 #include <array>
 #include <cstdint>
+#include <glm/gtc/packing.hpp>
 #include <memory>
 #include <vector>
 
@@ -195,7 +194,9 @@ TEST_F(GlRendererTest, OverridesTintAndFlashEachInstance) {
 }
 
 // Where a red test square shows (the sky is bluish grey).
-bool IsRed(Pixel p) { return p.r > 100 && p.g < 60; }
+bool IsRed(Pixel p) {
+  return p.r > 100 && p.g < 60;
+}
 
 // The square's corners moved by `shift`, as a baked row: four half floats a texel.
 std::vector<std::uint16_t> ShiftedSquareRow(glm::vec3 shift, bool normals) {
@@ -256,7 +257,7 @@ TEST_F(GlRendererTest, PosedBodiesDrawTheirOwnVerticesUpToTheReservedCount) {
   }
   Draw();
   EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, 2);  // each posed body is its own draw
-  EXPECT_TRUE(IsRed(At(64 + 17, 64 + 23)));              // the first takes the one buffer
+  EXPECT_TRUE(IsRed(At(64 + 17, 64 + 23)));            // the first takes the one buffer
   EXPECT_FALSE(IsRed(At(64, 64 + 23)));
   EXPECT_TRUE(IsRed(At(64, 64 - 23)));  // the second has none left: drawn as the mesh is
   // Buffers are handed out afresh every frame, and follow the vertices as they change.
