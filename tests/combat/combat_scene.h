@@ -1,31 +1,16 @@
 // A game scene cut down to what combat touches: the projectile, effect, turret, debris and trap
-// templates, the pool registry, the tuned assets, a run controller that is awake but not ticking
-// (so no squad or road events), and the horde's grid with hand-placed members. Tests drive
-// frames with Frame() and place members with Place().
+// templates, the tuned assets, a run controller that is awake but not ticking (so no squad or
+// road events), and the horde's grid with hand-placed members. Tests drive frames with Frame()
+// and place members with Place().
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "combat/i_damage_receiver.h"
 #include "combat/projectile.h"
-#include "foundation/asset_holder.h"
-#include "foundation/game_types.h"
-#include "foundation/pool_manager.h"
 #include "horde/area.h"
 #include "horde/i_seperation.h"
-#include "horde/main_group.h"
-#include "platform/camera.h"
-#include "platform/node.h"
-#include "platform/renderer.h"
-#include "platform/routine_scheduler.h"
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/tween.h"
-#include "run/game_manager.h"
+#include "support/run_scene.h"
 
 namespace Ostrel::Kv::Testing {
 
@@ -69,17 +54,10 @@ class FakeWallPoint : public ISeperation {
   glm::vec3 pos;
 };
 
-class CombatScene {
+class CombatScene : public RunScene {
  public:
   CombatScene() {
-    RegisterGameTypes();
-    Platform::Time::Reset();
-    Platform::Tweens::KillAll();
-    templates = scene.CreateNode("Templates");
-    templates->SetActive(false);
-    pools = scene.CreateNode("Pools");
-    registry = scene.CreateNode("PoolManager")->AddComponent<PoolManager>();
-    assets = scene.CreateNode("Assets")->AddComponent<AssetHolder>();
+    assets = AddAssets();
     assets->rocketMovementCurve = Platform::AnimationCurve::Constant(0.5f);
     for (const char* name : {"BulletBasic", "ExplosionBasic", "ExplosionRocket"})
       AddTemplate(name, 0);
@@ -89,86 +67,24 @@ class CombatScene {
     for (const char* name : {"RocketBasic", "Grenade"}) AddTemplate(name, 1);
     scene.CreateNode("FakeGroup");
     anchor = scene.CreateNode("Anchor");
-    camera = scene.CreateNode("CamRig")->AddComponent<Platform::Camera>();
-    Platform::Node* gmNode = scene.CreateNode("GameManager");
-    game = gmNode->AddComponent<GameManager>();
+    AddCameraRig();
+    AddGame();
     game->worldcam = camera;
     game->anchorTF = anchor;
   }
-  ~CombatScene() {
-    if (game) {
-      game->mainGroup.reset();
-      game->projectiles.clear();
-    }
-    Platform::Tweens::KillAll();
-    Platform::SetCurrentScene(nullptr);
-  }
 
-  // Wakes the scene (pools, run controller) and builds an empty grid whose cell (0, 0) is
-  // centred at (-10, 0, -2), as with the anchor at z = 0.
+  // Wakes the scene (pools, run controller) and builds an empty grid; the run itself (squad,
+  // horde ticks, road events) stays off.
   void Start() {
-    Platform::SetCurrentScene(&scene);
-    scene.Activate();
-    // Awake has run; the run itself (squad, horde ticks, road events) stays off.
+    GoLive();
     game->SetEnabled(false);
-    game->mainGroup = std::make_unique<MainGroup>(camera, anchor);
-    game->mainGroup->areaOffset = {(1.0f - Constant::ROAD_WIDTH) * 0.5f, 0.0f, -2.0f};
-  }
-
-  // Puts a member into the cell under its position, as a grid rebuild would.
-  void Place(ISeperation* member) {
-    Area* area = game->mainGroup->GetArea(member->SPos());
-    ASSERT_NE(area, nullptr) << "member outside the grid";
-    area->Add(member);
-  }
-
-  // One platform frame of dt seconds: scripts, routines, tweens, deferred destruction.
-  void Frame(float dt) {
-    Platform::Time::BeginFrame(dt);
-    scene.RunStarts();
-    scene.RunUpdates();
-    scene.Routines().Tick();
-    Platform::Tweens::Tick(Platform::Time::DeltaTime());
-    scene.FlushDestroyed();
+    BuildGrid(anchor);
   }
 
   // Flies every listed projectile once, and releases the finished ones first, as the run does.
-  void FlyProjectiles(float dt) {
-    auto& list = game->projectiles;
-    for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-      Projectile* p = list[static_cast<size_t>(i)];
-      if (p->HasDone()) {
-        list.erase(list.begin() + i);
-        p->Destroy();
-      } else {
-        p->Update(dt);
-      }
-    }
-  }
+  void FlyProjectiles(float dt) { Sweep(game->projectiles, dt); }
 
-  // A template with `children` empty children, pooled under `pools`, one instance made ahead.
-  Platform::Node* AddTemplate(const std::string& name, int children = 1) {
-    Platform::Node* t = scene.CreateNode(name, templates);
-    for (int i = 0; i < children; ++i) scene.CreateNode(name + "Part" + std::to_string(i), t);
-    registry->poolObjects.push_back({pools, t, 1, true, false});
-    return t;
-  }
-
-  std::size_t Waiting(const std::string& pool) const {
-    return PoolManager::poolMonos.at(pool)->InactiveCount();
-  }
-  std::size_t Shown(const std::string& pool) const {
-    return PoolManager::poolMonos.at(pool)->Actives().size();
-  }
-
-  Platform::Scene scene{"game"};
-  Platform::Node* templates = nullptr;
-  Platform::Node* pools = nullptr;
   Platform::Node* anchor = nullptr;
-  Platform::Camera* camera = nullptr;
-  PoolManager* registry = nullptr;
-  AssetHolder* assets = nullptr;
-  GameManager* game = nullptr;
 };
 
 }  // namespace Ostrel::Kv::Testing

@@ -8,33 +8,20 @@
 #include <memory>
 #include <string>
 
-#include "foundation/game_types.h"
-#include "foundation/pool_manager.h"
 #include "horde/enemy_unit.h"
 #include "horde/i_seperation.h"
-#include "horde/main_group.h"
 #include "platform/animator.h"
-#include "platform/node.h"
-#include "platform/prefs_store.h"
 #include "platform/random.h"
-#include "platform/renderer.h"
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "run/game_manager.h"
-#include "services/user_data.h"
-#include "squad/user_group.h"
+#include "support/run_scene.h"
 
 namespace Ostrel::Kv::Testing {
 
-class HordeRunScene : public testing::Test {
+class HordeRunScene : public testing::Test, protected RunScene {
  protected:
   static constexpr float kCrowdStartZ = 30.0f;
 
   void SetUp() override {
-    RegisterGameTypes();
-    Platform::Time::Reset();
     Platform::Random::Seed(7);
-    UserData::ResetForTests();
     GameManager::Mode = GameMode::Normal;
     EnemyUnit::BonusHp = 1.0f;
 
@@ -42,35 +29,23 @@ class HordeRunScene : public testing::Test {
     anchor = scene.CreateNode("Anchor");
     crowdStart = scene.CreateNode("FakeGroup");
     crowdStart->SetPosition({0.0f, 0.0f, kCrowdStartZ});
-    pools = scene.CreateNode("Pools");
-    registry = scene.CreateNode("PoolManager")->AddComponent<PoolManager>();
 
-    Platform::Node* user = Template("User", 1);
+    Platform::Node* user = Pool(Template("User", 1), 0, squadNode);
     scene.CreateNode("ShootTF", user)->SetLocalPosition({0.0f, 1.0f, 0.5f});
-    registry->poolObjects.back().root = squadNode;
-    Template("EnemyNormal", 2);
-    Template("EnemyF", 1);
-    Platform::Node* boss = Template("EnemyBoss", 0);
-    Platform::Node* rig = scene.CreateNode("Rig", boss);
+    Pool(Template("EnemyNormal", 2));
+    Pool(Template("EnemyF", 1));
+    Platform::Node* rig = scene.CreateNode("Rig", Pool(Template("EnemyBoss", 0)));
     rig->AddComponent<Platform::Animator>();
     scene.CreateNode("Body", rig)->AddComponent<Platform::Renderer>();
     for (const char* name : {"UserDead", "EnemyDeadA", "EnemyDeadB", "RestoreHealthFX",
                              "StatBuffFX", "BulletBasic", "Grenade", "HPBar", "HPLost"})
-      Template(name, 1);
+      Pool(Template(name, 1));
 
-    game = scene.CreateNode("GameManager")->AddComponent<GameManager>();
-    Platform::SetCurrentScene(&scene);
-    scene.Activate();  // the run controller wakes: Instance, save data, pools
+    AddGame();
+    GoLive();  // the run controller wakes: Instance, save data, pools
   }
 
-  void TearDown() override {
-    game->mainGroup.reset();
-    game->userGroup.reset();
-    Platform::SetCurrentScene(nullptr);
-    GameManager::Mode = GameMode::Normal;
-    UserData::ResetForTests();
-    Platform::Prefs::Close();
-  }
+  void TearDown() override { GameManager::Mode = GameMode::Normal; }
 
   // Builds the squad (one soldier at the squad node) and the horde around the anchor at anchorZ.
   MainGroup& BuildRun(float anchorZ) {
@@ -87,23 +62,9 @@ class HordeRunScene : public testing::Test {
     horde.Update(dt, userCount);
   }
 
-  // An inactive pooled template with `bodies` children that each carry a renderer.
-  Platform::Node* Template(const std::string& name, int bodies) {
-    Platform::Node* t = scene.CreateNode(name, pools);
-    for (int i = 0; i < bodies; ++i)
-      scene.CreateNode("Body" + std::to_string(i), t)->AddComponent<Platform::Renderer>();
-    t->SetActive(false);
-    registry->poolObjects.push_back({pools, t, 0, true, false});
-    return t;
-  }
-
-  Platform::Scene scene{"game"};
   Platform::Node* squadNode = nullptr;
   Platform::Node* anchor = nullptr;
   Platform::Node* crowdStart = nullptr;
-  Platform::Node* pools = nullptr;
-  PoolManager* registry = nullptr;
-  GameManager* game = nullptr;
 };
 
 // A grid member whose every property the test sets by hand.

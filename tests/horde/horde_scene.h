@@ -7,85 +7,58 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/i_damage_creator.h"
-#include "foundation/asset_holder.h"
-#include "foundation/game_types.h"
-#include "foundation/pool_manager.h"
 #include "horde/block_wall.h"
 #include "horde/enemy_unit.h"
 #include "overlay/hp_lost_ui.h"
 #include "overlay/world_ui.h"
 #include "platform/animator.h"
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/prefs_store.h"
-#include "platform/renderer.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
-#include "platform/time.h"
-#include "platform/tween.h"
 #include "platform/ui_text.h"
-#include "run/game_manager.h"
-#include "services/user_data.h"
-#include "squad/user_group.h"
 #include "squad/user_unit.h"
+#include "support/run_scene.h"
 
 namespace Ostrel::Kv::Testing {
 
-class HordeScene : public testing::Test {
+class HordeScene : public testing::Test, protected RunScene {
  protected:
+  HordeScene() : RunScene("test") {}
+
   void SetUp() override {
-    RegisterGameTypes();
-    Platform::Time::Reset();
-    Platform::Input::Reset();
-    Platform::Tweens::KillAll();
-    Platform::Screen::SetSize(1080, 1920);
-    UserData::ResetForTests();
     EnemyUnit::BonusHp = 1.0f;
 
     squadNode = scene.CreateNode("UserGroup");
-    Platform::Node* rig = scene.CreateNode("CameraRig");
-    camera = scene.CreateNode("Camera", rig)->AddComponent<Platform::Camera>();
-    pools = scene.CreateNode("Pools");
-    registry = scene.CreateNode("PoolManager")->AddComponent<PoolManager>();
+    AddCameraRig();
 
-    Platform::Node* user = Template("User", 1);
+    Platform::Node* user = Pool(Template("User", 1), 0, squadNode);
     scene.CreateNode("ShootTF", user);
-    registry->poolObjects.push_back({squadNode, user, 0, true, false});
     for (const char* name :
          {"UserDead", "EnemyDeadA", "EnemyDeadB", "RestoreHealthFX", "StatBuffFX", "BulletBasic"})
-      Pooled(Template(name, 1));
+      Pool(Template(name, 1));
 
     Platform::Node* normal = Template("EnemyNormal", 2);
     normal->GetChild(1)->SetActive(false);
-    Pooled(normal);
+    Pool(normal);
 
     // The boss: its state machine on child 0 with a renderer, and one more renderer deeper down.
     Platform::Node* boss = Template("EnemyBoss", 1);
     boss->GetChild(0)->AddComponent<Platform::Animator>();
     scene.CreateNode("Arm", boss->GetChild(0))->AddComponent<Platform::Renderer>();
-    Pooled(boss);
+    Pool(boss);
 
-    Pooled(WallTemplate("BlockWall", 2));
+    Pool(WallTemplate("BlockWall", 2));
 
-    assets = scene.CreateNode("AssetHolder")->AddComponent<AssetHolder>();
+    AddAssets();
     assets->worldUIFadeCurve = Platform::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
     assets->enemyDeadFloatCurve = Platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     BuildOverlay();
-    game = scene.CreateNode("GameManager")->AddComponent<GameManager>();
-    Platform::SetCurrentScene(&scene);
-    scene.Activate();  // the run controller wakes: Instance, save data, pools
+    AddGame();
+    GoLive();  // the run controller wakes: Instance, save data, pools
     game->userGroup = std::make_unique<UserGroup>(squadNode, nullptr, camera, nullptr);
   }
 
-  void TearDown() override {
-    Platform::Tweens::KillAll();
-    Platform::SetCurrentScene(nullptr);
-    EnemyUnit::BonusHp = 1.0f;
-    UserData::ResetForTests();
-    Platform::Prefs::Close();
-  }
+  void TearDown() override { EnemyUnit::BonusHp = 1.0f; }
 
   // One platform frame for the tweens. Scene scripts are not run: the run controller has no
   // road here, and tests drive zombies and walls themselves.
@@ -127,16 +100,6 @@ class HordeScene : public testing::Test {
     return out;
   }
 
-  // An inactive template whose children each carry a renderer.
-  Platform::Node* Template(const std::string& name, int bodies) {
-    Platform::Node* t = scene.CreateNode(name, pools);
-    for (int i = 0; i < bodies; ++i)
-      scene.CreateNode("Body" + std::to_string(i), t)->AddComponent<Platform::Renderer>();
-    t->SetActive(false);
-    return t;
-  }
-  void Pooled(Platform::Node* t) { registry->poolObjects.push_back({pools, t, 0, true, false}); }
-
   // A breakable wall node: `pieces` renderers, each under a pivot of its own; 5 points along +x.
   Platform::Node* WallTemplate(const std::string& name, int pieces) {
     Platform::Node* wall = scene.CreateNode(name, pools);
@@ -152,29 +115,19 @@ class HordeScene : public testing::Test {
     return wall;
   }
 
-  Platform::Scene scene{"test"};
   Platform::Node* squadNode = nullptr;
-  Platform::Node* pools = nullptr;
-  Platform::Camera* camera = nullptr;
-  PoolManager* registry = nullptr;
-  AssetHolder* assets = nullptr;
-  GameManager* game = nullptr;
 
  private:
   void BuildOverlay() {
     Platform::Node* canvas = scene.CreateNode("Canvas");
     Platform::Node* lostRoot = scene.CreateNode("HpLostRoot", canvas);
     Platform::Node* barRoot = scene.CreateNode("HpBarRoot", canvas);
-    Platform::Node* lost = scene.CreateNode("HPLost", pools);
+    Platform::Node* lost = Pool(Template("HPLost", 0));
     scene.CreateNode("Value", lost)->AddComponent<Platform::Text>();
-    lost->SetActive(false);
-    Pooled(lost);
-    Platform::Node* bar = scene.CreateNode("HPBar", pools);
+    Platform::Node* bar = Pool(Template("HPBar", 0));
     scene.CreateNode("HpValue", bar)->AddComponent<Platform::Text>();
     scene.CreateNode("Main", bar);
     scene.CreateNode("Extra", bar);
-    bar->SetActive(false);
-    Pooled(bar);
     auto* overlay = scene.CreateNode("WorldUI")->AddComponent<WorldUI>();
     overlay->hpLostRoot = lostRoot;
     overlay->hpBarRoot = barRoot;

@@ -1,35 +1,18 @@
 // A game scene cut down to what the road objects touch: the pool templates of gates, faces,
-// boxes and mines (with the children the objects use by index), the pool registry, the tuned
-// assets, and a run controller that is awake but not ticking, with a squad of one soldier and
-// the horde's grid (cell (0, 0) centred at (-10, 0, -2)). Tests drive frames with Frame() and
-// put grid members into cells with Place().
+// boxes and mines (with the children the objects use by index), the tuned assets, and a run
+// controller that is awake but not ticking, with a squad of one soldier and the horde's grid
+// (cell (0, 0) centred at (-10, 0, -2)). Tests drive frames with Frame() and put grid members
+// into cells with Place().
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
-#include "foundation/asset_holder.h"
-#include "foundation/game_types.h"
-#include "foundation/pool_manager.h"
-#include "horde/area.h"
-#include "horde/i_seperation.h"
-#include "horde/main_group.h"
-#include "platform/camera.h"
-#include "platform/node.h"
-#include "platform/prefs_store.h"
 #include "platform/renderer.h"
-#include "platform/routine_scheduler.h"
-#include "platform/scene.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text_label.h"
-#include "platform/time.h"
-#include "platform/tween.h"
-#include "run/game_manager.h"
-#include "services/user_data.h"
 #include "squad/user_group.h"
+#include "support/run_scene.h"
 
 namespace Ostrel::Kv::Testing {
 
@@ -37,18 +20,10 @@ inline const Platform::Color kGoodColor{0.0f, 1.0f, 0.0f, 1.0f};
 inline const Platform::Color kBadColor{1.0f, 0.0f, 0.0f, 1.0f};
 inline const char* const kSummonFaceText = "summon face";
 
-class RoadScene {
+class RoadScene : public RunScene {
  public:
   RoadScene() {
-    Platform::Time::Reset();
-    Platform::Tweens::KillAll();
-    UserData::ResetForTests();
-    RegisterGameTypes();
-    templates = scene.CreateNode("Templates");
-    templates->SetActive(false);
-    pools = scene.CreateNode("Pools");
-    registry = scene.CreateNode("PoolManager")->AddComponent<PoolManager>();
-    assets = scene.CreateNode("Assets")->AddComponent<AssetHolder>();
+    assets = AddAssets();
     assets->goodBuffColor = kGoodColor;
     assets->badBuffColor = kBadColor;
     assets->rocketMovementCurve = Platform::AnimationCurve::Constant(0.0f);
@@ -61,84 +36,25 @@ class RoadScene {
     AddTemplate("LandingMine")->GetChild(0)->AddComponent<Platform::Renderer>();
     AddTemplate("ExplosionRocket", 0);
     BuildRunTemplates();
-    game = scene.CreateNode("GameManager")->AddComponent<GameManager>();
+    AddGame();
     game->worldcam = camera;
     game->anchorTF = anchor;
-  }
-  ~RoadScene() {
-    game->mainGroup.reset();
-    game->userGroup.reset();
-    game->timerObjects.clear();
-    Platform::Tweens::KillAll();
-    Platform::SetCurrentScene(nullptr);
-    UserData::ResetForTests();
-    Platform::Prefs::Close();
   }
 
   // Wakes the scene (the run controller builds the pools), then builds the squad and the grid
   // by hand; the run itself (ticks, road events) stays off.
   void Start() {
-    Platform::SetCurrentScene(&scene);
-    scene.Activate();
+    GoLive();
     game->SetEnabled(false);
-    game->mainGroup = std::make_unique<MainGroup>(camera, anchor);
-    game->mainGroup->units.clear();  // the initial horde stays out of the road tests
-    game->mainGroup->areaOffset = {(1.0f - Constant::ROAD_WIDTH) * 0.5f, 0.0f, -2.0f};
+    BuildGrid(anchor).units.clear();  // the initial horde stays out of the road tests
     game->userGroup = std::make_unique<UserGroup>(squad, nullptr, camera, nullptr);
   }
 
-  // Puts a member into the cell under its position, as a grid rebuild would.
-  void Place(ISeperation* member) {
-    Area* area = game->mainGroup->GetArea(member->SPos());
-    ASSERT_NE(area, nullptr) << "member outside the grid";
-    area->Add(member);
-  }
-
   // The run controller's timed-object sweep.
-  void SweepTimerObjects(float dt) {
-    auto& list = game->timerObjects;
-    for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-      TimerObject* o = list[static_cast<std::size_t>(i)];
-      if (o->HasDone()) {
-        list.erase(list.begin() + i);
-        o->Destroy();
-      } else {
-        o->Update(dt);
-      }
-    }
-  }
+  void SweepTimerObjects(float dt) { Sweep(game->timerObjects, dt); }
 
-  // One platform frame of dt seconds: scripts, routines, tweens, deferred destruction.
-  void Frame(float dt) {
-    Platform::Time::BeginFrame(dt);
-    scene.RunStarts();
-    scene.RunUpdates();
-    scene.Routines().Tick();
-    Platform::Tweens::Tick(Platform::Time::DeltaTime());
-    scene.FlushDestroyed();
-  }
-
-  // A template with `children` empty children, pooled under `pools`, one instance made ahead.
-  Platform::Node* AddTemplate(const std::string& name, int children = 1) {
-    Platform::Node* t = scene.CreateNode(name, templates);
-    for (int i = 0; i < children; ++i) scene.CreateNode(name + "Part" + std::to_string(i), t);
-    registry->poolObjects.push_back({pools, t, 1, true, false});
-    return t;
-  }
-
-  std::size_t Waiting(const std::string& pool) const {
-    return PoolManager::poolMonos.at(pool)->InactiveCount();
-  }
-
-  Platform::Scene scene{"game"};
-  Platform::Node* templates = nullptr;
   Platform::Node* squad = nullptr;
   Platform::Node* anchor = nullptr;
-  Platform::Camera* camera = nullptr;
-  GameManager* game = nullptr;
-  Platform::Node* pools = nullptr;
-  PoolManager* registry = nullptr;
-  AssetHolder* assets = nullptr;
   const Platform::Sprite* icons[4] = {};
 
  private:
@@ -146,13 +62,12 @@ class RoadScene {
   void BuildRunTemplates() {
     squad = scene.CreateNode("UserGroup");
     anchor = scene.CreateNode("Anchor");
-    camera =
-        scene.CreateNode("Camera", scene.CreateNode("CameraRig"))->AddComponent<Platform::Camera>();
+    AddCameraRig();
     scene.CreateNode("FakeGroup");
     Platform::Node* user = scene.CreateNode("User", templates);
     scene.CreateNode("Body", user)->AddComponent<Platform::Renderer>();
     scene.CreateNode("ShootTF", user)->SetLocalPosition({0.0f, 1.0f, 0.5f});
-    registry->poolObjects.push_back({squad, user, 0, true, false});
+    Pool(user, 0, squad);
     for (const char* name : {"UserDead", "EnemyDeadA", "RestoreHealthFX", "StatBuffFX",
                              "BulletBasic", "Grenade", "EnemyNormal", "EnemyBoss", "EnemyF"})
       AddTemplate(name)->GetChild(0)->AddComponent<Platform::Renderer>();

@@ -5,38 +5,32 @@
 #include <set>
 #include <string>
 
-#include "foundation/asset_holder.h"
-#include "foundation/game_types.h"
 #include "platform/canvas.h"
-#include "platform/prefs_store.h"
-#include "platform/scene.h"
 #include "platform/sprite.h"
-#include "platform/time.h"
-#include "platform/tween.h"
 #include "platform/ui_slider.h"
-#include "services/user_data.h"
 #include "screens/lose_popup.h"
 #include "screens/setting_popup.h"
 #include "screens/win_popup.h"
+#include "services/user_data.h"
 #include "squad/stat_buff.h"
+#include "support/run_scene.h"
 
 namespace Ostrel::Kv {
 namespace {
 
-class MainViewTest : public testing::Test {
+class MainViewTest : public testing::Test, protected Testing::RunScene {
  protected:
+  MainViewTest() : RunScene("test") {}
+  using RunScene::Run;  // not testing::Test::Run
+
   void SetUp() override {
-    RegisterGameTypes();
-    Platform::Time::Reset();
-    Platform::Tweens::KillAll();
-    UserData::ResetForTests();
     UserData::Load();
     UserData::SetGrenade(0);
     UserData::SetHealthKit(3);
     UserData::SetWallPhasing(0);
     UserData::SetMineWalker(2);
 
-    assets = scene.CreateNode("AssetHolder")->AddComponent<AssetHolder>();
+    AddAssets();
     for (int i = 0; i < 4; ++i)
       assets->buffStatIcons.push_back(Platform::Sprites::Register(
           {"hud-test-icon" + std::to_string(i), 1, 1, {255, 255, 255, 255}}));
@@ -71,16 +65,8 @@ class MainViewTest : public testing::Test {
     view->losePopup = MakeLosePopup(canvas);
     view->settingPopup = MakeSettingPopup(canvas);
 
-    Platform::SetCurrentScene(&scene);
-    scene.Activate();
+    GoLive();
     Frame(0.0f);  // Start
-  }
-
-  void TearDown() override {
-    Platform::Tweens::KillAll();
-    Platform::SetCurrentScene(nullptr);
-    UserData::ResetForTests();
-    Platform::Prefs::Close();
   }
 
   // The popups start hidden, as in the scene.
@@ -136,21 +122,6 @@ class MainViewTest : public testing::Test {
     return b->GetComponent<Platform::Image>()->FillAmount();
   }
 
-  void Frame(float dt) {
-    Platform::Time::BeginFrame(dt);
-    scene.RunStarts();
-    scene.RunUpdates();
-    scene.Routines().Tick();
-    Platform::Tweens::Tick(Platform::Time::DeltaTime());
-    scene.FlushDestroyed();
-  }
-
-  void Run(float seconds, float dt = 0.05f) {
-    for (float t = 0.0f; t < seconds - 1e-4f; t += dt) Frame(dt);
-  }
-
-  Platform::Scene scene{"test"};
-  AssetHolder* assets = nullptr;
   MainView* view = nullptr;
 };
 
