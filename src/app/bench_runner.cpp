@@ -102,7 +102,6 @@ int RunBench(const Options& options, std::ostream& out) {
     scratch.emplace();
     o.dataDir = scratch->Path();
   }
-  MainGroup::defaultTotalEnemy = options.horde > 0 ? options.horde : MainGroup::kTotalEnemy;
 
   Session session(o);
   Platform::Engine& engine = session.GetEngine();

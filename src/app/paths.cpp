@@ -5,26 +5,33 @@
 #include <filesystem>
 
 namespace Ostrel::Kv::App {
+namespace fs = std::filesystem;
 
-std::string DefaultAssetsDir() {
-  namespace fs = std::filesystem;
+namespace {
+// The folder the running program lives in; empty when the system does not say.
+fs::path ExecutableDir() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const fs::path beside = exe.parent_path() / "assets";
+  return ec ? fs::path() : exe.parent_path();
+}
+}  // namespace
+
+std::string DefaultAssetsDir() {
+  std::error_code ec;
+  if (const fs::path exeDir = ExecutableDir(); !exeDir.empty()) {
+    const fs::path beside = exeDir / "assets";
     if (fs::is_directory(beside / "scenes", ec)) return beside.string();
-    const fs::path installed = exe.parent_path().parent_path() / "share" / "rearguard";
+    const fs::path installed = exeDir.parent_path() / "share" / "rearguard";
     if (fs::is_directory(installed / "scenes", ec)) return installed.string();
   }
   return "assets";
 }
 
 std::string DefaultBakedDir(const std::string& assetsDir) {
-  namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && fs::is_regular_file(exe.parent_path() / "baked" / "manifest.txt", ec))
-    return (exe.parent_path() / "baked").string();
+  const fs::path exeDir = ExecutableDir();
+  if (!exeDir.empty() && fs::is_regular_file(exeDir / "baked" / "manifest.txt", ec))
+    return (exeDir / "baked").string();
   const fs::path installed = fs::path(assetsDir) / "baked";
   if (fs::is_regular_file(installed / "manifest.txt", ec)) return installed.string();
   return "";
@@ -32,9 +39,8 @@ std::string DefaultBakedDir(const std::string& assetsDir) {
 
 std::string FontFile(const std::string& assetsDir) {
   std::error_code ec;
-  const std::filesystem::path installed =
-      std::filesystem::path(assetsDir) / "fonts" / "DejaVuSans.ttf";
-  if (std::filesystem::is_regular_file(installed, ec)) return installed.string();
+  const fs::path installed = fs::path(assetsDir) / "fonts" / "DejaVuSans.ttf";
+  if (fs::is_regular_file(installed, ec)) return installed.string();
   return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 

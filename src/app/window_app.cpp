@@ -336,8 +336,7 @@ int RunWindow(const Options& options) {
     if (stats) {
       const Platform::RenderStats& r = renderer->LastFrame();
       const Clock::time_point workDone = Clock::now();
-      stats->Add({r.meshDrawCalls + r.shadowDrawCalls + r.particleDrawCalls + r.quadDrawCalls,
-                  r.instances, r.triangles, SecondsBetween(frameStart, workDone)},
+      stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone)},
                  SecondsBetween(start, workDone));
     }
     if (frame + 1 == options.frames && !options.screenshot.empty() &&

@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 #include <string_view>
 
+#include "content/baked_bodies.h"
 #include "content/rig/models.h"
 
 namespace Ostrel::Kv::Meshes {
@@ -112,19 +113,12 @@ std::vector<NamedMesh> Build() {
   };
   // Animated bodies are the bind pose of their rigs, vertex for vertex: the baked animation
   // textures are indexed by vertex. One mesh per clip that a renderer can play.
-  const std::vector<Rig::RiggedModel> rigs = Rig::BuildRiggedModels();
-  auto rig = [&](const char* name, std::string_view model) {
-    for (const Rig::RiggedModel& m : rigs)
-      if (m.name == model) out.emplace_back(name, Rig::BindPoseMeshData(m));
-  };
-  rig("Soldier", "Soldier");
-  rig("SoldierDead", "Soldier");
-  rig("Zombie", "Zombie");
-  rig("ZombieAttack", "Zombie");
-  rig("ZombieDeadA", "Zombie");
-  rig("ZombieDeadB", "Zombie");
-  rig("Figure", "Figure");
-  rig("Boss", "Boss");
+  for (const Content::BakedBody& body : Content::BakedBodies())
+    if (const Rig::RiggedModel* m = Rig::FindRiggedModel(body.model))
+      out.emplace_back(std::string(body.mesh), Rig::BindPoseMeshData(*m));
+  for (const Content::PosedBody& body : Content::PosedBodies())
+    if (const Rig::RiggedModel* m = Rig::FindRiggedModel(body.mesh))
+      out.emplace_back(std::string(body.mesh), Rig::BindPoseMeshData(*m));
   add("Bullet", [](Builder& b) { b.Box({0.0f, 0.0f, 0.0f}, vec3(1.0f), {1.0f, 0.85f, 0.3f}); });
   add("Rocket", [](Builder& b) {
     b.Box({0.0f, 0.0f, 0.0f}, {0.22f, 0.22f, 0.8f}, {0.4f, 0.45f, 0.35f});

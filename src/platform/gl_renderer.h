@@ -43,6 +43,10 @@ struct RenderStats {
   int shadows = 0;
   int particleDrawCalls = 0;
   int particles = 0;
+
+  int DrawCalls() const {
+    return meshDrawCalls + shadowDrawCalls + particleDrawCalls + quadDrawCalls;
+  }
 };
 
 class GlRenderer {

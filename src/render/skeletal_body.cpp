@@ -10,14 +10,6 @@
 namespace Ostrel::Kv {
 namespace {
 
-// Built once: the models are the game's art and never change.
-const Rig::RiggedModel* FindModel(std::string_view name) {
-  static const std::vector<Rig::RiggedModel> models = Rig::BuildRiggedModels();
-  for (const Rig::RiggedModel& m : models)
-    if (m.name == name) return &m;
-  return nullptr;
-}
-
 // Bone poses carry translation and rotation only, so blending their parts keeps them rigid
 // where a blend of the matrices would shear.
 void BlendOver(std::vector<glm::mat4>& pose, const std::vector<glm::mat4>& over, float weight) {
@@ -38,7 +30,7 @@ void SkeletalBody::Awake() {
   found.clear();
   GetNode()->GetComponentsInChildren(found, true);
   for (Platform::Renderer* r : found) {
-    model_ = FindModel(r->Mesh());
+    model_ = Rig::FindRiggedModel(r->Mesh());
     if (!model_) continue;
     Platform::Node* node = r->GetNode();
     body_ = node->GetComponent<Platform::PosedMesh>();

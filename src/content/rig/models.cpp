@@ -17,6 +17,13 @@ std::vector<RiggedModel> BuildRiggedModels() {
   return models;
 }
 
+const RiggedModel* FindRiggedModel(std::string_view name) {
+  static const std::vector<RiggedModel> models = BuildRiggedModels();
+  for (const RiggedModel& m : models)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
 Platform::MeshData BindPoseMeshData(const RiggedModel& model) {
   Platform::MeshData out;
   out.vertices.reserve(model.mesh.vertices.size());

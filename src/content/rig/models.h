@@ -37,6 +37,9 @@ RiggedModel BuildFigure();
 
 // Every model, in the order Soldier, Zombie, Boss, Figure.
 std::vector<RiggedModel> BuildRiggedModels();
+// The model of that name from one set built on first use and kept for the process (the art
+// never changes), nullptr when there is none.
+const RiggedModel* FindRiggedModel(std::string_view name);
 
 // The bind-pose mesh as the renderer takes it: same vertices in the same order.
 Platform::MeshData BindPoseMeshData(const RiggedModel& model);
