@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "platform/libm.h"
+#include "platform/core/libm.h"
 
 namespace Ostrel::Kv::Icons {
 namespace {

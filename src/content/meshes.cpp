@@ -7,7 +7,7 @@
 
 #include "content/baked_bodies.h"
 #include "content/rig/models.h"
-#include "platform/libm.h"
+#include "platform/core/libm.h"
 
 namespace Ostrel::Kv::Meshes {
 namespace {

@@ -6,7 +6,7 @@
 #include <future>
 #include <random>
 
-#include "platform/libm.h"
+#include "platform/core/libm.h"
 
 namespace Ostrel::Kv::SoundSynth {
 namespace {

@@ -4,9 +4,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
 
-#include "platform/math.h"
-#include "platform/node.h"
-#include "platform/renderer.h"
+#include "platform/core/math.h"
+#include "platform/core/node.h"
+#include "platform/render/renderer.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace Ostrel::Kv::Rig {
 namespace {

@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "platform/libm.h"
-#include "platform/math.h"
+#include "platform/core/libm.h"
+#include "platform/core/math.h"
 
 namespace Ostrel::Kv::Rig {
 namespace {
