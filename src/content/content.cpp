@@ -1,9 +1,16 @@
 #include "content/content.h"
 
 #include "content/icons.h"
+#include "content/meshes.h"
 #include "content/sound_synth.h"
+#include "platform/material.h"
+#include "platform/mesh_names.h"
 
 namespace Ostrel::Kv {
+namespace {
+// The shared materials scene files name; the renderer gives some of them a look by name.
+constexpr const char* kMaterials[] = {"Unit", "UnitBaked", "Road", "Glow", "TurretGlow", "Heal", "Buff"};
+}  // namespace
 
 void RegisterContent() {
   static bool registered = false;
@@ -11,6 +18,8 @@ void RegisterContent() {
   registered = true;
   SoundSynth::RegisterSounds();
   Icons::RegisterIcons();
+  for (std::string_view name : Meshes::Names()) Platform::MeshNames::Register(name);
+  for (const char* name : kMaterials) Platform::Materials::Get(name);
 }
 
 }  // namespace Ostrel::Kv

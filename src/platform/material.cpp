@@ -28,9 +28,10 @@ void FieldCodec<Material*>::Read(Material*& out, const Json& j, FieldReader& r) 
     out = nullptr;
     return;
   }
-  if (!j.is_string() || j.get_ref<const std::string&>().empty())
-    r.Fail("expected a material name or null");
-  out = Materials::Get(j.get_ref<const std::string&>());
+  if (!j.is_string()) r.Fail("expected a material name or null");
+  const std::string& name = j.get_ref<const std::string&>();
+  out = Materials::Find(name);
+  if (!out) r.Fail("no material named '" + name + "'; materials must be made before the scene loads");
 }
 
 }  // namespace Ostrel::Platform

@@ -33,6 +33,11 @@ void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& 
     if (!info) r.Fail("unknown field");
     info->read(object, it.value(), r);
   }
+  for (const FieldInfo& f : fields)
+    if (f.isUnset && f.isUnset(object)) {
+      r.field = outer.empty() ? f.name : outer + "." + f.name;
+      r.Fail("a required reference is not set");
+    }
   r.field = outer;
 }
 
@@ -73,10 +78,7 @@ namespace {
 template <int N>
 void ReadFloats(float* out, const Json& j, FieldReader& r) {
   if (!j.is_array() || j.size() != N) r.Fail("expected an array of " + std::to_string(N) + " numbers");
-  for (int i = 0; i < N; ++i) {
-    if (!j[i].is_number()) r.Fail("expected an array of " + std::to_string(N) + " numbers");
-    out[i] = j[i].get<float>();
-  }
+  for (int i = 0; i < N; ++i) FieldCodec<float>::Read(out[i], j[i], r);
 }
 }  // namespace
 
@@ -101,10 +103,7 @@ void FieldCodec<Color>::Read(Color& out, const Json& j, FieldReader& r) {
   }
   if (!j.is_array() || (j.size() != 3 && j.size() != 4)) r.Fail("expected a colour [r, g, b] or [r, g, b, a]");
   float ch[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) r.Fail("colour channels must be numbers");
-    ch[i] = j[i].get<float>();
-  }
+  for (size_t i = 0; i < j.size(); ++i) FieldCodec<float>::Read(ch[i], j[i], r);
   out = {ch[0], ch[1], ch[2], ch[3]};
 }
 
@@ -114,14 +113,9 @@ void FieldCodec<AnimationCurve>::Read(AnimationCurve& out, const Json& j, FieldR
   for (const Json& k : j) {
     if (!k.is_array() || (k.size() != 2 && k.size() != 4))
       r.Fail("a curve key is [time, value] or [time, value, inTangent, outTangent]");
-    for (const Json& x : k)
-      if (!x.is_number()) r.Fail("curve key values must be numbers");
-    CurveKey key{k[0].get<float>(), k[1].get<float>(), 0.0f, 0.0f};
-    if (k.size() == 4) {
-      key.inTangent = k[2].get<float>();
-      key.outTangent = k[3].get<float>();
-    }
-    keys.push_back(key);
+    float v[4] = {0, 0, 0, 0};
+    for (size_t i = 0; i < k.size(); ++i) FieldCodec<float>::Read(v[i], k[i], r);
+    keys.push_back({v[0], v[1], v[2], v[3]});
   }
   out = AnimationCurve(std::move(keys));
 }

@@ -7,10 +7,15 @@
 //     static void Describe(FieldList<Spinner>& f) { f.Field("speed", &Spinner::speed).Field("target", &Spinner::target); }
 //   };
 //   TypeRegistry::Global().Add<Spinner>("Spinner");
+// A reference the script dereferences unchecked is declared with Required(): the scene then
+// fails to load while it is unset, instead of the script tripping over it mid-run. A count that
+// sizes something (a pool, a burst) is declared with Count() and a sane maximum.
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -19,6 +24,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/color.h"
@@ -74,6 +80,7 @@ struct FieldInfo {
   std::string name;
   std::function<void(void*, const Json&, FieldReader&)> read;
   std::function<void(void*, const CloneMap&)> remap;  // empty when the field holds no reference
+  std::function<bool(const void*)> isUnset;           // set only for required references
 };
 
 template <class M>
@@ -105,6 +112,41 @@ class FieldList {
     return *this;
   }
 
+  // A field read by another codec than its type's own (a name checked against a list).
+  template <class Codec, class M, class C>
+  FieldList& FieldAs(std::string name, M C::*member) {
+    Field(std::move(name), member);
+    out_.back().read = [member](void* obj, const Json& j, FieldReader& r) {
+      Codec::Read(static_cast<T*>(obj)->*member, j, r);
+    };
+    return *this;
+  }
+
+  // A reference that must be set in the scene file.
+  template <class M, class C>
+    requires std::is_pointer_v<M>
+  FieldList& Required(std::string name, M C::*member) {
+    Field(std::move(name), member);
+    out_.back().isUnset = [member](const void* obj) {
+      return static_cast<const T*>(obj)->*member == nullptr;
+    };
+    return *this;
+  }
+
+  // A whole number from 0 to max.
+  template <class M, class C>
+    requires std::is_integral_v<M>
+  FieldList& Count(std::string name, M C::*member, M max) {
+    Field(std::move(name), member);
+    out_.back().read = [member, max](void* obj, const Json& j, FieldReader& r) {
+      M n{};
+      FieldCodec<M>::Read(n, j, r);
+      if (std::cmp_less(n, 0) || n > max) r.Fail("must be a count from 0 to " + std::to_string(max));
+      static_cast<T*>(obj)->*member = n;
+    };
+    return *this;
+  }
+
  private:
   std::vector<FieldInfo>& out_;
 };
@@ -112,7 +154,8 @@ class FieldList {
 template <class T>
 concept Describable = requires(FieldList<T>& f) { T::Describe(f); };
 
-// Reads a JSON object into the fields; a key that names no field is an error.
+// Reads a JSON object into the fields; a key that names no field is an error, and so is a
+// required reference left unset.
 void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& j, FieldReader& r,
                 std::string_view skipKey = {});
 
@@ -164,10 +207,15 @@ struct FieldCodec<M> {
       out = j.get<bool>();
     } else if constexpr (std::is_integral_v<M>) {
       if (!j.is_number_integer()) r.Fail("expected an integer");
+      const bool fits = j.is_number_unsigned()
+                            ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<M>::max())
+                            : std::in_range<M>(j.get<int64_t>());
+      if (!fits) r.Fail("integer out of range");
       out = j.get<M>();
     } else {
       if (!j.is_number()) r.Fail("expected a number");
       out = j.get<M>();
+      if (!std::isfinite(out)) r.Fail("number out of range");
     }
   }
 };
@@ -176,8 +224,9 @@ template <class M>
   requires std::is_enum_v<M>
 struct FieldCodec<M> {
   static void Read(M& out, const Json& j, FieldReader& r) {
-    if (!j.is_number_integer()) r.Fail("expected an integer");
-    out = static_cast<M>(j.get<std::underlying_type_t<M>>());
+    std::underlying_type_t<M> n{};
+    FieldCodec<std::underlying_type_t<M>>::Read(n, j, r);
+    out = static_cast<M>(n);
   }
 };
 

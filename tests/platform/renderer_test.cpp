@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/mesh_names.h"
 #include "platform/platform_types.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
@@ -62,6 +63,8 @@ TEST(RendererTest, VisibleOnlyWhenEnabledAndActive) {
 
 TEST(RendererTest, SceneFieldsAndClonesKeepTheirOwnOverrides) {
   RegisterPlatformTypes();
+  MeshNames::Register("zombie");
+  Materials::Get("rendererTestZombie");
   auto scene = LoadSceneJson(
       R"({"nodes": [{"name": "Zombie", "active": false, "components": [{"type": "Renderer",
           "enabled": false, "mesh": "zombie", "material": "rendererTestZombie"}]}]})",
