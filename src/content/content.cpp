@@ -9,7 +9,8 @@
 namespace Ostrel::Kv {
 namespace {
 // The shared materials scene files name; the renderer gives some of them a look by name.
-constexpr const char* kMaterials[] = {"Unit", "UnitBaked", "Road", "Glow", "TurretGlow", "Heal", "Buff"};
+constexpr const char* kMaterials[] = {"Unit",       "UnitBaked", "Road", "Glow",
+                                      "TurretGlow", "Heal",      "Buff"};
 }  // namespace
 
 void RegisterContent() {

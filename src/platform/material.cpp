@@ -31,7 +31,8 @@ void FieldCodec<Material*>::Read(Material*& out, const Json& j, FieldReader& r) 
   if (!j.is_string()) r.Fail("expected a material name or null");
   const std::string& name = j.get_ref<const std::string&>();
   out = Materials::Find(name);
-  if (!out) r.Fail("no material named '" + name + "'; materials must be made before the scene loads");
+  if (!out)
+    r.Fail("no material named '" + name + "'; materials must be made before the scene loads");
 }
 
 }  // namespace Ostrel::Platform

@@ -139,8 +139,8 @@ std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string&
   } catch (const Json::exception& e) {
     ErrorLocator where;
     Json::sax_parse(text, &where);
-    throw SceneError(fileName + ": syntax error at line " + std::to_string(LineOf(text, where.byte)) + ": " +
-                     e.what());
+    throw SceneError(fileName + ": syntax error at line " +
+                     std::to_string(LineOf(text, where.byte)) + ": " + e.what());
   }
   auto scene = std::make_unique<Scene>(fileName);
   FieldReader reader(fileName, *scene);

@@ -141,7 +141,8 @@ class FieldList {
     out_.back().read = [member, max](void* obj, const Json& j, FieldReader& r) {
       M n{};
       FieldCodec<M>::Read(n, j, r);
-      if (std::cmp_less(n, 0) || n > max) r.Fail("must be a count from 0 to " + std::to_string(max));
+      if (std::cmp_less(n, 0) || n > max)
+        r.Fail("must be a count from 0 to " + std::to_string(max));
       static_cast<T*>(obj)->*member = n;
     };
     return *this;
@@ -207,9 +208,10 @@ struct FieldCodec<M> {
       out = j.get<bool>();
     } else if constexpr (std::is_integral_v<M>) {
       if (!j.is_number_integer()) r.Fail("expected an integer");
-      const bool fits = j.is_number_unsigned()
-                            ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<M>::max())
-                            : std::in_range<M>(j.get<int64_t>());
+      const bool fits =
+          j.is_number_unsigned()
+              ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<M>::max())
+              : std::in_range<M>(j.get<int64_t>());
       if (!fits) r.Fail("integer out of range");
       out = j.get<M>();
     } else {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -48,10 +48,12 @@ Outcome RunGameScene(const std::string& caseName, const std::string& gameJson) {
   const fs::path dir = fs::path(::testing::TempDir()) / ("broken_scene_" + caseName);
   fs::remove_all(dir);
   fs::create_directories(dir / "scenes");
-  fs::copy_file(fs::path(REARGUARD_ASSETS_DIR) / "scenes" / "home.json", dir / "scenes" / "home.json");
+  fs::copy_file(fs::path(REARGUARD_ASSETS_DIR) / "scenes" / "home.json",
+                dir / "scenes" / "home.json");
   std::ofstream(dir / "scenes" / "game.json") << gameJson;
-  const std::string command = std::string(REARGUARD_BINARY) + " --headless --scene game --autopilot --frames 20000" +
-                              " --assets " + dir.string() + " --data-dir " + (dir / "data").string() + " > " +
+  const std::string command = std::string(REARGUARD_BINARY) +
+                              " --headless --scene game --autopilot --frames 20000" + " --assets " +
+                              dir.string() + " --data-dir " + (dir / "data").string() + " > " +
                               (dir / "out").string() + " 2> " + (dir / "err").string();
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(dir / "err")};
@@ -76,7 +78,8 @@ TEST(BrokenSceneTest, TheRealGameSceneBrokenIsRefusedAtLoadWithOneLine) {
          (*FindComponent(j["nodes"], "PoolManager"))["poolObjects"][0]["amount"] = 2147483647;
          return j.dump(1);
        },
-       {"scenes/game.json: node 'Pools': field 'poolObjects[0].amount': must be a count from 0 to 10000"}},
+       {"scenes/game.json: node 'Pools': field 'poolObjects[0].amount': must be a count from 0 to "
+        "10000"}},
       {"unknown_mesh",
        [](Json j) {
          (*FindComponent(j["nodes"], "Renderer"))["mesh"] = "Zombi";
@@ -107,9 +110,11 @@ TEST(BrokenSceneTest, TheRealGameSceneBrokenIsRefusedAtLoadWithOneLine) {
     SCOPED_TRACE(c.name);
     const Outcome out = RunGameScene(c.name, c.breakIt(real));
     EXPECT_EQ(out.exitCode, 1);
-    EXPECT_EQ(std::count(out.stderrText.begin(), out.stderrText.end(), '\n'), 1) << out.stderrText.substr(0, 400);
+    EXPECT_EQ(std::count(out.stderrText.begin(), out.stderrText.end(), '\n'), 1)
+        << out.stderrText.substr(0, 400);
     for (const std::string& m : c.mentions)
-      EXPECT_NE(out.stderrText.find(m), std::string::npos) << m << "\n" << out.stderrText.substr(0, 400);
+      EXPECT_NE(out.stderrText.find(m), std::string::npos) << m << "\n"
+                                                           << out.stderrText.substr(0, 400);
   }
 }
 

@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace Ostrel::Kv::App;
   try {
-    ParseInputScript(std::string(reinterpret_cast<const char*>(data), size), "fuzz.jsonl", SceneIndexByName);
+    ParseInputScript(std::string(reinterpret_cast<const char*>(data), size), "fuzz.jsonl",
+                     SceneIndexByName);
   } catch (const InputScriptError&) {
   }
   return 0;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
-    Ostrel::Platform::LoadSceneJson(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
+    Ostrel::Platform::LoadSceneJson(std::string(reinterpret_cast<const char*>(data), size),
+                                    "fuzz.json");
   } catch (const Ostrel::Platform::SceneError&) {
   }
   return 0;

@@ -30,7 +30,9 @@ TEST(MaterialTest, SceneFilesNameMadeMaterialsAndRejectOtherValues) {
                          "units.json");
   };
   Material* zombie = Materials::Get("materialTestZombie");
-  EXPECT_EQ(Load("\"materialTestZombie\"")->Find("Body")->GetComponent<Renderer>()->SharedMaterial(), zombie);
+  EXPECT_EQ(
+      Load("\"materialTestZombie\"")->Find("Body")->GetComponent<Renderer>()->SharedMaterial(),
+      zombie);
   EXPECT_EQ(Load("null")->Find("Body")->GetComponent<Renderer>()->SharedMaterial(), nullptr);
   const struct {
     const char* value;

@@ -282,7 +282,8 @@ TEST(MainViewSetUp, AMissingSceneReferenceIsNamedWhenTheSceneLoads) {
                             "broken.json");
     FAIL() << "expected the load to refuse";
   } catch (const Platform::SceneError& e) {
-    EXPECT_NE(std::string(e.what()).find("broken.json: node 'HUD': field 'distanceTxt'"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find("broken.json: node 'HUD': field 'distanceTxt'"),
+              std::string::npos)
         << e.what();
   }
 }
