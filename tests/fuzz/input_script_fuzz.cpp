@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <string>
 
-#include "app/bootstrap.h"
 #include "app/input_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace Ostrel::Kv::App;
+  const SceneIndexOf sceneIndexOf = [](const std::string& name) {
+    return name == "home" ? 0 : name == "game" ? 1 : -1;
+  };
   try {
     ParseInputScript(std::string(reinterpret_cast<const char*>(data), size), "fuzz.jsonl",
-                     SceneIndexByName);
+                     sceneIndexOf);
   } catch (const InputScriptError&) {
   }
   return 0;
