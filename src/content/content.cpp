@@ -3,8 +3,8 @@
 #include "content/icons.h"
 #include "content/meshes.h"
 #include "content/sound_synth.h"
-#include "platform/material.h"
-#include "platform/mesh_names.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_names.h"
 
 namespace Ostrel::Kv {
 namespace {

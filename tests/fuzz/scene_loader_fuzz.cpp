@@ -6,7 +6,7 @@
 
 #include "content/content.h"
 #include "foundation/game_types.h"
-#include "platform/scene_loader.h"
+#include "platform/core/scene_loader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The names scene files refer to: component types, clips, sprites, meshes, materials.

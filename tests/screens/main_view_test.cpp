@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/scene_loader.h"
-#include "platform/sprite.h"
-#include "platform/ui_slider.h"
+#include "platform/core/scene_loader.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/ui_slider.h"
 #include "screens/lose_popup.h"
 #include "screens/setting_popup.h"
 #include "screens/win_popup.h"
