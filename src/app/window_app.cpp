@@ -22,6 +22,7 @@
 #include "app/paths.h"
 #include "app/pause_requests.h"
 #include "app/ui_dump.h"
+#include "app/world_dump.h"
 #include "app/viewport_fit.h"
 #include "app/window_events.h"
 #include "content/meshes.h"
@@ -96,6 +97,15 @@ class GlWindow {
     Platform::Screen::SetSize(viewport_.width, viewport_.height);
   }
   const GameViewport& Viewport() const { return viewport_; }
+
+  // Without a window manager a fullscreen switch may bring no size event at all, so the
+  // drawable size SDL reports is checked every frame.
+  void FollowDrawableSize() {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w != drawableWidth_ || h != drawableHeight_) UpdateViewport();
+  }
 
   glm::vec2 PointToGame(float x, float y) const {
     int ww = 1;
@@ -252,6 +262,7 @@ bool PumpEvents(GlWindow& window, FingerIds& fingers, Platform::Engine& engine) 
         break;
     }
   }
+  window.FollowDrawableSize();
   return true;
 }
 
@@ -351,6 +362,8 @@ int RunWindow(const Options& options) {
   }
   if (!options.dumpUi.empty() && engine.Current())
     WriteUiDump(*engine.Current(), engine.CurrentIndex(), options.dumpUi);
+  if (!options.dumpWorld.empty() && engine.Current())
+    WriteWorldDump(*engine.Current(), Platform::Time::FrameCount(), options.dumpWorld);
   return 0;
 }
 

@@ -1,7 +1,9 @@
 #include "screens/win_popup.h"
 
+#include <cmath>
 #include <string>
 
+#include "platform/tween.h"
 #include "run/game_manager.h"
 #include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"
@@ -49,8 +51,14 @@ void WinPopup::ClaimNormal() {
 }
 
 void WinPopup::ClaimX3() {
-  UserData::SetGold(UserData::Gold() + 3 * GetReward());
+  const int single = GetReward();
+  UserData::SetGold(UserData::Gold() + 3 * single);
   ShowHomeBtn();
+  // The label counts up from the single reward to what was paid; the payment itself is done.
+  Platform::Tweens::Value(static_cast<float>(single), static_cast<float>(3 * single), kCountUpTime,
+                          [this](float v) { goldTxt->SetText(std::to_string(std::lrint(v))); })
+      .SetEase(Platform::Ease::Linear)
+      .SetTarget(goldTxt);
 }
 
 void WinPopup::ShowHomeBtn() {

@@ -45,6 +45,7 @@ void UserData::Load() {
   sound2 = store.GetFloat(sound2Key, 1.0f);
   music = store.GetFloat(musicKey, 1.0f);
   distance = store.GetInt(distanceKey, 0);
+  hintDone = store.GetInt(hintDoneKey, 0) != 0;
   level = store.GetInt(levelKey, 0);
   gold = store.GetInt(goldKey, 0);
 }
@@ -99,6 +100,12 @@ void UserData::SetLevel(int value) {
 void UserData::SetDistance(int value) {
   distance = value;
   Store().SetInt(distanceKey, value);
+}
+
+void UserData::SetHintDone() {
+  if (hintDone) return;
+  hintDone = true;
+  Store().SetInt(hintDoneKey, 1);
 }
 
 void UserData::ResetForTests() {
