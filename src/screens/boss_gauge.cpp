@@ -26,9 +26,9 @@ BossGauge::Reading BossGauge::ForProgress(int kills, int milestone) {
           std::clamp(fill, 0.0f, 1.0f), false};
 }
 
-void BossGauge::Update() {
+void BossGauge::Refresh() {
   const GameManager* run = GameManager::Instance();
-  if (!run || !run->mainGroup || run->hasDone) return;
+  if (!run || !run->mainGroup) return;
   const MainGroup& horde = *run->mainGroup;
   for (const EnemyUnit* unit : horde.enemies)
     if (unit->IsBoss() && unit->IsAlive()) {

@@ -1,6 +1,7 @@
 // The HUD's boss gauge. While a boss lives it is the boss's HP bar; otherwise it shows the kill
-// count against the milestone at which the next boss comes. It only reads the run, and stands
-// still from the decision on, like the rest of the HUD.
+// count against the milestone at which the next boss comes. The HUD refreshes it whenever it
+// shows the kill count, so it reads the run of the same tick and holds still from the decision
+// on, like the rest of the HUD; it only reads the run.
 #pragma once
 
 #include <string>
@@ -16,7 +17,7 @@ namespace Ostrel::Kv {
 class BossGauge : public Platform::Behaviour {
  public:
   void Awake() override;
-  void Update() override;
+  void Refresh();
 
   // What the gauge shows for a live boss's HP share, or for kills against the next milestone.
   // Both texts stay short, so showing them every frame allocates nothing.

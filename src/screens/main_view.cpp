@@ -8,6 +8,7 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
+#include "screens/boss_gauge.h"
 #include "screens/lose_popup.h"
 #include "screens/setting_popup.h"
 #include "screens/utils_note.h"
@@ -54,7 +55,8 @@ MainView::MainView(const MainView& other)
       settingBtn(other.settingBtn),
       winPopup(other.winPopup),
       losePopup(other.losePopup),
-      settingPopup(other.settingPopup) {}
+      settingPopup(other.settingPopup),
+      bossGauge(other.bossGauge) {}
 
 void MainView::Awake() {
   Require(distanceTxt, "distanceTxt");
@@ -129,6 +131,7 @@ void MainView::ShowDistance(float value) {
 
 void MainView::ShowZbKill(int value) {
   ShowCount(killTxt, value);
+  if (bossGauge) bossGauge->Refresh();
 }
 
 void MainView::ShowWin(int dist, int kill) {
@@ -225,7 +228,8 @@ void MainView::Describe(Platform::FieldList<MainView>& f) {
       .Field("settingBtn", &MainView::settingBtn)
       .Field("winPopup", &MainView::winPopup)
       .Field("losePopup", &MainView::losePopup)
-      .Field("settingPopup", &MainView::settingPopup);
+      .Field("settingPopup", &MainView::settingPopup)
+      .Field("bossGauge", &MainView::bossGauge);
 }
 
 }  // namespace Ostrel::Kv

@@ -32,6 +32,7 @@
 #include "platform/ui_text.h"
 #include "road/road_loop.h"
 #include "run/game_manager.h"
+#include "screens/boss_gauge.h"
 #include "screens/lose_popup.h"
 #include "screens/main_view.h"
 #include "screens/win_popup.h"
@@ -238,12 +239,15 @@ void ExpectHudHoldsTheDecision(GameManager& run, const std::function<void(int)>&
   while (!run.hasDone) tick(1);
   const std::string distance = run.view->distanceTxt->GetText();
   const std::string kills = run.view->killTxt->GetText();
+  const std::string gauge = run.view->bossGauge->valueTxt->GetText();
+  EXPECT_EQ(gauge.substr(0, gauge.find('/')), kills) << "the gauge counts the same kills";
   int frames = 0;
   while (!popupOpen()) {
     tick(1);
     ASSERT_LT(++frames, 600) << "the popup never opened";
     EXPECT_EQ(run.view->distanceTxt->GetText(), distance) << "frame " << frames;
     EXPECT_EQ(run.view->killTxt->GetText(), kills) << "frame " << frames;
+    EXPECT_EQ(run.view->bossGauge->valueTxt->GetText(), gauge) << "frame " << frames;
   }
   const auto [dist, kill] = popupFigures();
   EXPECT_EQ(kills, std::to_string(kill));
