@@ -12,8 +12,8 @@
 #include "app/run_report.h"
 #include "app/ui_dump.h"
 #include "app/world_dump.h"
-#include "platform/time.h"
-#include "platform/input.h"
+#include "platform/core/time.h"
+#include "platform/device/input.h"
 
 namespace Ostrel::Kv::App {
 namespace {

@@ -17,10 +17,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 namespace Ostrel::Platform {
 class Camera;

@@ -6,9 +6,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/component.h"
-#include "platform/node.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Kv {
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "platform/color.h"
-#include "platform/component.h"
-#include "platform/type_registry.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 
 namespace Ostrel::Kv {
 

@@ -4,8 +4,8 @@
 // random sequence, so a seeded run plays the same with or without it.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Kv {
 

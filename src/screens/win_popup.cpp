@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/tween.h"
+#include "foundation/saturating.h"
+#include "platform/core/tween.h"
 #include "run/game_manager.h"
 #include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"
@@ -46,13 +47,13 @@ int WinPopup::GetReward() const {
 }
 
 void WinPopup::ClaimNormal() {
-  UserData::SetGold(UserData::Gold() + GetReward());
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), GetReward()));
   ShowHomeBtn();
 }
 
 void WinPopup::ClaimX3() {
   const int single = GetReward();
-  UserData::SetGold(UserData::Gold() + 3 * single);
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), 3 * single));
   ShowHomeBtn();
   // The label counts up from the single reward to what was paid; the payment itself is done.
   Platform::Tweens::Value(static_cast<float>(single), static_cast<float>(3 * single), kCountUpTime,
@@ -73,7 +74,7 @@ void WinPopup::DisableClaim() {
 
 void WinPopup::ToHome() {
   if (GameManager::Mode == GameMode::Normal) {
-    UserData::SetLevel(UserData::Level() + 1);
+    UserData::SetLevel(SaturatingAdd(UserData::Level(), 1));
   } else if (movementDist > UserData::Distance()) {
     UserData::SetDistance(movementDist);
   }

@@ -32,6 +32,7 @@ struct Settings {
   float hueTolerance = 20.0f;
   float minPatchShare = 0.01f;
   std::vector<Rgb> inks;           // raw colours that must cover a patch (a body's paint)
+  float minInkShare = 0.0f;        // ... and this share of the whole picture
   std::optional<Rgb> absentBelow;  // a colour (the sky) the lower part must not show
   float absentRows = 0.35f;
 };
@@ -74,6 +75,9 @@ int Run(const Settings& s) {
     char what[64];
     std::snprintf(what, sizeof what, "ink %.2f,%.2f,%.2f", ink.r, ink.g, ink.b);
     passed = Report(what, CheckColourPatch(picture, ink, s.hueTolerance, minPatch)) && passed;
+    if (s.minInkShare > 0.0f)
+      passed =
+          Report(what, CheckColourShare(picture, ink, s.hueTolerance, s.minInkShare)) && passed;
   }
   if (s.absentBelow)
     passed = Report("absent below",
@@ -135,6 +139,8 @@ int main(int argc, char** argv) {
         s.absentBelow = one.front();
       },
       "A colour r,g,b (0..1), such as the sky's, that the lowest rows must not show");
+  app.add_option("--min-ink-share", s.minInkShare, "Share of the picture each --ink must cover")
+      ->capture_default_str();
   app.add_option("--absent-rows", s.absentRows, "Share of the rows --absent-below looks at")
       ->capture_default_str();
   CLI11_PARSE(app, argc, argv);

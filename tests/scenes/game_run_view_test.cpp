@@ -20,16 +20,16 @@
 #include "app/world_dump.h"
 #include "horde/enemy_normal.h"
 #include "horde/main_group.h"
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/node.h"
-#include "platform/rect_transform.h"
-#include "platform/renderer.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
-#include "platform/shadow_caster.h"
-#include "platform/time.h"
-#include "platform/ui_text.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shadow_caster.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_text.h"
 #include "road/road_loop.h"
 #include "run/game_manager.h"
 #include "screens/boss_gauge.h"
@@ -200,7 +200,8 @@ TEST_F(GameRunViewTest, PressAnywhereOnTheRoadSteersEvenWhereTheJoystickUsedToBe
   Tick(5);
   const float startX = run.userGroup->Pos().x;
   // Left, a third of the way up: where a joystick would sit under the thumb.
-  Platform::Input::FingerDown(3, {0.17f * Platform::Screen::Width(), 0.3f * Platform::Screen::Height()});
+  Platform::Input::FingerDown(
+      3, {0.17f * Platform::Screen::Width(), 0.3f * Platform::Screen::Height()});
   Tick(60);
   EXPECT_LT(run.userGroup->Pos().x, startX - 3.0f);
   Platform::Input::FingerUp(3, {0.0f, 0.0f});
@@ -225,8 +226,8 @@ TEST_F(GameRunViewTest, TopOfTheHudLeavesTheRoadAheadInSight) {
       const glm::vec3 v = run.worldcam->WorldToViewportPoint(squad + glm::vec3(x, 0.0f, z));
       const glm::vec2 canvas(v.x * 1080.0f, v.y * 1920.0f);
       for (const auto& [path, rect] : top)
-        ASSERT_FALSE(rect.Contains(canvas)) << path << " covers the road at x " << x << ", "
-                                            << z << " ahead of the squad";
+        ASSERT_FALSE(rect.Contains(canvas))
+            << path << " covers the road at x " << x << ", " << z << " ahead of the squad";
     }
 }
 

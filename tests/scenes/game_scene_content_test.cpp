@@ -14,17 +14,17 @@
 #include "foundation/game_types.h"
 #include "foundation/pool_manager.h"
 #include "horde/block_wall.h"
-#include "platform/animator.h"
-#include "platform/camera.h"
-#include "platform/material.h"
-#include "platform/node.h"
-#include "platform/renderer.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/shadow_caster.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text_label.h"
-#include "platform/ui_text.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_loader.h"
+#include "platform/render/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shadow_caster.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_label.h"
+#include "platform/ui/ui_text.h"
 #include "road/road_loop.h"
 #include "run/game_manager.h"
 #include "squad/user_input.h"
@@ -63,15 +63,12 @@ class GameSceneContentTest : public ::testing::Test {
 
 TEST_F(GameSceneContentTest, EveryPoolTheGameAsksForHasItsTemplateOnce) {
   const char* names[] = {
-      PoolKey::User,           PoolKey::UserDead,        PoolKey::EnemyNormal,
-      PoolKey::EnemyBoss,      PoolKey::Enemy2D,         PoolKey::EnemyDeadA,
-      PoolKey::EnemyDeadB,     PoolKey::BulletBasic,     PoolKey::RocketBasic,
-      PoolKey::ExplosionBasic, PoolKey::ExplosionRocket, PoolKey::StaticBox,
-      PoolKey::MovingBox,      PoolKey::BoxHP,           PoolKey::Spike,
-      PoolKey::LandingMine,    PoolKey::Turret,          PoolKey::BlockWall,
-      PoolKey::ObstacleWall,   PoolKey::BuffUser,        PoolKey::HealthBarObject,
-      PoolKey::HPLostObject,   PoolKey::TurretExplosion, PoolKey::RestoreHealthFX,
-      PoolKey::StatBuffFX,     PoolKey::Grenade,
+      PoolKey::User, PoolKey::UserDead, PoolKey::EnemyNormal, PoolKey::EnemyBoss, PoolKey::Enemy2D,
+      PoolKey::EnemyDeadA, PoolKey::EnemyDeadB, PoolKey::BulletBasic, PoolKey::RocketBasic,
+      PoolKey::ExplosionBasic, PoolKey::ExplosionRocket, PoolKey::StaticBox, PoolKey::MovingBox,
+      PoolKey::BoxHP, PoolKey::Spike, PoolKey::LandingMine, PoolKey::Turret, PoolKey::BlockWall,
+      PoolKey::ObstacleWall, PoolKey::BuffUser, PoolKey::HealthBarObject, PoolKey::HPLostObject,
+      PoolKey::TurretExplosion, PoolKey::RestoreHealthFX, PoolKey::StatBuffFX, PoolKey::Grenade,
       // the gates' face pools
       "BuffMathText", "BuffStat", "BuffTurret", "BuffSpike", "BuffWall", "BuffMine"};
   std::set<std::string> seen;
