@@ -48,9 +48,12 @@ TEST_F(WorldDumpTest, GroundInViewRunsFromTheLowerToTheUpperEdgeOfTheView) {
 TEST_F(WorldDumpTest, GroundBeyondTheHorizonEndsAtTheFarPlane) {
   camera->GetNode()->SetPosition({0.0f, 10.0f, 0.0f});
   camera->GetNode()->SetRotation(Platform::Math::EulerToQuat({10.0f, 0.0f, 0.0f}));
-  const glm::vec2 z = GroundViewZ(*camera);
-  EXPECT_GT(z.y, 250.0f);
-  EXPECT_LE(z.y, 300.0f);
+  // The upper edge of the view rises above the horizon: ground shows out to where that edge
+  // meets the far plane, 300 along the view and 300 tan(30) up it.
+  const float pitch = glm::radians(10.0f);
+  const float farZ =
+      300.0f * std::cos(pitch) + 300.0f * std::tan(glm::radians(30.0f)) * std::sin(pitch);
+  EXPECT_NEAR(GroundViewZ(*camera).y, farZ, 0.05f);
 }
 
 TEST_F(WorldDumpTest, RoadIsTheJoinedStretchUnderTheViewAndDrawnCountsPerMesh) {
