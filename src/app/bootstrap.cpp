@@ -8,6 +8,7 @@
 #include "foundation/game_types.h"
 #include "horde/main_group.h"
 #include "platform/audio/audio_backend.h"
+#include "platform/backend/backend.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/device/url_opener.h"
@@ -36,7 +37,8 @@ void SeedRandomness(const Options& options) {
 // A second copy of the game on the same save would overwrite the first one's progress, so it
 // does not start: the player is told which copy holds the folder.
 std::optional<Platform::DataFolderLock> OpenPrefs(const Options& options) {
-  const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  const std::string dataDir =
+      options.dataDir.empty() ? Platform::Backend::UserDataFolder() : options.dataDir;
   if (dataDir.empty()) {
     std::cerr << "rearguard: no user data folder; progress is kept for this session only "
                  "(pass --data-dir DIR to keep it)\n";
@@ -52,12 +54,12 @@ std::optional<Platform::DataFolderLock> OpenPrefs(const Options& options) {
   return lock;
 }
 
-// A window run wants sound; without a device it plays on silently (TryOpenDevice says so once).
+// A window run wants sound; without a device it plays on silently (the audio layer says so once).
 void ChooseAudio(const Options& options) {
   if (options.headless) {
     Platform::Audio::UseSilent();
   } else {
-    Platform::Audio::TryOpenDevice();
+    Platform::Backend::OpenAudioDevice();
   }
 }
 

@@ -19,7 +19,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
-#include "platform/render/shadow_pass.h"
+#include "platform/backend/gl/shadow_pass.h"
 #include "platform/render/world_batch.h"
 #include "run/game_manager.h"
 #include "squad/user_group.h"

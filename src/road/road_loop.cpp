@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace Ostrel::Kv {
 
 void RoadLoop::Start() {
-  if (!viewTF)
-    throw std::logic_error("RoadLoop on '" + GetNode()->Name() +
-                           "' needs viewTF: set it to the camera rig's node path");
   Recycle();
 }
 
@@ -44,7 +40,7 @@ void RoadLoop::Recycle() {
 }
 
 void RoadLoop::Describe(Platform::FieldList<RoadLoop>& f) {
-  f.Field("viewTF", &RoadLoop::viewTF)
+  f.Required("viewTF", &RoadLoop::viewTF)
       .Field("pieceLength", &RoadLoop::pieceLength)
       .Field("behind", &RoadLoop::behind);
 }

@@ -1,19 +1,12 @@
 #include "screens/boss_gauge.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "horde/enemy_unit.h"
 #include "horde/main_group.h"
 #include "run/game_manager.h"
 
 namespace Ostrel::Kv {
-
-void BossGauge::Awake() {
-  if (!fillImg || !captionTxt || !valueTxt)
-    throw std::logic_error("BossGauge on '" + GetNode()->Name() +
-                           "' needs fillImg, captionTxt and valueTxt: set them in the scene");
-}
 
 BossGauge::Reading BossGauge::ForBoss(int hp, float maxHp) {
   const float fill = maxHp > 0.0f ? static_cast<float>(hp) / maxHp : 0.0f;
@@ -46,9 +39,9 @@ void BossGauge::Show(const Reading& reading) {
 }
 
 void BossGauge::Describe(Platform::FieldList<BossGauge>& f) {
-  f.Field("fillImg", &BossGauge::fillImg)
-      .Field("captionTxt", &BossGauge::captionTxt)
-      .Field("valueTxt", &BossGauge::valueTxt)
+  f.Required("fillImg", &BossGauge::fillImg)
+      .Required("captionTxt", &BossGauge::captionTxt)
+      .Required("valueTxt", &BossGauge::valueTxt)
       .Field("bossColor", &BossGauge::bossColor)
       .Field("progressColor", &BossGauge::progressColor);
 }

@@ -16,7 +16,6 @@ namespace Ostrel::Kv {
 
 class BossGauge : public Platform::Behaviour {
  public:
-  void Awake() override;
   void Refresh();
 
   // What the gauge shows for a live boss's HP share, or for kills against the next milestone.

@@ -6,22 +6,10 @@
 #include "foundation/saturating.h"
 #include "platform/core/tween.h"
 #include "run/game_manager.h"
-#include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {
-
-void WinPopup::Awake() {
-  RequireRef(homeBtn, "WinPopup", "homeBtn");
-  RequireRef(claimBtn, "WinPopup", "claimBtn");
-  RequireRef(adsBtn, "WinPopup", "adsBtn");
-  RequireRef(goldTxt, "WinPopup", "goldTxt");
-  RequireRef(normalPanel, "WinPopup", "normalPanel");
-  RequireRef(endlessPanel, "WinPopup", "endlessPanel");
-  RequireRef(curDistTxt, "WinPopup", "curDistTxt");
-  RequireRef(maxDistTxt, "WinPopup", "maxDistTxt");
-}
 
 void WinPopup::Start() {
   homeBtn->AddListener([this] { ToHome(); });
@@ -82,14 +70,14 @@ void WinPopup::ToHome() {
 }
 
 void WinPopup::Describe(Platform::FieldList<WinPopup>& f) {
-  f.Field("homeBtn", &WinPopup::homeBtn)
-      .Field("claimBtn", &WinPopup::claimBtn)
-      .Field("adsBtn", &WinPopup::adsBtn)
-      .Field("goldTxt", &WinPopup::goldTxt)
-      .Field("normalPanel", &WinPopup::normalPanel)
-      .Field("endlessPanel", &WinPopup::endlessPanel)
-      .Field("curDistTxt", &WinPopup::curDistTxt)
-      .Field("maxDistTxt", &WinPopup::maxDistTxt);
+  f.Required("homeBtn", &WinPopup::homeBtn)
+      .Required("claimBtn", &WinPopup::claimBtn)
+      .Required("adsBtn", &WinPopup::adsBtn)
+      .Required("goldTxt", &WinPopup::goldTxt)
+      .Required("normalPanel", &WinPopup::normalPanel)
+      .Required("endlessPanel", &WinPopup::endlessPanel)
+      .Required("curDistTxt", &WinPopup::curDistTxt)
+      .Required("maxDistTxt", &WinPopup::maxDistTxt);
 }
 
 }  // namespace Ostrel::Kv

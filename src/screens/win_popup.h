@@ -16,7 +16,6 @@ class WinPopup : public Platform::Behaviour {
   // Seconds the gold label takes to count up to the tripled reward.
   static constexpr float kCountUpTime = 0.8f;
 
-  void Awake() override;
   void Start() override;
 
   void Show(int dist, int kill);
