@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <random>
 
 #include "platform/core/libm.h"
@@ -34,7 +35,10 @@ class Osc {
  public:
   float Sine(float hz) { return Platform::Libm::Sin(kTau * Advance(hz)); }
   float Saw(float hz) { return 2.0f * Advance(hz) - 1.0f; }
-  float Pulse(float hz, float width) { return Advance(hz) < width ? 1.0f : -1.0f; }
+  // Shifted by its mean (2 width - 1), so a narrow pulse adds no DC offset to the clip.
+  float Pulse(float hz, float width) {
+    return (Advance(hz) < width ? 1.0f : -1.0f) + 1.0f - 2.0f * width;
+  }
 
  private:
   float Advance(float hz) {
@@ -90,13 +94,35 @@ float Tail(float t, float length) {
   return std::clamp((length - t) / 0.01f, 0.0f, 1.0f);
 }
 
+// Starts every effect from silence over 1 ms: a first sample away from zero clicks.
+float Head(float t) {
+  return std::min(1.0f, t / 0.001f);
+}
+
+// Blocks DC (a one-pole high-pass near 10 Hz, far below anything a phone speaker plays): a
+// decaying low sine or a lopsided wave would otherwise leave the clip off centre.
+class DcBlocker {
+ public:
+  float operator()(float x) {
+    y_ = x - x_ + kPole * y_;
+    x_ = x;
+    return y_;
+  }
+
+ private:
+  static constexpr float kPole = 1.0f - kTau * 10.0f / kRate;
+  float x_ = 0.0f;
+  float y_ = 0.0f;
+};
+
 // voice(t) gives the sample at t seconds; templates keep the per-sample call inlined.
 template <class Voice>
 std::vector<float> Render(float seconds, Voice voice) {
   std::vector<float> out(static_cast<size_t>(seconds * kRate));
+  DcBlocker centre;
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
-    out[i] = voice(t) * Tail(t, seconds);
+    out[i] = centre(voice(t)) * Head(t) * Tail(t, seconds);
   }
   return out;
 }
@@ -322,8 +348,9 @@ std::vector<float> UserDead() {
     const float open = Glide(t, 650.0f, 420.0f, 0.35f);
     const float vowel = f1(throat, open, 0.2f) + 0.6f * f2(throat, open * 1.7f, 0.2f);
     const float grunt = vowel * Attack(t, 0.02f) * (t < 0.38f ? 1.0f : Decay(t - 0.38f, 0.03f));
+    // The thud fades in over 3 ms: the oscillator has been running, so a hard start would click.
     const float fall = body.Sine(Glide(t - 0.45f, 95.0f, 50.0f, 0.08f)) * Decay(t - 0.45f, 0.07f) *
-                       (t > 0.45f ? 1.0f : 0.0f);
+                       Attack(t - 0.45f, 0.003f);
     return 1.1f * grunt + 0.7f * fall;
   });
 }
@@ -461,6 +488,19 @@ std::vector<float> Music() {
     }
     loop[i] += arps[i] + wet;
   }
+  // Start at a zero crossing (the gentlest of the first 10 ms), so the first and last samples
+  // sit at zero; turning a loop round keeps every sample beside its neighbours, so it stays
+  // seamless.
+  size_t start = 0;
+  float gentlest = std::numeric_limits<float>::max();
+  for (size_t i = 1; i < static_cast<size_t>(0.01f * kRate); ++i) {
+    const float step = std::abs(loop[i] - loop[i - 1]);
+    if ((loop[i - 1] < 0.0f) != (loop[i] < 0.0f) && step < gentlest) {
+      gentlest = step;
+      start = i;
+    }
+  }
+  std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(start), loop.end());
   return loop;
 }
 
