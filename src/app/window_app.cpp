@@ -16,6 +16,7 @@
 #include "app/autopilot.h"
 #include "app/baked_body_loader.h"
 #include "app/bootstrap.h"
+#include "app/desktop_controls.h"
 #include "app/frame_stats.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
@@ -55,6 +56,9 @@ class GlWindow {
       return;
     }
     sdlStarted_ = true;
+    // Without controller support the game still plays with the keyboard, mouse and touch.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+      std::cerr << "rearguard: no game controllers: " << SDL_GetError() << "\n";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -225,8 +229,19 @@ void FeedPointer(const GlWindow& window, FingerIds& fingers, const SDL_Event& e)
   }
 }
 
-// Handles the window's events and feeds pointer input; returns false once the window closes.
-bool PumpEvents(GlWindow& window, FingerIds& fingers, Platform::Engine& engine) {
+// Keys, controller buttons and the left stick; controllers are opened as they are plugged in.
+void FeedControls(DesktopControls& controls, const SDL_Event& e) {
+  if (e.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(e.cdevice.which);
+  if (e.type == SDL_CONTROLLERDEVICEREMOVED)
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(e.cdevice.which));
+  if (const std::optional<ControlEvent> c = ControlEventOf(e)) controls.Set(c->input, c->down);
+  if (const std::optional<float> x = StickXOf(e)) controls.SetStick(*x);
+}
+
+// Handles the window's events and feeds pointer input and the desktop controls; returns false
+// once the window closes.
+bool PumpEvents(GlWindow& window, FingerIds& fingers, DesktopControls& controls,
+                Platform::Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (ActionOf(e)) {
@@ -249,6 +264,7 @@ bool PumpEvents(GlWindow& window, FingerIds& fingers, Platform::Engine& engine) 
         break;
       case WindowAction::None:
         FeedPointer(window, fingers, e);
+        FeedControls(controls, e);
         break;
     }
   }
@@ -313,6 +329,7 @@ int RunWindow(const Options& options) {
   const Clock::time_point start = Clock::now();
   Clock::time_point previous = start;
   FingerIds fingers;
+  DesktopControls controls;
   FramePacer pacer;
   std::optional<Autopilot> autopilot;
   if (options.autopilot) autopilot.emplace();
@@ -321,13 +338,14 @@ int RunWindow(const Options& options) {
   const bool fixedSteps = !options.screenshot.empty();
   for (int64_t frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
     const Clock::time_point frameStart = Clock::now();
-    if (!PumpEvents(window, fingers, engine)) break;
+    if (!PumpEvents(window, fingers, controls, engine)) break;
     // The script presses alongside the player; once done, the window simply plays on.
     if (script) {
       const double elapsed = fixedSteps ? static_cast<double>(frame) * kHeadlessFrameDelta
                                         : SecondsBetween(start, frameStart);
-      script->Step(ScriptClock{frame, elapsed}, engine.Current(), engine.CurrentIndex());
+      script->Step(ScriptClock{frame, elapsed}, engine.Current(), engine.CurrentIndex(), controls);
     }
+    controls.Step(engine.Current());
     if (autopilot) autopilot->Step();
     Platform::Input::BeginFrame();
     engine.Tick(fixedSteps ? kHeadlessFrameDelta
