@@ -50,6 +50,13 @@ void DesktopControls::Set(ControlInput input, bool down) {
   held_.set(static_cast<size_t>(input), down);
 }
 
+void DesktopControls::ReleaseController() {
+  stickX_ = 0.0f;
+  for (const ControlInput pad : {ControlInput::PadLeft, ControlInput::PadRight, ControlInput::PadA,
+                                 ControlInput::PadB, ControlInput::PadX, ControlInput::PadY})
+    held_.reset(static_cast<size_t>(pad));
+}
+
 int DesktopControls::SteerDirection() const {
   const bool left = Held(ControlInput::KeyA) || Held(ControlInput::KeyLeft) ||
                     Held(ControlInput::PadLeft) || stickX_ <= -kStickDeadZone;

@@ -49,6 +49,8 @@ class DesktopControls {
   void Set(ControlInput input, bool down);
   // The left stick's sideways position, -1 (left) to 1 (right).
   void SetStick(float x) { stickX_ = x; }
+  // A controller was unplugged: its stick and buttons no longer hold anything.
+  void ReleaseController();
   // Feeds this frame's finger events; scene is the one the previous frame left.
   void Step(const Platform::Scene* scene);
 

@@ -232,8 +232,10 @@ void FeedPointer(const GlWindow& window, FingerIds& fingers, const SDL_Event& e)
 // Keys, controller buttons and the left stick; controllers are opened as they are plugged in.
 void FeedControls(DesktopControls& controls, const SDL_Event& e) {
   if (e.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(e.cdevice.which);
-  if (e.type == SDL_CONTROLLERDEVICEREMOVED)
+  if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
     SDL_GameControllerClose(SDL_GameControllerFromInstanceID(e.cdevice.which));
+    controls.ReleaseController();
+  }
   if (const std::optional<ControlEvent> c = ControlEventOf(e)) controls.Set(c->input, c->down);
   if (const std::optional<float> x = StickXOf(e)) controls.SetStick(*x);
 }

@@ -127,6 +127,22 @@ TEST_F(DesktopControlsTest, TheStickSteersPastItsDeadZoneAndOppositeWaysCancel) 
   EXPECT_TRUE(SteerAt());
 }
 
+// An unplugged controller lets go of what it held; the keyboard keeps its own keys.
+TEST_F(DesktopControlsTest, UnpluggingTheControllerStopsItsSteering) {
+  controls.SetStick(1.0f);
+  controls.Set(ControlInput::PadRight, true);
+  Frame();
+  ASSERT_TRUE(SteerAt());
+  controls.ReleaseController();
+  Frame();
+  EXPECT_FALSE(SteerAt());
+  controls.Set(ControlInput::KeyA, true);
+  controls.ReleaseController();
+  Frame();
+  ASSERT_TRUE(SteerAt());
+  EXPECT_FLOAT_EQ(SteerAt()->x, 1080.0f * kSteerRowLeft);
+}
+
 // Pressing anywhere on a full-screen popup would press the popup.
 TEST_F(DesktopControlsTest, NoFingerGoesDownWhileAPopupCoversTheScreen) {
   popup->SetActive(true);

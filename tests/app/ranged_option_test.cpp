@@ -26,8 +26,8 @@ TEST(RangedOptionTest, NumbersAreWholeFiniteDecimalsInsideTheRange) {
   EXPECT_DOUBLE_EQ(*ParseNumber("2.5", 0.0, 10.0), 2.5);
   EXPECT_DOUBLE_EQ(*ParseNumber("1e1", 0.0, 10.0), 10.0);
   EXPECT_DOUBLE_EQ(*ParseNumber(".5", 0.0, 10.0), 0.5);
-  for (const char* bad : {"", "-0.1", "10.01", "nan", "inf", "-inf", "1e400", " 1", "1 ", "5s",
-                          "abc", "1,5"}) {
+  for (const char* bad :
+       {"", "-0.1", "10.01", "nan", "inf", "-inf", "1e400", " 1", "1 ", "5s", "abc", "1,5"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseNumber(bad, 0.0, 10.0));
   }
