@@ -63,8 +63,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   app.add_option("--window", window, "Window size in pixels, WxH")
       ->check(CLI::Validator(
           [](std::string& text) {
-            return ParseWindowSize(text) ? std::string()
-                                         : "expected WxH, e.g. 540x960, got '" + text + "'";
+            return ParseWindowSize(text)
+                       ? std::string()
+                       : "expected WxH with sides from 1 to " + std::to_string(kMaxWindowSide) +
+                             ", e.g. 540x960, got '" + text + "'";
           },
           "WxH"))
       ->capture_default_str();

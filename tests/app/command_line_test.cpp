@@ -97,7 +97,7 @@ TEST(CommandLineTest, BadValuesExitTwoWithOneLineNamingTheOption) {
       {{"--window", "540x960x2"}, "--window"},
       {{"--window", "-540x960"}, "--window"},
       {{"--window", "540x"}, "--window"},
-      {{"--window", "16385x960"}, "--window"},
+      {{"--window", "16385x960"}, "--window: expected WxH with sides from 1 to 16384"},
       {{"--data-dir"}, "--data-dir"},
       {{"--no-such-option"}, "--no-such-option"},
       {{"stray"}, "stray"},
