@@ -1,11 +1,11 @@
 #include "app/desktop_controls.h"
 
 #include "app/steer_row.h"
-#include "platform/event_system.h"
-#include "platform/input.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/ui/event_system.h"
 
 namespace Ostrel::Kv::App {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/steer_row.h"
 
-#include "platform/event_system.h"
-#include "platform/screen.h"
+#include "platform/device/screen.h"
+#include "platform/ui/event_system.h"
 
 namespace Ostrel::Kv::App {
 

@@ -99,6 +99,7 @@ TEST(CommandLineTest, BadValuesExitTwoWithOneLineNamingTheOption) {
       {{"--window", "540x"}, "--window"},
       {{"--window", "16385x960"}, "--window: expected WxH with sides from 1 to 16384"},
       {{"--data-dir"}, "--data-dir"},
+      {{"--data-dir", ""}, "--data-dir: expected a folder, got an empty name"},
       {{"--no-such-option"}, "--no-such-option"},
       {{"stray"}, "stray"},
       {{"--mode", "hard"}, "--mode"},

@@ -11,7 +11,7 @@
 #include "app/desktop_controls.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "road/static_box.h"
 #include "run/game_manager.h"
 #include "squad/user_group.h"
