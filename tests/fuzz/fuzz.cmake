@@ -36,5 +36,7 @@ foreach(scene ${scene_seeds})
 endforeach()
 file(GLOB script_seeds ${CMAKE_SOURCE_DIR}/tests/e2e/*.jsonl)
 rearguard_fuzz_target(scene_loader_fuzz kv_game "${scene_seeds}")
-# The parser and the engine layer only: the rest of the app is not under test here.
-rearguard_fuzz_target(input_script_fuzz kv_platform "${script_seeds}" src/app/input_script.cpp)
+# The parser, the key controls its events drive, and the engine layer: the rest of the app is not
+# under test here.
+rearguard_fuzz_target(input_script_fuzz kv_platform "${script_seeds}" src/app/input_script.cpp
+                      src/app/desktop_controls.cpp src/app/steer_row.cpp)
