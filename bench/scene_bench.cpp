@@ -10,14 +10,14 @@
 namespace Ostrel::Platform {
 namespace {
 
-struct Ticker : Behaviour {
+struct Ticker : Script {
   float t = 0;
   void Update() override { t += Time::DeltaTime(); }
 };
 
-struct Waiter : Behaviour {
+struct Waiter : Script {
   Routine Loop() {
-    for (;;) co_await WaitForSeconds{0.5f};
+    for (;;) co_await Wait{0.5f};
   }
   void Start() override { StartRoutine(Loop()); }
 };
@@ -68,12 +68,12 @@ void BM_CloneTemplate(benchmark::State& state) {
   Time::Reset();
   TypeRegistry::Global().Add<Ticker>("Ticker");
   Scene s("bench");
-  Node* prefab = s.CreateNode("Zombie");
-  for (int i = 0; i < 3; ++i) s.CreateNode("Body", prefab)->AddComponent<Ticker>();
-  prefab->SetActive(false);
+  Node* original = s.CreateNode("Zombie");
+  for (int i = 0; i < 3; ++i) s.CreateNode("Body", original)->AddComponent<Ticker>();
+  original->SetActive(false);
   s.Activate();
   for (auto _ : state) {
-    Node* n = s.Instantiate(*prefab);
+    Node* n = s.CopyNode(*original);
     s.Destroy(n);
     s.FlushDestroyed();
   }

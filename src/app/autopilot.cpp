@@ -329,7 +329,7 @@ void Autopilot::Tap(GameManager& gm, Item item) {
       button = gm.view->mineWalkerBtn;
       break;
   }
-  if (!button || !button->GetNode()->ActiveInHierarchy()) return;
+  if (!button || !button->GetNode()->ActiveInTree()) return;
   const glm::vec2 at = Platform::EventSystem::ScreenCenterOf(button->GetNode());
   tapX_ = at.x;
   tapY_ = at.y;

@@ -137,7 +137,7 @@ int RunBench(const Options& options, std::ostream& out) {
     }
     ++tick;
     if (gm && gm->hasStopped) {
-      engine.LoadScene(gameScene);
+      engine.OpenScene(gameScene);
       pilot.Reset();
       ++restarts;
       measuredFrom = std::max(measuredFrom, tick + kBenchWarmupTicks);

@@ -104,7 +104,7 @@ Session::Session(const Options& options) : services_(options) {
   MainGroup::defaultTotalEnemy = options.horde > 0 ? options.horde : MainGroup::kTotalEnemy;
   const int index = engine.SceneIndexOf(options.scene);
   if (index < 0) throw std::invalid_argument("no scene named '" + options.scene + "'");
-  engine.LoadScene(index);
+  engine.OpenScene(index);
 }
 
 }  // namespace Ostrel::Kv::App

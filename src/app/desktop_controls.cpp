@@ -103,7 +103,7 @@ void DesktopControls::Tap(const Platform::Scene* scene) {
   const char* path = ItemButtonPath(*pendingTap_);
   pendingTap_.reset();
   const Platform::Node* button = scene ? scene->Find(path) : nullptr;
-  if (!button || !button->ActiveInHierarchy()) return;  // no run, or the item is not offered
+  if (!button || !button->ActiveInTree()) return;  // no run, or the item is not offered
   tapAt_ = Platform::EventSystem::ScreenCenterOf(button);
   Platform::Input::FingerDown(kTapFinger, tapAt_);
   tapDown_ = true;

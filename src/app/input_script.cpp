@@ -277,7 +277,7 @@ bool InputScript::Run(const ScriptEvent& e, const ScriptClock& clock, const Plat
   }
   const Platform::Node* node = scene && !e.node.empty() ? scene->Find(e.node) : nullptr;
   const bool done =
-      e.kind == ScriptKind::WaitScene ? sceneIndex == e.scene : node && node->ActiveInHierarchy();
+      e.kind == ScriptKind::WaitScene ? sceneIndex == e.scene : node && node->ActiveInTree();
   if (done) return true;
   if (!waitStarted_) waitStarted_ = clock.seconds;
   if (clock.seconds - *waitStarted_ < e.timeout) return false;
@@ -299,7 +299,7 @@ void InputScript::Release(int finger, glm::vec2 at) {
 
 glm::vec2 InputScript::ScreenPoint(const ScriptEvent& e, const Platform::Scene* scene) const {
   if (e.at) {
-    const Platform::Canvas* canvas = scene ? scene->FindObjectOfType<Platform::Canvas>() : nullptr;
+    const Platform::Canvas* canvas = scene ? scene->FindScript<Platform::Canvas>() : nullptr;
     const float scale =
         canvas ? canvas->ScaleFactor()
                : std::min(static_cast<float>(Platform::Screen::Width()) / kReferenceWidth,
@@ -310,7 +310,7 @@ glm::vec2 InputScript::ScreenPoint(const ScriptEvent& e, const Platform::Scene* 
   if (!node) {
     Fail(e, "no node at path '" + e.node + "' in scene " + std::to_string(sceneIndex_));
   }
-  if (!node->ActiveInHierarchy()) Fail(e, "node '" + e.node + "' is not visible");
+  if (!node->ActiveInTree()) Fail(e, "node '" + e.node + "' is not visible");
   return Platform::EventSystem::ScreenCenterOf(node);
 }
 

@@ -14,12 +14,12 @@ namespace Ostrel::Kv::App {
 namespace {
 
 bool IsOpen(const Platform::Component* popup) {
-  return popup && popup->GetNode()->ActiveInHierarchy();
+  return popup && popup->GetNode()->ActiveInTree();
 }
 
 // The run's HUD, while the run can still be paused.
 MainView* UndecidedRun(Platform::Scene& scene) {
-  MainView* hud = scene.FindObjectOfType<MainView>();
+  MainView* hud = scene.FindScript<MainView>();
   if (!hud || IsOpen(hud->winPopup) || IsOpen(hud->losePopup)) return nullptr;
   return hud;
 }
@@ -31,7 +31,7 @@ void OnBackKey(Platform::Scene& scene) {
     IsOpen(hud->settingPopup) ? hud->settingPopup->Hide() : hud->settingPopup->Show();
     return;
   }
-  if (LandingView* home = scene.FindObjectOfType<LandingView>()) {
+  if (LandingView* home = scene.FindScript<LandingView>()) {
     if (IsOpen(home->settingPopup)) {
       home->settingPopup->Hide();
     } else if (IsOpen(home->shopPopup)) {

@@ -9,7 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_slider.h"
@@ -31,8 +31,8 @@ double Shortest(float v) {
 Json DescribeNode(const Platform::Node& node) {
   Json j;
   j["path"] = node.Path();
-  j["visible"] = node.ActiveInHierarchy();
-  if (const auto* rect = node.GetComponent<Platform::RectTransform>()) {
+  j["visible"] = node.ActiveInTree();
+  if (const auto* rect = node.GetComponent<Platform::UiBox>()) {
     const Platform::UiRect r = rect->CanvasRect();
     j["rect"] = {Shortest(r.min.x), Shortest(r.min.y), Shortest(r.size.x), Shortest(r.size.y)};
   }

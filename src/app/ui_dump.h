@@ -1,7 +1,7 @@
 // The UI of the current scene as JSON, for end-to-end tests that check what the player would
 // see: every node inside a canvas, in hierarchy order, with its path, whether it shows (active
 // in the hierarchy), where it is drawn (rect: x, y, width, height in canvas units, origin
-// bottom-left; nodes with a RectTransform) and what its widgets hold: interactable (Button,
+// bottom-left; nodes with a UiBox) and what its widgets hold: interactable (Button,
 // Slider), text (Text), fill (Image fill amount), value (Slider). Hidden nodes are listed too,
 // so a test can tell a closed popup from a missing one. The scene's index and the time scale
 // come first.

@@ -37,7 +37,7 @@ Json Vec3(const glm::vec3& v) {
 }
 
 bool InView(const Platform::Camera& camera, const glm::vec3& world) {
-  const glm::vec3 v = camera.WorldToViewportPoint(world);
+  const glm::vec3 v = camera.ProjectToViewport(world);
   return v.z > camera.NearClipPlane() && v.z < camera.FarClipPlane() && v.x >= 0.0f &&
          v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
 }
@@ -151,8 +151,8 @@ Json DumpWorld(const Platform::Scene& scene, int64_t frame) {
       const UserGroup& squad = *run->userGroup;
       const float h = 0.5f * (Constant::ROAD_WIDTH - squad.Width());
       const float z = squad.Pos().z;
-      cam["clampViewportX"] = Json::array({camera->WorldToViewportPoint({-h, 0.0f, z}).x,
-                                           camera->WorldToViewportPoint({h, 0.0f, z}).x});
+      cam["clampViewportX"] = Json::array({camera->ProjectToViewport({-h, 0.0f, z}).x,
+                                           camera->ProjectToViewport({h, 0.0f, z}).x});
     }
     cam["viewZ"] = Json::array({viewZ.x, viewZ.y});
     j["camera"] = std::move(cam);

@@ -8,7 +8,7 @@
 
 namespace Ostrel::Kv {
 
-void PhysicExplosion::Awake() {
+void PhysicExplosion::OnCreate() {
   if (tfs.empty()) Setup();
 }
 

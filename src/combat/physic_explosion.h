@@ -12,13 +12,13 @@
 
 namespace Ostrel::Kv {
 
-class PhysicExplosion : public Platform::Behaviour {
+class PhysicExplosion : public Platform::Script {
  public:
   static constexpr float kLifeTime = 5.0f;
   static constexpr float kHeight = 1.5f;
 
   // Records the pieces when the scene did not record them.
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
 
   // Places the burst at (pos.x, 1.5, pos.z), turned by a random whole number of degrees, shows it.

@@ -32,7 +32,7 @@ constexpr float kSpikeDownTime = 0.75f;
 constexpr float kSinkDelay = 2.0f;
 }  // namespace
 
-void Spike::Awake() {
+void Spike::OnCreate() {
   // Shared by every trap; room for a whole horde in reach means a strike never grows it.
   targets.reserve(kTargetRoom);
   Setup();
@@ -52,7 +52,7 @@ void Spike::Setup() {
   Platform::Scene* scene = node->GetScene();
   const float middle = static_cast<float>(count - 1) / 2.0f;
   for (int i = 0; i < count && pointTemplate; ++i) {
-    Platform::Node* point = scene->Instantiate(*pointTemplate, root);
+    Platform::Node* point = scene->CopyNode(*pointTemplate, root);
     point->SetPosition({p.x + (static_cast<float>(i) - middle) * kPointSpacing, p.y, p.z});
     point->SetActive(true);
     points.push_back(point);
@@ -60,13 +60,13 @@ void Spike::Setup() {
   root->SetLocalPosition({0.0f, kHiddenY, 0.0f});
 }
 
-void Spike::OnEnable() {
+void Spike::OnActivate() {
   timer = kCountdown;
   Extension::SetLocalY(viewTF, kViewHiddenY);
   Platform::Tweens::MoveLocalY(viewTF, kViewShownY, kViewRiseTime)
       .SetDelay(kViewRiseDelay)
-      .OnComplete([this] {
-        if (GetNode()->ActiveInHierarchy()) AudioManager::PlaySpikeAppear();
+      .Then([this] {
+        if (GetNode()->ActiveInTree()) AudioManager::PlaySpikeAppear();
       });
 }
 
@@ -79,17 +79,17 @@ void Spike::Update() {
 }
 
 Platform::Routine Spike::Activate() {
-  co_await Platform::WaitForSeconds{kFirstStrikeDelay};
+  co_await Platform::Wait{kFirstStrikeDelay};
   for (int strike = 0; strike < kStrikes; ++strike) {
     AudioManager::PlaySpikeAttack();
     GameManager::Instance()->Shake();
     DealDamage();
     Platform::Tweens::MoveLocalY(root, 0.0f, kSpikeMoveTime);
-    co_await Platform::WaitForSeconds{kSpikeUpTime};
+    co_await Platform::Wait{kSpikeUpTime};
     Platform::Tweens::MoveLocalY(root, kHiddenY, kSpikeMoveTime);
-    co_await Platform::WaitForSeconds{kSpikeDownTime};
+    co_await Platform::Wait{kSpikeDownTime};
   }
-  co_await Platform::WaitForSeconds{kSinkDelay};
+  co_await Platform::Wait{kSinkDelay};
   root->SetLocalPosition({0.0f, kHiddenY, 0.0f});
   PoolManager::RetrieveObject(GetNode(), PoolKey::Spike);
 }

@@ -16,7 +16,7 @@
 
 namespace Ostrel::Kv {
 
-class Spike : public Platform::Behaviour {
+class Spike : public Platform::Script {
  public:
   static constexpr int kAttack = 500;
   static constexpr float kHiddenY = -4.0f;
@@ -45,9 +45,9 @@ class Spike : public Platform::Behaviour {
   static inline std::vector<IDamageReceiver*> targets;
 
   // Builds the spike points once, when the pooled node is first set up.
-  void Awake() override;
+  void OnCreate() override;
   // Appearance and the countdown to the strikes, every time the pool hands the trap out.
-  void OnEnable() override;
+  void OnActivate() override;
   void Update() override;
 
   void Setup();

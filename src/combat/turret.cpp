@@ -24,7 +24,7 @@ constexpr float kMaterialiseDelay = 0.2f;
 }  // namespace
 
 Turret::Turret(const Turret& other)
-    : Behaviour(other),
+    : Script(other),
       gunTFs(other.gunTFs),
       muzzleFX(other.muzzleFX),
       root(other.root),
@@ -49,7 +49,7 @@ void Turret::Init(const glm::vec3& pos, const glm::vec3& boxPos) {
 
   Platform::Tweens::Value(0.0f, 1.0f, kFlyInTime, [this](float v) { FlyIn(v); })
       .SetTarget(this)
-      .OnComplete([this] {
+      .Then([this] {
         AudioManager::PlayTurretAppear();
         placeHolder->SetActive(false);
         GameManager::Instance()->Shake();
@@ -89,9 +89,9 @@ Platform::Routine Turret::Shoot() {
       if (k < muzzleFX.size() && muzzleFX[k]) muzzleFX[k]->Play();
       weapons[k]->Shoot(gunTFs[k]->Forward(), false);
     }
-    co_await Platform::WaitForSeconds{kVolleyInterval};
+    co_await Platform::Wait{kVolleyInterval};
   }
-  co_await Platform::WaitForSeconds{kEndDelay};
+  co_await Platform::Wait{kEndDelay};
 
   // Returning the node ends this routine at its next wait; the rest of this step still runs.
   const glm::vec3 at = GetNode()->Position();

@@ -19,7 +19,7 @@
 
 namespace Ostrel::Kv {
 
-class Turret : public Platform::Behaviour, public IWeaponUser, public IDamageCreator {
+class Turret : public Platform::Script, public IWeaponUser, public IDamageCreator {
  public:
   static constexpr int kVolleys = 4;
   static constexpr float kVolleyInterval = 0.5f;

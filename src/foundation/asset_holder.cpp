@@ -4,7 +4,7 @@ namespace Ostrel::Kv {
 
 AssetHolder* AssetHolder::instance_ = nullptr;
 
-void AssetHolder::Awake() {
+void AssetHolder::OnCreate() {
   instance_ = this;
 }
 

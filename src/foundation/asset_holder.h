@@ -14,12 +14,12 @@
 
 namespace Ostrel::Kv {
 
-class AssetHolder : public Platform::Behaviour {
+class AssetHolder : public Platform::Script {
  public:
   // Set on creation, before any script's set-up step reads it; null once the scene is gone.
   static AssetHolder* Instance() { return instance_; }
 
-  void Awake() override;
+  void OnCreate() override;
   void OnDestroy() override;
 
   float GetHpNumberAlpha(float t) const { return worldUIContinuingCurve.Evaluate(t); }

@@ -16,7 +16,7 @@ PoolManager* PoolManager::instance_ = nullptr;
 
 void PoolManager::Init() {
   Platform::Scene* scene = Platform::CurrentScene();
-  PoolManager* found = scene ? scene->FindObjectOfType<PoolManager>() : nullptr;
+  PoolManager* found = scene ? scene->FindScript<PoolManager>() : nullptr;
   if (!found)
     throw std::logic_error(
         "PoolManager::Init: the current scene has no active PoolManager; "

@@ -22,9 +22,9 @@
 
 namespace Ostrel::Kv {
 
-class PoolManager : public Platform::Behaviour {
+class PoolManager : public Platform::Script {
  public:
-  // Length of the platform's clone suffix "(Clone)"; cutting it from a clone's name gives its pool.
+  // Length of the platform's clone suffix " [copy]"; cutting it from a clone's name gives its pool.
   static constexpr std::size_t kCloneSuffixLength = 7;
 
   // Rebuilds every pool from the PoolManager of the current scene. Throws std::logic_error when

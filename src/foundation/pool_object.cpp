@@ -5,7 +5,7 @@
 namespace Ostrel::Kv {
 
 Platform::Node* PoolObject::CreateObject() const {
-  return sourceTemplate->GetScene()->Instantiate(*sourceTemplate, forceParent ? root : nullptr);
+  return sourceTemplate->GetScene()->CopyNode(*sourceTemplate, forceParent ? root : nullptr);
 }
 
 void PoolObject::Describe(Platform::FieldList<PoolObject>& f) {

@@ -17,7 +17,7 @@ struct PoolObject {
   bool forceParent = false;                  // new clones go under root, else to the top level
   bool forceActive = false;                  // Get hands clones out inactive; caller activates
 
-  // A clone of sourceTemplate, named "<template>(Clone)".
+  // A clone of sourceTemplate, named "<template> [copy]".
   Platform::Node* CreateObject() const;
 
   static void Describe(Platform::FieldList<PoolObject>& f);

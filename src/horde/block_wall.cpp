@@ -65,9 +65,9 @@ void BlockWall::Shake() {
     const float angle = Utils::GetRandom().Next(2) == 0 ? -r : r;
     const float t = Utils::Random(kMaxShakeTime, kMinShakeTime);
     Platform::Tweens::LocalRotate(pivot, {0.0f, 0.0f, angle}, t * 0.5f)
-        .OnComplete([pivot, angle, t] {
+        .Then([pivot, angle, t] {
           Platform::Tweens::LocalRotate(pivot, {0.0f, 0.0f, -angle}, t)
-              .SetLoops(kShakeLoops, Platform::LoopType::Yoyo);
+              .Repeat(kShakeLoops, Platform::RepeatMode::BackAndForth);
         });
   }
 }
@@ -81,7 +81,7 @@ void BlockWall::Destroy() {
     Platform::Node* pivot = Pivot(piece);
     Platform::Tweens::Kill(pivot, false);
     Platform::Tweens::LocalRotate(pivot, {0.0f, 0.0f, kFallAngle}, kFallTime)
-        .OnComplete([this, life = life_] { Fallen(life); });
+        .Then([this, life = life_] { Fallen(life); });
   }
 }
 

@@ -15,7 +15,7 @@ namespace Ostrel::Kv {
 
 class Flock;
 
-class Wall : public Platform::Behaviour {
+class Wall : public Platform::Script {
  public:
   // One point of a wall.
   class Unit : public ISeperation {
@@ -52,7 +52,7 @@ class Wall : public Platform::Behaviour {
  protected:
   Wall() = default;
   // A clone is a wall of its own: it lays out its own points.
-  Wall(const Wall& other) : Platform::Behaviour(other) {}
+  Wall(const Wall& other) : Platform::Script(other) {}
 
   // Marks every point dead and empties units; the grid drops them at its next rebuild.
   void BreakUnits();

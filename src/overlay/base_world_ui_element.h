@@ -14,7 +14,7 @@ class BaseWorldUIElement {
   // 2^31 s: an element that is never set up never expires.
   static constexpr float kForever = 2147483648.0f;
 
-  // node must carry a RectTransform anchored at the centre of its root.
+  // node must carry a UiBox anchored at the centre of its root.
   // Hidden until its owner's Setup shows it, so prewarmed elements stay out of sight.
   explicit BaseWorldUIElement(Platform::Node* node) : rectNode(node) { rectNode->SetActive(false); }
   virtual ~BaseWorldUIElement() = default;

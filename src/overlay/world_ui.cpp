@@ -9,7 +9,7 @@
 #include "overlay/hp_lost_ui.h"
 #include "overlay/utils_canvas.h"
 #include "platform/core/time.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 
 namespace Ostrel::Kv {
 
@@ -28,7 +28,7 @@ bool NodeBefore(const std::pair<Platform::Node*, HPBarUI*>& entry, const Platfor
 }  // namespace
 
 WorldUI::WorldUI(const WorldUI& other)
-    : Behaviour(other),
+    : Script(other),
       hpLostRoot(other.hpLostRoot),
       hpBarRoot(other.hpBarRoot),
       canvasRT(other.canvasRT) {}
@@ -65,7 +65,7 @@ void WorldUI::AddHpLost(const glm::vec3& pos, float value, const Platform::Color
 
 glm::vec2 WorldUI::GetPosInUI(const glm::vec3& worldPos) const {
   if (!camera) return glm::vec2(0.0f);
-  return Utils::ViewportPosToCanvasPos(canvasRT, camera->WorldToViewportPoint(worldPos));
+  return Utils::ViewportPosToCanvasPos(canvasRT, camera->ProjectToViewport(worldPos));
 }
 
 glm::vec2 WorldUI::GetSize() const {
@@ -93,7 +93,7 @@ void WorldUI::RemoveElement(BaseWorldUIElement* element) {
   if (it != elements.end()) elements.erase(it);
 }
 
-void WorldUI::Awake() {
+void WorldUI::OnCreate() {
   instance = this;
   // As many as the element pools hold, so a burst of hits never grows the lists.
   elements.reserve(kElementRoom);

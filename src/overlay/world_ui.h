@@ -19,7 +19,7 @@ namespace Ostrel::Kv {
 class BaseWorldUIElement;
 class HPBarUI;
 
-class WorldUI : public Platform::Behaviour {
+class WorldUI : public Platform::Script {
  public:
   WorldUI() = default;
   // A clone shares the scene references only; live elements belong to the original.
@@ -49,7 +49,7 @@ class WorldUI : public Platform::Behaviour {
   void RemoveElement(BaseWorldUIElement* element);
 
   // Takes the main camera and becomes the live instance.
-  void Awake() override;
+  void OnCreate() override;
   // Makes the bars and numbers of a busy run up front, once every pool exists.
   void Start() override;
   void Update() override;

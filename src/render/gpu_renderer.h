@@ -7,7 +7,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/node.h"
-#include "platform/render/material_property_block.h"
+#include "platform/render/property_overrides.h"
 #include "platform/render/renderer.h"
 
 namespace Ostrel::Kv {
@@ -29,7 +29,7 @@ class GPURenderer {
   void Refresh(Platform::Renderer* r) { renderer = r; }
 
   Platform::Renderer* renderer = nullptr;
-  Platform::MaterialPropertyBlock propertyBlock;
+  Platform::PropertyOverrides propertyBlock;
 
  protected:
   void Apply();

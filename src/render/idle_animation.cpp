@@ -5,7 +5,7 @@
 
 namespace Ostrel::Kv {
 
-void IdleAnimation::Awake() {
+void IdleAnimation::OnCreate() {
   renderer_ = GetNode()->GetComponent<Platform::Renderer>();
   clock_ = phase;
 }

@@ -9,9 +9,9 @@
 
 namespace Ostrel::Kv {
 
-class IdleAnimation : public Platform::Behaviour {
+class IdleAnimation : public Platform::Script {
  public:
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
 
   static void Describe(Platform::FieldList<IdleAnimation>& f);

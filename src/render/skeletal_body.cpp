@@ -25,7 +25,7 @@ void BlendOver(std::vector<glm::mat4>& pose, const std::vector<glm::mat4>& over,
 
 }  // namespace
 
-void SkeletalBody::Awake() {
+void SkeletalBody::OnCreate() {
   animator_ = GetComponent<Platform::Animator>();
   static std::vector<Platform::Renderer*> found;
   found.clear();

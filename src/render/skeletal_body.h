@@ -17,13 +17,13 @@
 
 namespace Ostrel::Kv {
 
-class SkeletalBody : public Platform::Behaviour {
+class SkeletalBody : public Platform::Script {
  public:
   SkeletalBody() = default;
   // A clone finds its own animator and body when it wakes.
-  SkeletalBody(const SkeletalBody& other) : Behaviour(other) {}
+  SkeletalBody(const SkeletalBody& other) : Script(other) {}
 
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
 
   // Poses the body at the animator's current states and times.

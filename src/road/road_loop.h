@@ -12,7 +12,7 @@
 
 namespace Ostrel::Kv {
 
-class RoadLoop : public Platform::Behaviour {
+class RoadLoop : public Platform::Script {
  public:
   void Start() override;
   void Update() override;

@@ -152,7 +152,7 @@ void StaticBox::Hide() {
   isHidden_ = true;
   // A second Hide restarts the sink; the first tween must not finish the gate early.
   sinkTween_.Kill();
-  sinkTween_ = Platform::Tweens::MoveY(tf, -4.0f, 0.5f).OnComplete([this] { hasDone_ = true; });
+  sinkTween_ = Platform::Tweens::MoveY(tf, -4.0f, 0.5f).Then([this] { hasDone_ = true; });
 }
 
 void StaticBox::Update(float dt) {

@@ -55,7 +55,7 @@ constexpr int kShakeVibrato = 20;
 constexpr float kShakeRandomness = 90.0f;
 
 Platform::Routine StopAfter(float timer, bool& hasStopped) {
-  co_await Platform::WaitForSeconds{timer};
+  co_await Platform::Wait{timer};
   hasStopped = true;
 }
 
@@ -71,7 +71,7 @@ float LoadingProgress(float anchorZ, float readyZ) {
 GameManager::GameManager() = default;
 
 GameManager::GameManager(const GameManager& other)
-    : Behaviour(other),
+    : Script(other),
       worldcam(other.worldcam),
       anchorTF(other.anchorTF),
       userGroupTF(other.userGroupTF),
@@ -90,7 +90,7 @@ void GameManager::Describe(Platform::FieldList<GameManager>& f) {
       .Required("startWall", &GameManager::startWall);
 }
 
-void GameManager::Awake() {
+void GameManager::OnCreate() {
   Platform::Time::SetTargetFrameRate(kFrameRate);
   instance_ = this;
   UserData::Load();
@@ -238,7 +238,7 @@ void GameManager::Shake() {
   Platform::Tweens::Kill(cam, false);
   Platform::Tweens::ShakePosition(cam, kShakeDuration, kShakeStrength, kShakeVibrato,
                                   kShakeRandomness, true)
-      .OnComplete([cam] { cam->SetLocalPosition(glm::vec3(0.0f)); });
+      .Then([cam] { cam->SetLocalPosition(glm::vec3(0.0f)); });
 }
 
 void GameManager::StopGame(float timer) {

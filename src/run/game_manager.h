@@ -36,7 +36,7 @@ class MovingBox;
 class LandingMine;
 class IDamageReceiver;
 
-class GameManager : public Platform::Behaviour {
+class GameManager : public Platform::Script {
  public:
   // Seconds between the decision and the freeze.
   static constexpr float kWinStopDelay = 2.5f;
@@ -53,7 +53,7 @@ class GameManager : public Platform::Behaviour {
   static inline GameMode Mode = GameMode::Normal;
 
   // Creation: frame-rate cap, Instance, save data, pools.
-  void Awake() override;
+  void OnCreate() override;
   // Before the first tick: squad, horde, curEventZ, volumes, the first two gate pairs.
   void Start() override;
   // The frame tick.

@@ -14,7 +14,7 @@
 
 namespace Ostrel::Kv {
 
-class BossGauge : public Platform::Behaviour {
+class BossGauge : public Platform::Script {
  public:
   void Refresh();
 

@@ -9,7 +9,7 @@
 
 namespace Ostrel::Kv {
 
-class FirstRunHint : public Platform::Behaviour {
+class FirstRunHint : public Platform::Script {
  public:
   // How far (world units) the squad must have moved sideways to count as steered.
   static constexpr float kSteerDistance = 1.0f;

@@ -12,7 +12,7 @@
 namespace Ostrel::Kv {
 
 LandingView::LandingView(const LandingView& other)
-    : Behaviour(other),
+    : Script(other),
       battleBtn(other.battleBtn),
       endlessBtn(other.endlessBtn),
       settingBtn(other.settingBtn),
@@ -23,17 +23,17 @@ LandingView::LandingView(const LandingView& other)
       settingPopup(other.settingPopup),
       shopPopup(other.shopPopup) {}
 
-void LandingView::Awake() {
+void LandingView::OnCreate() {
   Platform::Time::SetTargetFrameRate(60);
   UserData::Load();
   goldToken_ = UserData::onGoldChanged.Add([this](int value) { UpdateGold(value); });
 }
 
 void LandingView::Start() {
-  battleBtn->AddListener([this] { Play(GameMode::Normal); });
-  endlessBtn->AddListener([this] { Play(GameMode::Endless); });
-  settingBtn->AddListener([this] { settingPopup->Show(); });
-  shopBtn->AddListener([this] { shopPopup->Show(); });
+  battleBtn->AddHandler([this] { Play(GameMode::Normal); });
+  endlessBtn->AddHandler([this] { Play(GameMode::Endless); });
+  settingBtn->AddHandler([this] { settingPopup->Show(); });
+  shopBtn->AddHandler([this] { shopPopup->Show(); });
   AudioManager::ApplyVolume();
   UpdateGold(UserData::Gold());
   // The stage shown is one past the levels won; at the int limit that needs a wider type.

@@ -15,14 +15,14 @@ namespace Ostrel::Kv {
 class SettingPopup;
 class ShopPopup;
 
-class LandingView : public Platform::Behaviour {
+class LandingView : public Platform::Script {
  public:
   LandingView() = default;
   // A clone shares the scene references but not the gold subscription.
   LandingView(const LandingView& other);
 
   // Creation: frame-rate cap, save data, gold subscription.
-  void Awake() override;
+  void OnCreate() override;
   // Before the first frame tick: handlers, saved volumes, labels.
   void Start() override;
   void OnDestroy() override;

@@ -10,8 +10,8 @@
 namespace Ostrel::Kv {
 
 void LosePopup::Start() {
-  homeBtn->AddListener(&Utils::ToHomeScene);
-  replayBtn->AddListener(&Utils::ToGameScene);
+  homeBtn->AddHandler(&Utils::ToHomeScene);
+  replayBtn->AddHandler(&Utils::ToGameScene);
 }
 
 void LosePopup::Show(int kill) {

@@ -9,7 +9,7 @@
 
 namespace Ostrel::Kv {
 
-class LosePopup : public Platform::Behaviour {
+class LosePopup : public Platform::Script {
  public:
   void Start() override;
 

@@ -27,7 +27,7 @@ void ShowCount(Platform::Text* label, int count) {
 }  // namespace
 
 MainView::MainView(const MainView& other)
-    : Behaviour(other),
+    : Script(other),
       distanceTxt(other.distanceTxt),
       killTxt(other.killTxt),
       buffTemplate(other.buffTemplate),
@@ -52,13 +52,13 @@ MainView::MainView(const MainView& other)
       bossGauge(other.bossGauge) {}
 
 void MainView::Start() {
-  settingBtn->AddListener([this] { settingPopup->Show(); });
+  settingBtn->AddHandler([this] { settingPopup->Show(); });
 
   statBuffs.clear();
   Platform::Scene* scene = GetNode()->GetScene();
   for (int t = static_cast<int>(BuffType::FireRate); t <= static_cast<int>(BuffType::PeneRate);
        ++t) {
-    Platform::Node* icon = scene->Instantiate(*buffTemplate, buffRoot);
+    Platform::Node* icon = scene->CopyNode(*buffTemplate, buffRoot);
     statBuffs.emplace_back(static_cast<BuffType>(t), icon);
   }
 
@@ -78,16 +78,16 @@ void MainView::Update() {
 
 void MainView::SetUserAcion(std::function<void()> throwGrenade, std::function<void()> useHealthKit,
                             std::function<void()> wallPhase, std::function<void()> mineWalk) {
-  grenadeBtn->AddListener(std::move(throwGrenade));
-  healthBtn->AddListener(std::move(useHealthKit));
-  wallPhasingBtn->AddListener(std::move(wallPhase));
-  mineWalkerBtn->AddListener(std::move(mineWalk));
+  grenadeBtn->AddHandler(std::move(throwGrenade));
+  healthBtn->AddHandler(std::move(useHealthKit));
+  wallPhasingBtn->AddHandler(std::move(wallPhase));
+  mineWalkerBtn->AddHandler(std::move(mineWalk));
 }
 
 void MainView::ShowLoadingProgress(float value) {
   const float t = std::clamp(1.0f - value, 0.0f, 1.0f);
   Platform::Tweens::Kill(loadingBarImg, false);
-  Platform::Tweens::Fill(loadingBarImg, t, kLoadingStep).OnComplete([this, t] {
+  Platform::Tweens::Fill(loadingBarImg, t, kLoadingStep).Then([this, t] {
     if (std::abs(1.0f - t) < 1e-6f * std::max(std::abs(t), 1.0f)) loadingPanel->SetActive(false);
   });
 }
@@ -112,12 +112,12 @@ void MainView::ShowLose(int kill) {
 }
 
 Platform::Routine MainView::OpenWin(int dist, int kill) {
-  co_await Platform::WaitForSeconds{kResultDelay};
+  co_await Platform::Wait{kResultDelay};
   winPopup->Show(dist, kill);
 }
 
 Platform::Routine MainView::OpenLose(int kill) {
-  co_await Platform::WaitForSeconds{kResultDelay};
+  co_await Platform::Wait{kResultDelay};
   losePopup->Show(kill);
 }
 
@@ -125,10 +125,10 @@ void MainView::ShowNotice(const std::string& value) {
   noticeTxt->SetText(value);
   noticeObj->SetLocalScale(glm::vec3(0.0f));
   noticeObj->SetActive(true);
-  Platform::Tweens::Scale(noticeObj, glm::vec3(1.0f), kNoticeGrow).OnComplete([this] {
+  Platform::Tweens::Scale(noticeObj, glm::vec3(1.0f), kNoticeGrow).Then([this] {
     Platform::Tweens::Scale(noticeObj, glm::vec3(0.0f), kNoticeGrow)
         .SetDelay(kNoticeHold)
-        .OnComplete([this] { noticeObj->SetActive(true); });
+        .Then([this] { noticeObj->SetActive(true); });
   });
 }
 
@@ -173,7 +173,7 @@ void MainView::Cooldown(Platform::Button* btn, float time) {
                            "' needs an Image on its own node for the cooldown fill");
   Platform::Tweens::Kill(image, false);
   image->SetFillAmount(0.0f);
-  Platform::Tweens::Fill(image, 1.0f, time).SetEase(Platform::Ease::Linear);
+  Platform::Tweens::Fill(image, 1.0f, time).WithEase(Platform::Ease::Linear);
 }
 
 void MainView::Describe(Platform::FieldList<MainView>& f) {

@@ -26,7 +26,7 @@ class SettingPopup;
 class StatBuff;
 class WinPopup;
 
-class MainView : public Platform::Behaviour {
+class MainView : public Platform::Script {
  public:
   static constexpr float kResultDelay = 1.0f;
   static constexpr float kLoadingStep = 0.1f;

@@ -9,22 +9,22 @@
 namespace Ostrel::Kv {
 
 void SettingPopup::Start() {
-  closeBtn->AddListener([this] { Hide(); });
-  rateBtn->AddListener([this] { Rate(); });
+  closeBtn->AddHandler([this] { Hide(); });
+  rateBtn->AddHandler([this] { Rate(); });
   // Resume first, so the home scene starts unpaused.
-  quitBtn->AddListener([this] {
+  quitBtn->AddHandler([this] {
     Hide();
     Utils::ToHomeScene();
   });
-  soundSlider->AddListener([](float v) {
+  soundSlider->AddHandler([](float v) {
     UserData::SetSound1(v);
     AudioManager::ApplySoundVolume();
   });
-  gunSlider->AddListener([](float v) {
+  gunSlider->AddHandler([](float v) {
     UserData::SetSound2(v);
     AudioManager::ApplySoundVolume();
   });
-  musicSlider->AddListener([](float v) {
+  musicSlider->AddHandler([](float v) {
     UserData::SetMusic(v);
     AudioManager::ApplyMusicVolume();
   });

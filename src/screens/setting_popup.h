@@ -12,7 +12,7 @@
 
 namespace Ostrel::Kv {
 
-class SettingPopup : public Platform::Behaviour {
+class SettingPopup : public Platform::Script {
  public:
   // First opening: handlers, and the quit button shown only with a live run controller.
   void Start() override;

@@ -25,11 +25,11 @@ void Check(Platform::Button* btn, int price) {
 }  // namespace
 
 void ShopPopup::Start() {
-  closeBtn->AddListener([this] { Hide(); });
-  grenadeBtn->AddListener([this] { BuyGrenade(); });
-  healthKitBtn->AddListener([this] { BuyHealthKit(); });
-  mineWalkerBtn->AddListener([this] { BuyMineWalker(); });
-  wallPhasingBtn->AddListener([this] { BuyWallPhasing(); });
+  closeBtn->AddHandler([this] { Hide(); });
+  grenadeBtn->AddHandler([this] { BuyGrenade(); });
+  healthKitBtn->AddHandler([this] { BuyHealthKit(); });
+  mineWalkerBtn->AddHandler([this] { BuyMineWalker(); });
+  wallPhasingBtn->AddHandler([this] { BuyWallPhasing(); });
   grenadeTxt->SetText(std::to_string(Constant::GRENADE_COST));
   healthKitTxt->SetText(std::to_string(Constant::HEALTHKIT_COST));
   mineWalkerTxt->SetText(std::to_string(Constant::MINE_WALKER_COST));

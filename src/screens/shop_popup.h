@@ -10,7 +10,7 @@
 
 namespace Ostrel::Kv {
 
-class ShopPopup : public Platform::Behaviour {
+class ShopPopup : public Platform::Script {
  public:
   // First opening: handlers, price labels, button states.
   void Start() override;

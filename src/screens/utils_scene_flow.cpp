@@ -6,11 +6,11 @@
 namespace Ostrel::Kv::Utils {
 
 void ToHomeScene() {
-  Platform::SceneManager::LoadScene(kHomeSceneIndex);
+  Platform::SceneFlow::OpenScene(kHomeSceneIndex);
 }
 
 void ToGameScene() {
-  Platform::SceneManager::LoadScene(kGameSceneIndex);
+  Platform::SceneFlow::OpenScene(kGameSceneIndex);
 }
 
 void Pause() {

@@ -12,9 +12,9 @@
 namespace Ostrel::Kv {
 
 void WinPopup::Start() {
-  homeBtn->AddListener([this] { ToHome(); });
-  claimBtn->AddListener([this] { ClaimNormal(); });
-  adsBtn->AddListener([this] { ClaimX3(); });
+  homeBtn->AddHandler([this] { ToHome(); });
+  claimBtn->AddHandler([this] { ClaimNormal(); });
+  adsBtn->AddHandler([this] { ClaimX3(); });
 }
 
 void WinPopup::Show(int dist, int kill) {
@@ -46,7 +46,7 @@ void WinPopup::ClaimX3() {
   // The label counts up from the single reward to what was paid; the payment itself is done.
   Platform::Tweens::Value(static_cast<float>(single), static_cast<float>(3 * single), kCountUpTime,
                           [this](float v) { goldTxt->SetText(std::to_string(std::lrint(v))); })
-      .SetEase(Platform::Ease::Linear)
+      .WithEase(Platform::Ease::Linear)
       .SetTarget(goldTxt);
 }
 

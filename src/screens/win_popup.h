@@ -11,7 +11,7 @@
 
 namespace Ostrel::Kv {
 
-class WinPopup : public Platform::Behaviour {
+class WinPopup : public Platform::Script {
  public:
   // Seconds the gold label takes to count up to the tripled reward.
   static constexpr float kCountUpTime = 0.8f;

@@ -35,7 +35,7 @@ void AudioManager::Describe(Platform::FieldList<AudioManager>& f) {
       .Field("buttonClip", &AudioManager::buttonClip);
 }
 
-void AudioManager::Awake() {
+void AudioManager::OnCreate() {
   instance = this;
   // The old scene's clock is gone; its throttle times must not block this one.
   for (int id = 0; id < kThrottleIds; ++id) map[id] = 0.0f;

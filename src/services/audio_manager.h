@@ -14,7 +14,7 @@
 
 namespace Ostrel::Kv {
 
-class AudioManager : public Platform::Behaviour {
+class AudioManager : public Platform::Script {
  public:
   using AudioSource = Platform::AudioSource;
   using AudioClip = Platform::AudioClip;
@@ -45,7 +45,7 @@ class AudioManager : public Platform::Behaviour {
 
   static void Describe(Platform::FieldList<AudioManager>& f);
 
-  void Awake() override;
+  void OnCreate() override;
   void OnDestroy() override;
 
   static void ApplyMusicVolume();

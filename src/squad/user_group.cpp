@@ -40,7 +40,7 @@ UserGroup::UserGroup(Platform::Node* groupTF, UserInput* userInput, Platform::Ca
       width_(unitSpace),
       pos_(groupTF->Position()),
       statBuffs_(view) {
-  if (input && input->GetNode()->ActiveInHierarchy()) input->Init();
+  if (input && input->GetNode()->ActiveInTree()) input->Init();
   currentEventSystem = Platform::EventSystem::Current();
   if (view) BindItemActions(view);
   Spawn(1);
@@ -142,7 +142,7 @@ bool UserGroup::HasSteeringTouch() const {
   const int count = Platform::Input::TouchCount();
   for (int i = 0; i < count; ++i) {
     const int finger = Platform::Input::GetTouch(i).fingerId;
-    if (!currentEventSystem || !currentEventSystem->IsPointerOverGameObject(finger)) return true;
+    if (!currentEventSystem || !currentEventSystem->IsFingerOverControl(finger)) return true;
   }
   return false;
 }

@@ -10,7 +10,7 @@ namespace Ostrel::Kv {
 
 enum class ControlType : int { Detail = 0, Instruction = 1 };
 
-class UserInput : public Platform::Behaviour {
+class UserInput : public Platform::Script {
  public:
   // Chooses the instruction scheme, which keeps the joystick's node shown.
   void Init();

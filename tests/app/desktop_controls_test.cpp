@@ -11,7 +11,7 @@
 #include "platform/device/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 
@@ -31,7 +31,7 @@ class DesktopControlsTest : public ::testing::Test {
     Platform::Node* hud = scene.CreateNode("HUD");
     hud->AddComponent<Platform::Canvas>();
     grenade = Rect("GrenadeButton", hud, {100, 100}, {200, 200});
-    grenade->AddComponent<Platform::Button>()->AddListener([this] { ++grenades; });
+    grenade->AddComponent<Platform::Button>()->AddHandler([this] { ++grenades; });
     popup = Rect("Popup", hud, {0, 0}, {1080, 1920});
     popup->GetComponent<Platform::Image>()->SetRaycastTarget(true);
     popup->SetActive(false);
@@ -41,12 +41,12 @@ class DesktopControlsTest : public ::testing::Test {
 
   Platform::Node* Rect(const char* name, Platform::Node* parent, glm::vec2 at, glm::vec2 size) {
     Platform::Node* node = scene.CreateNode(name, parent);
-    auto* rt = node->AddComponent<Platform::RectTransform>();
+    auto* rt = node->AddComponent<Platform::UiBox>();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({0, 0});
     rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition(at);
-    rt->SetSizeDelta(size);
+    rt->SetAnchorOffset(at);
+    rt->SetBoxSize(size);
     node->AddComponent<Platform::Image>();
     return node;
   }
@@ -98,7 +98,7 @@ TEST_F(DesktopControlsTest, EachWayToSteerHoldsTheFingerAtThatEdgeOfAFreeRow) {
     EXPECT_FLOAT_EQ(SteerAt()->x, 1080.0f * c.edge);
     EXPECT_FLOAT_EQ(SteerAt()->y, *FreeSteerRow());
     EXPECT_FALSE(
-        Platform::EventSystem::Current()->IsPointerOverGameObject(DesktopControls::kSteerFinger));
+        Platform::EventSystem::Current()->IsFingerOverControl(DesktopControls::kSteerFinger));
     controls.Set(c.input, false);
     Frame();
     EXPECT_FALSE(SteerAt());

@@ -12,7 +12,7 @@
 #include "platform/device/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 
@@ -125,14 +125,14 @@ class InputScriptTest : public ::testing::Test {
     canvas->AddComponent<Platform::Canvas>();
     popup = scene.CreateNode("Popup", canvas);
     button = scene.CreateNode("Button", popup);
-    auto* rt = button->AddComponent<Platform::RectTransform>();
+    auto* rt = button->AddComponent<Platform::UiBox>();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({0, 0});
     rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition({100, 200});
-    rt->SetSizeDelta({200, 100});
+    rt->SetAnchorOffset({100, 200});
+    rt->SetBoxSize({200, 100});
     button->AddComponent<Platform::Image>();
-    button->AddComponent<Platform::Button>()->AddListener([this] { ++clicks; });
+    button->AddComponent<Platform::Button>()->AddHandler([this] { ++clicks; });
     scene.Activate();
   }
   void TearDown() override {

@@ -55,7 +55,7 @@ TEST_F(PauseRequestsTest, LeavingTheForegroundPausesOnceAndComingBackOnlyResumes
 
 TEST_F(PauseRequestsTest, ADecidedRunIsLeftAlone) {
   Launch("game");
-  MainView* hud = Scene().FindObjectOfType<MainView>();
+  MainView* hud = Scene().FindScript<MainView>();
   ASSERT_NE(hud, nullptr);
   hud->losePopup->GetNode()->SetActive(true);
   App::OnBackKey(Scene());

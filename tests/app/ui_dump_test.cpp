@@ -5,7 +5,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_slider.h"
@@ -43,18 +43,18 @@ TEST(UiDumpTest, ListsCanvasNodesInHierarchyOrderWithTheirWidgets) {
 }
 
 // The rect is where the node is drawn in canvas units, so a picture test can find it on screen.
-TEST(UiDumpTest, NodesWithARectTransformCarryTheirCanvasRect) {
+TEST(UiDumpTest, NodesWithAUiBoxCarryTheirCanvasRect) {
   Platform::Time::Reset();
   Platform::Scene scene("home");
   Platform::Node* canvas = scene.CreateNode("Canvas");
   canvas->AddComponent<Platform::Canvas>();
   Platform::Node* button = scene.CreateNode("Button", canvas);
-  auto* rect = button->AddComponent<Platform::RectTransform>();
+  auto* rect = button->AddComponent<Platform::UiBox>();
   rect->SetAnchorMin({0.0f, 0.0f});
   rect->SetAnchorMax({0.0f, 0.0f});
   rect->SetPivot({0.0f, 0.0f});
-  rect->SetAnchoredPosition({40.0f, 60.0f});
-  rect->SetSizeDelta({200.0f, 80.5f});
+  rect->SetAnchorOffset({40.0f, 60.0f});
+  rect->SetBoxSize({200.0f, 80.5f});
   scene.Activate();
 
   const auto nodes = DumpUi(scene, 0)["nodes"];

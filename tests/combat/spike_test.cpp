@@ -76,10 +76,10 @@ TEST_F(SpikeTest, StrikesTwiceOncePerReceiverThenGoesBackToItsPool) {
   EXPECT_EQ(atReach.hits.size(), 2u);
   EXPECT_EQ(killed.hits.size(), 1u);
   EXPECT_TRUE(Spike::targets.empty());
-  EXPECT_TRUE(s->GetNode()->ActiveSelf());
+  EXPECT_TRUE(s->GetNode()->ActiveFlag());
 
   Run(3.3f);
-  EXPECT_FALSE(s->GetNode()->ActiveSelf());
+  EXPECT_FALSE(s->GetNode()->ActiveFlag());
   EXPECT_EQ(world.Waiting("Spike"), 1u);
   EXPECT_FLOAT_EQ(s->root->LocalPosition().y, Spike::kHiddenY);
   EXPECT_EQ(between.hits.size(), 2u);

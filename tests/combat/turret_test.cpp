@@ -59,7 +59,7 @@ TEST_F(TurretTest, FliesInThenFiresFourVolleysAndBlowsUpOnItsOwnPosition) {
   Turret* t = Summon({0.0f, 0.0f, 100.0f}, {4.0f, 0.0f, 96.0f});
   EXPECT_EQ(t->root->LocalScale(), glm::vec3(0.0f));
   EXPECT_EQ(t->root->Position(), glm::vec3(4.0f, 0.0f, 96.0f));
-  EXPECT_TRUE(t->placeHolder->ActiveSelf());
+  EXPECT_TRUE(t->placeHolder->ActiveFlag());
   FakeZombie nearTurret({2.5f, 0.0f, 100.0f});  // 2.5 from the turret
   FakeZombie nearGun({-3.2f, 0.0f, 100.0f});    // 2.2 from a gun, 3.2 from the turret
   world.Place(&nearTurret);
@@ -68,16 +68,16 @@ TEST_F(TurretTest, FliesInThenFiresFourVolleysAndBlowsUpOnItsOwnPosition) {
   EXPECT_EQ(Run(0.9f), 0);
   EXPECT_EQ(t->root->LocalScale(), glm::vec3(1.0f));
   EXPECT_EQ(t->root->LocalPosition(), glm::vec3(0.0f, 2.5f, 0.0f));  // curve 0.5 x 5 at the end
-  EXPECT_FALSE(t->placeHolder->ActiveSelf());
+  EXPECT_FALSE(t->placeHolder->ActiveFlag());
   EXPECT_FLOAT_EQ(t->mat->GetFloat("_Fresnelfalloff"), 4.0f);
 
   EXPECT_EQ(Run(4.0f), 4 * 2);
-  EXPECT_TRUE(t->GetNode()->ActiveSelf());
+  EXPECT_TRUE(t->GetNode()->ActiveFlag());
   EXPECT_TRUE(nearTurret.hits.empty());  // rockets burst 10 units ahead
 
   Run(0.8f);
-  EXPECT_FALSE(t->GetNode()->ActiveSelf());
-  EXPECT_FALSE(t->vfxObj->ActiveSelf());
+  EXPECT_FALSE(t->GetNode()->ActiveFlag());
+  EXPECT_FALSE(t->vfxObj->ActiveFlag());
   EXPECT_EQ(world.Waiting("Turret"), 1u);
   EXPECT_EQ(nearTurret.hits, std::vector<int>{1000});
   EXPECT_TRUE(nearGun.hits.empty());
@@ -100,9 +100,9 @@ TEST_F(TurretTest, DebrisRestsAgainAndReturnsAfterFiveSeconds) {
   EXPECT_EQ(n->Position(), glm::vec3(3.0f, 1.5f, 40.0f));
   debris->tfs[0]->SetLocalPosition({9.0f, 9.0f, 9.0f});
   Run(4.9f);
-  EXPECT_TRUE(n->ActiveSelf());
+  EXPECT_TRUE(n->ActiveFlag());
   Run(0.2f);
-  EXPECT_FALSE(n->ActiveSelf());
+  EXPECT_FALSE(n->ActiveFlag());
   EXPECT_EQ(world.Waiting("TurretExplosion"), 1u);
   EXPECT_EQ(debris->tfs[0]->LocalPosition(), glm::vec3(0.5f, 0.0f, 0.0f));
 }

@@ -62,7 +62,7 @@ TEST(AssetHolderTest, LoadedFromTheSceneAndReachableWhileItLives) {
         "buffStatIcons": [null, null, "AssetHolderTestCrit", null]}]}
     ]})",
                                                                      "scenes/assets.json");
-    EXPECT_EQ(AssetHolder::Instance(), nullptr);  // set on Awake, not on load
+    EXPECT_EQ(AssetHolder::Instance(), nullptr);  // set on OnCreate, not on load
     scene->Activate();
     const AssetHolder* holder = AssetHolder::Instance();
     ASSERT_NE(holder, nullptr);

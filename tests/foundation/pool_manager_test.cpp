@@ -59,8 +59,8 @@ TEST_F(PoolManagerTest, InitBuildsOnePoolPerEntry) {
 
   Platform::Node* bar = PoolManager::GetObject("HPBar");  // amount 0: made on demand
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->Name(), "HPBar(Clone)");
-  EXPECT_TRUE(bar->ActiveInHierarchy());
+  EXPECT_EQ(bar->Name(), "HPBar [copy]");
+  EXPECT_TRUE(bar->ActiveInTree());
   EXPECT_EQ(PoolManager::GetObject("NoSuchPool"), nullptr);
 }
 
@@ -71,7 +71,7 @@ TEST_F(PoolManagerTest, ReturnedObjectWaitsInactiveUnderRootEvenIfMadeAtTopLevel
   ASSERT_EQ(user->Parent(), nullptr);
   PoolManager::RetrieveObject(user);
   EXPECT_EQ(user->Parent(), pools);
-  EXPECT_FALSE(user->ActiveSelf());
+  EXPECT_FALSE(user->ActiveFlag());
   EXPECT_EQ(PoolManager::GetObject("User"), user);
 }
 
@@ -94,7 +94,7 @@ TEST_F(PoolManagerTest, MisconfigurationFailsNamingTheFix) {
 
   registry->poolObjects.pop_back();
   PoolManager::Init();
-  Platform::Node* stray = scene.CreateNode("Turret(Clone)");
+  Platform::Node* stray = scene.CreateNode("Turret [copy]");
   try {
     PoolManager::RetrieveObject(stray);
     FAIL() << "expected an error for a pool that does not exist";
@@ -128,7 +128,7 @@ TEST(PoolManagerSceneTest, PoolsReadFromTheSceneFileAndGoWithTheScene) {
     Platform::Node* bullet = PoolManager::GetObject("BulletBasic");
     ASSERT_NE(bullet, nullptr);
     EXPECT_EQ(bullet->Parent(), scene->Find("Pools"));
-    EXPECT_FALSE(bullet->ActiveSelf());
+    EXPECT_FALSE(bullet->ActiveFlag());
     EXPECT_EQ(PoolManager::poolMonos.at("BulletBasic")->InactiveCount(), 2u);
   }
   EXPECT_EQ(PoolManager::Instance(), nullptr);

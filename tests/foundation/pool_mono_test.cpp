@@ -24,26 +24,26 @@ class PoolMonoTest : public ::testing::Test {
 TEST_F(PoolMonoTest, PreCreatedClonesWaitInactiveAndLeaveInCreationOrder) {
   PoolMono pool(3, Entry(false));
   ASSERT_EQ(root->ChildCount(), 3);
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(root->GetChild(i)->ActiveSelf());
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(root->GetChild(i)->ActiveFlag());
   for (int i = 0; i < 3; ++i) {
     Platform::Node* n = pool.Get();
     EXPECT_EQ(n, root->GetChild(i));
-    EXPECT_TRUE(n->ActiveSelf());
+    EXPECT_TRUE(n->ActiveFlag());
   }
   EXPECT_EQ(root->ChildCount(), 3);
 }
 
 TEST_F(PoolMonoTest, ForceActiveHandsClonesOutInactive) {
   PoolMono pool(1, Entry(true));
-  EXPECT_FALSE(pool.Get()->ActiveSelf());  // pre-created
-  EXPECT_FALSE(pool.Get()->ActiveSelf());  // cloned on demand from an active template
+  EXPECT_FALSE(pool.Get()->ActiveFlag());  // pre-created
+  EXPECT_FALSE(pool.Get()->ActiveFlag());  // cloned on demand from an active template
 }
 
 TEST_F(PoolMonoTest, RetrieveDeactivatesAndQueuesOnce) {
   PoolMono pool(0, Entry(false));
   Platform::Node* n = pool.Get();
   EXPECT_TRUE(pool.Retrieve(n));
-  EXPECT_FALSE(n->ActiveSelf());
+  EXPECT_FALSE(n->ActiveFlag());
   EXPECT_FALSE(pool.Retrieve(n));
   EXPECT_EQ(pool.InactiveCount(), 1u);
 }

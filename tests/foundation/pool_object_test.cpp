@@ -16,7 +16,7 @@ TEST(PoolObjectTest, ClonesUnderRootOnlyWhenForcedToParent) {
   for (bool forceParent : {true, false}) {
     PoolObject entry{root, source, 0, forceParent, false};
     Platform::Node* clone = entry.CreateObject();
-    EXPECT_EQ(clone->Name(), "Bullet(Clone)");
+    EXPECT_EQ(clone->Name(), "Bullet [copy]");
     EXPECT_EQ(clone->Parent(), forceParent ? root : nullptr);
   }
 }

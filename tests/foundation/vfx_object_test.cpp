@@ -55,7 +55,7 @@ TEST_F(VFXObjectTest, SetupPlacesAndShowsThePooledNode) {
   vfx->Setup("ExplosionBasic", {1.0f, 2.0f, 3.0f});
   ASSERT_NE(vfx->transform, nullptr);
   EXPECT_EQ(vfx->transform->Position(), glm::vec3(1.0f, 2.0f, 3.0f));
-  EXPECT_TRUE(vfx->transform->ActiveInHierarchy());
+  EXPECT_TRUE(vfx->transform->ActiveInTree());
   EXPECT_FLOAT_EQ(vfx->timer, 2.5f);
   EXPECT_THROW(vfx->Setup("NoSuchFx", {}), std::logic_error);
 }
@@ -70,10 +70,10 @@ TEST_F(VFXObjectTest, EffectIsUpdated81TimesAtOneThirtySecondThenReleased) {
     ASSERT_EQ(sweep.objects.size(), 1u) << "released early, on tick " << tick;
   }
   EXPECT_FLOAT_EQ(vfx->timer, -1.0f / 32.0f);
-  EXPECT_TRUE(node->ActiveSelf());
+  EXPECT_TRUE(node->ActiveFlag());
   sweep.Tick(1.0f / 32.0f);
   EXPECT_TRUE(sweep.objects.empty());
-  EXPECT_FALSE(node->ActiveSelf());
+  EXPECT_FALSE(node->ActiveFlag());
   EXPECT_EQ(node->Parent(), pools);
   EXPECT_EQ(FxPool().InactiveCount(), 1u);
 }
@@ -122,7 +122,7 @@ TEST_F(VFXObjectTest, AdoptedNodeReturnsToItsOwnPool) {
   EXPECT_FLOAT_EQ(vfx->timer, 5.0f);
   vfx->Destroy();
   EXPECT_EQ(vfx->transform, nullptr);
-  EXPECT_FALSE(boss->ActiveSelf());
+  EXPECT_FALSE(boss->ActiveFlag());
   EXPECT_EQ(FxPool().InactiveCount(), 1u);
 }
 

@@ -95,9 +95,9 @@ TEST_F(BlockWallTest, FallenGateWallGoesBackAndComesBackUpright) {
   const std::size_t waiting = WaitingWalls();
   wall->Destroy();
   Frame(0.1f);
-  EXPECT_TRUE(node->ActiveSelf());
+  EXPECT_TRUE(node->ActiveFlag());
   for (int i = 0; i < 3; ++i) Frame(0.1f);
-  EXPECT_FALSE(node->ActiveSelf());
+  EXPECT_FALSE(node->ActiveFlag());
   EXPECT_EQ(WaitingWalls(), waiting + 1);
   for (const Platform::Renderer* piece : wall->meshRenderers) {
     const float z = piece->GetNode()->Parent()->LocalEulerAngles().z;
@@ -114,7 +114,7 @@ TEST_F(BlockWallTest, FallenGateWallGoesBackAndComesBackUpright) {
   EXPECT_EQ(again->units.size(), 5u);
   EXPECT_EQ(again->unitRenderers.size(), again->meshRenderers.size());
   for (int i = 0; i < 5; ++i) Frame(0.1f);
-  EXPECT_TRUE(node->ActiveSelf());
+  EXPECT_TRUE(node->ActiveFlag());
 }
 
 TEST_F(BlockWallTest, FallenSceneWallIsSwitchedOffNotPooled) {
@@ -128,7 +128,7 @@ TEST_F(BlockWallTest, FallenSceneWallIsSwitchedOffNotPooled) {
   const std::size_t waiting = WaitingWalls();
   wall->Destroy();
   for (int i = 0; i < 4; ++i) Frame(0.1f);
-  EXPECT_FALSE(node->ActiveSelf());
+  EXPECT_FALSE(node->ActiveFlag());
   EXPECT_EQ(WaitingWalls(), waiting);
 }
 

@@ -124,7 +124,7 @@ TEST_F(EnemyBossTest, LethalHitTriggersDeathAndLeavesTheOrdinaryCorpse) {
   EXPECT_EQ(boss->animator->GetLayerWeight(1), 0.0f);
   EXPECT_NE(BarOf(boss->transform), nullptr);
   ASSERT_EQ(TimedOf<UnitDead>().size(), 1u);
-  EXPECT_EQ(TimedOf<UnitDead>()[0]->tf->Name(), "EnemyDeadA(Clone)");
+  EXPECT_EQ(TimedOf<UnitDead>()[0]->tf->Name(), "EnemyDeadA [copy]");
 }
 
 TEST_F(EnemyBossTest, DestroyKeepsTheNodeOutForTheDyingAnimation) {
@@ -135,7 +135,7 @@ TEST_F(EnemyBossTest, DestroyKeepsTheNodeOutForTheDyingAnimation) {
   boss->Kill();
   boss->Destroy();
 
-  EXPECT_TRUE(node->ActiveSelf());
+  EXPECT_TRUE(node->ActiveFlag());
   auto dying = TimedOf<VFXObject>();
   ASSERT_EQ(dying.size(), 1u);
   EXPECT_EQ(dying[0]->transform, node);
@@ -143,7 +143,7 @@ TEST_F(EnemyBossTest, DestroyKeepsTheNodeOutForTheDyingAnimation) {
   for (const UnitRenderer& r : boss->renderers) EXPECT_EQ(r.renderer->GetFloat("_Hit"), 0.0f);
 
   dying[0]->Destroy();
-  EXPECT_FALSE(node->ActiveSelf());
+  EXPECT_FALSE(node->ActiveFlag());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(EnemyNormalTest, CreationDrawsStatsInTheirRanges) {
     EXPECT_EQ(e->transform->Position(), glm::vec3(1.0f, 0.0f, 5.0f));
     // Faces down the road, whatever the pooled node looked like.
     EXPECT_NEAR(e->transform->Forward().z, -1.0f, 1e-5f);
-    EXPECT_TRUE(e->transform->GetChild(0)->ActiveSelf());
+    EXPECT_TRUE(e->transform->GetChild(0)->ActiveFlag());
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(EnemyNormalTest, DeathLeavesOneCorpseAndIgnoresLaterHits) {
   auto corpses = TimedOf<UnitDead>();
   ASSERT_EQ(corpses.size(), 1u);
   EXPECT_EQ(dynamic_cast<UnitDeadFloat*>(corpses[0]), nullptr);
-  EXPECT_EQ(corpses[0]->tf->Name(), "EnemyDeadA(Clone)");
+  EXPECT_EQ(corpses[0]->tf->Name(), "EnemyDeadA [copy]");
   EXPECT_EQ(corpses[0]->tf->Position(), glm::vec3(2.0f, 0.0f, 8.0f));
   EXPECT_EQ(corpses[0]->animTime, 1.8f);
   EXPECT_EQ(corpses[0]->speed, 2.0f);
@@ -146,7 +146,7 @@ TEST_P(EnemyNormalBlastTest, ThrownCorpseKeyAndPush) {
 
   auto corpses = TimedOf<UnitDeadFloat>();
   ASSERT_EQ(corpses.size(), 1u);
-  EXPECT_EQ(corpses[0]->tf->Name(), std::string(GetParam().corpse) + "(Clone)");
+  EXPECT_EQ(corpses[0]->tf->Name(), std::string(GetParam().corpse) + " [copy]");
   const glm::vec3 d = Platform::Math::Normalize(at - GetParam().blast);
   const float push = glm::length(corpses[0]->pushDir);
   if (d == glm::vec3(0.0f)) {
@@ -279,12 +279,12 @@ TEST_F(EnemyNormalTest, EngagingSwitchesToTheEngagedBodyOnce) {
   Platform::Node* approach = e->transform->GetChild(0);
   Platform::Node* engaged = e->transform->GetChild(1);
   e->Anim();
-  EXPECT_FALSE(approach->ActiveSelf());
-  EXPECT_TRUE(engaged->ActiveSelf());
+  EXPECT_FALSE(approach->ActiveFlag());
+  EXPECT_TRUE(engaged->ActiveFlag());
   EXPECT_EQ(e->renderer.renderer, engaged->GetComponent<Platform::Renderer>());
   e->Anim();
   EXPECT_EQ(e->renderer.renderer, engaged->GetComponent<Platform::Renderer>());
-  EXPECT_TRUE(engaged->ActiveSelf());
+  EXPECT_TRUE(engaged->ActiveFlag());
 }
 
 TEST_F(EnemyNormalTest, HitFlashesOnlyWhileAlive) {
@@ -307,8 +307,8 @@ TEST_F(EnemyNormalTest, DestroyReturnsNodeAndReusedNodeStartsFresh) {
   e->Kill();
   e->Destroy();
 
-  EXPECT_FALSE(node->ActiveSelf());
-  EXPECT_FALSE(node->GetChild(1)->ActiveSelf());
+  EXPECT_FALSE(node->ActiveFlag());
+  EXPECT_FALSE(node->GetChild(1)->ActiveFlag());
   EXPECT_EQ(node->GetChild(1)->GetComponent<Platform::Renderer>()->GetFloat("_Hit"), 0.0f);
 
   // The node goes first in line again; the object waits out the frame (the grid still lists
@@ -316,8 +316,8 @@ TEST_F(EnemyNormalTest, DestroyReturnsNodeAndReusedNodeStartsFresh) {
   EnemyNormal* other = Spawn();
   EXPECT_NE(other, e);
   ASSERT_EQ(other->transform, node);
-  EXPECT_TRUE(node->ActiveSelf());
-  EXPECT_TRUE(node->GetChild(0)->ActiveSelf());
+  EXPECT_TRUE(node->ActiveFlag());
+  EXPECT_TRUE(node->GetChild(0)->ActiveFlag());
   EXPECT_EQ(other->renderer.renderer, node->GetChild(0)->GetComponent<Platform::Renderer>());
   EXPECT_EQ(other->renderer.hitDir, 0.0f);
   EXPECT_FALSE(other->isFullView);

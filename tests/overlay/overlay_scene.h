@@ -10,7 +10,7 @@
 
 #include "overlay/world_ui.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_text.h"
 #include "support/run_scene.h"
 
@@ -47,16 +47,16 @@ class OverlayScene : public testing::Test, protected Testing::RunScene {
 
   Platform::Node* Stretched(const std::string& name, Platform::Node* parent) {
     Platform::Node* n = scene.CreateNode(name, parent);
-    auto* rect = n->AddComponent<Platform::RectTransform>();
+    auto* rect = n->AddComponent<Platform::UiBox>();
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetBoxSize({0.0f, 0.0f});
     return n;
   }
 
   Platform::Node* Element(const std::string& name, Platform::Node* parent) {
     Platform::Node* n = scene.CreateNode(name, parent);
-    n->AddComponent<Platform::RectTransform>();
+    n->AddComponent<Platform::UiBox>();
     n->SetActive(false);
     return n;
   }
@@ -66,7 +66,7 @@ class OverlayScene : public testing::Test, protected Testing::RunScene {
   }
 
   static glm::vec2 Placed(const BaseWorldUIElement* e) {
-    return e->rectNode->GetComponent<Platform::RectTransform>()->AnchoredPosition();
+    return e->rectNode->GetComponent<Platform::UiBox>()->AnchorOffset();
   }
 
   WorldUI* overlay = nullptr;

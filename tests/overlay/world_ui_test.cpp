@@ -77,7 +77,7 @@ TEST_F(WorldUITest, ARefreshReusesTheBarJumpsItsValuesAndRestartsItsLifetime) {
   Run(0.15f);
   EXPECT_TRUE(overlay->elements.empty());
   EXPECT_TRUE(overlay->healthBars.empty());
-  EXPECT_FALSE(bar->rectNode->ActiveSelf());
+  EXPECT_FALSE(bar->rectNode->ActiveFlag());
   EXPECT_EQ(PoolManager::healthBarUIs.InactiveCount(), 1u);
 }
 
@@ -106,7 +106,7 @@ TEST_F(WorldUITest, ALastingBarStaysUntilRemovedAndRemovingWithoutABarDoesNothin
   WorldUI::RemoveHPBar(unit);
   EXPECT_TRUE(overlay->elements.empty());
   EXPECT_TRUE(overlay->healthBars.empty());
-  EXPECT_FALSE(bar->rectNode->ActiveSelf());
+  EXPECT_FALSE(bar->rectNode->ActiveFlag());
   // Both bars wait in the pool; the next one is recycled, not made.
   EXPECT_EQ(PoolManager::healthBarUIs.InactiveCount(), 2u);
   WorldUI::AddHpBar(other, 5.0f, 0.5f, {});
@@ -118,12 +118,12 @@ TEST_F(WorldUITest, FloatingNumbersAreSpawnedUnderTheirRootAndExpireBackToThePoo
   ASSERT_EQ(overlay->elements.size(), 1u);
   auto* number = static_cast<HpLostUI*>(overlay->elements[0]);
   EXPECT_EQ(number->rectNode->Parent(), overlay->hpLostRoot);
-  EXPECT_TRUE(number->rectNode->ActiveSelf());
+  EXPECT_TRUE(number->rectNode->ActiveFlag());
   EXPECT_GE(number->maxTime, 1.2f - 1e-5f);
   EXPECT_LE(number->maxTime, 1.8f + 1e-5f);
   Run(1.85f);
   EXPECT_TRUE(overlay->elements.empty());
-  EXPECT_FALSE(number->rectNode->ActiveSelf());
+  EXPECT_FALSE(number->rectNode->ActiveFlag());
   EXPECT_EQ(PoolManager::HpLostUIs.InactiveCount(), 1u);
 }
 

@@ -58,7 +58,7 @@ TEST_F(UnitCurveTest, EndsByReturningTheNodeThenCallingBack) {
   bool nodeWasBack = false;
   UnitCurve* flight = UnitCurve::Create(node, &lift, 0.5f, [&] {
     ++calls;
-    nodeWasBack = !node->ActiveSelf();
+    nodeWasBack = !node->ActiveFlag();
   });
   game->AddTimerObject(flight);
   for (int i = 0; i < 6; ++i) Tick(0.125f);  // lifetime below 0 after the 5th update

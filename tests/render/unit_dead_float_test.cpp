@@ -69,7 +69,7 @@ TEST_P(UnitDeadFloatLanding, BeyondTheRoadEdgeItDropsOtherwiseItSinks) {
     for (int i = 0; i < 50; ++i) Tick(0.1f);  // 5 s have passed
     Tick(0.1f);
     EXPECT_TRUE(game->timerObjects.empty());
-    EXPECT_FALSE(node->ActiveSelf());
+    EXPECT_FALSE(node->ActiveFlag());
   } else {
     EXPECT_GE(ticks * kDt, 1.75f) << "lies on the road for its full lifetime";
     auto* sink = dynamic_cast<EnemySink*>(game->timerObjects[0]);

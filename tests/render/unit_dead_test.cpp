@@ -18,8 +18,8 @@ float ShownTime(const UnitDead& dead) {
 TEST_F(UnitDeadTest, TakesAPooledNodeAndPlacesItWhereTheUnitDied) {
   const glm::quat rot = glm::angleAxis(1.0f, glm::vec3(0.0f, 1.0f, 0.0f));
   UnitDead* dead = UnitDead::Create({2.0f, 0.0f, 7.0f}, rot, "UserDead");
-  EXPECT_EQ(dead->tf->Name(), "UserDead(Clone)");
-  EXPECT_TRUE(dead->tf->ActiveInHierarchy());
+  EXPECT_EQ(dead->tf->Name(), "UserDead [copy]");
+  EXPECT_TRUE(dead->tf->ActiveInTree());
   EXPECT_EQ(dead->tf->Position(), glm::vec3(2.0f, 0.0f, 7.0f));
   EXPECT_NEAR(glm::dot(dead->tf->Rotation(), rot), 1.0f, 1e-5f);
   EXPECT_FLOAT_EQ(dead->timer, UnitDead::kLifeTime);
@@ -68,11 +68,11 @@ TEST_F(UnitDeadTest, CorpseSinksFourUnitsThenItsNodeGoesBackToThePool) {
   EXPECT_FLOAT_EQ(node->Position().y, -1.0f);  // 2 units per second
   for (int i = 0; i < 3; ++i) Tick(0.5f);
   EXPECT_FLOAT_EQ(node->Position().y, -4.0f);
-  EXPECT_TRUE(node->ActiveSelf());
+  EXPECT_TRUE(node->ActiveFlag());
   Tick(0.5f);  // lifetime below 0 now: the next sweep returns the node
   Tick(0.0f);
   EXPECT_TRUE(game->timerObjects.empty());
-  EXPECT_FALSE(node->ActiveSelf());
+  EXPECT_FALSE(node->ActiveFlag());
   EXPECT_EQ(PoolManager::poolMonos.at("EnemyDeadA")->InactiveCount(), 1u);
 }
 

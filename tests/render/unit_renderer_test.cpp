@@ -139,7 +139,7 @@ TEST_F(UnitRendererTest, TheWholeOverrideSetIsAppliedOnEveryChange) {
   g.SetFloat("_DT", 0.7f);
   g.SetColor({1.0f, 0.0f, 0.0f, 1.0f});
   // Something else replaced the renderer's overrides; the next change restores the full set.
-  g.renderer->SetPropertyBlock(Platform::MaterialPropertyBlock{});
+  g.renderer->SetPropertyBlock(Platform::PropertyOverrides{});
   g.SetFloat("_Hit", 0.5f);
   EXPECT_FLOAT_EQ(g.renderer->GetFloat("_DT"), 0.7f);
   EXPECT_EQ(g.renderer->GetColor("_Color"), (Platform::Color{1.0f, 0.0f, 0.0f, 1.0f}));
@@ -155,9 +155,9 @@ TEST_F(UnitRendererTest, WrappingANodeWithoutARendererIsAClearError) {
 TEST_F(UnitRendererTest, SetActiveSwitchesTheRenderersOwnNode) {
   GPURenderer g(NewRenderer());
   g.SetActive(false);
-  EXPECT_FALSE(g.renderer->GetNode()->ActiveSelf());
+  EXPECT_FALSE(g.renderer->GetNode()->ActiveFlag());
   g.SetActive(true);
-  EXPECT_TRUE(g.renderer->GetNode()->ActiveSelf());
+  EXPECT_TRUE(g.renderer->GetNode()->ActiveFlag());
 }
 
 }  // namespace

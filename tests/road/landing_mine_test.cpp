@@ -104,7 +104,7 @@ TEST_F(LandingMineTest, FuseBurnsAQuarterSecondThenBlastsZombiesAndTheSquad) {
 
   mine->Destroy();
   EXPECT_EQ(road.Waiting("LandingMine"), 1u);
-  EXPECT_FALSE(mine->tf->ActiveSelf());
+  EXPECT_FALSE(mine->tf->ActiveFlag());
 }
 
 TEST_F(LandingMineTest, MineWalkerKeepsSoldiersFromLightingOrTakingTheBlast) {

@@ -105,7 +105,7 @@ TEST_F(MovingBoxTest, FifthFrameBreaksTheBoxAndTheSquadGainsASoldierHalfASecondL
   EXPECT_EQ(road.Waiting("MovingBox"), 1u);
   EXPECT_EQ(road.Waiting("BoxHP"), 1u);
   EXPECT_EQ(road.Waiting("BuffUser"), 0u) << "the marker belongs to its flight";
-  EXPECT_TRUE(marker->ActiveSelf());
+  EXPECT_TRUE(marker->ActiveFlag());
   for (MovingBox::HitBox* hit : box->hitBoxes) EXPECT_FALSE(hit->IsAlive());
 
   // 0.5 s of flight at 1/16 s: the ninth update takes the timer below 0, the next sweep ends it.
@@ -116,7 +116,7 @@ TEST_F(MovingBoxTest, FifthFrameBreaksTheBoxAndTheSquadGainsASoldierHalfASecondL
   road.SweepTimerObjects(0.0625f);
   EXPECT_EQ(Squad().Total(), 2);
   EXPECT_EQ(road.Waiting("BuffUser"), 1u);
-  EXPECT_FALSE(marker->ActiveSelf());
+  EXPECT_FALSE(marker->ActiveFlag());
 }
 
 TEST_F(MovingBoxTest, HitInTheFrameItBrokeChangesNothing) {

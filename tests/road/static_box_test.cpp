@@ -85,7 +85,7 @@ TEST_F(StaticBoxTest, EachKindGetsItsFaceLabelAndTint) {
     SCOPED_TRACE(c.pool + std::string(" ") + c.label);
     StaticBox* gate = StaticBox::Create({-5.5f, 0.0f, 50.0f}, c.type, c.value);
     EXPECT_EQ(gate->GetViewName(), c.pool);
-    EXPECT_EQ(gate->viewObj->Name(), std::string(c.pool) + "(Clone)");
+    EXPECT_EQ(gate->viewObj->Name(), std::string(c.pool) + " [copy]");
     EXPECT_EQ(gate->viewObj->Parent(), gate->tf->GetChild(1));
     EXPECT_EQ(gate->viewObj->LocalPosition(), glm::vec3(0.0f));
 
@@ -155,8 +155,8 @@ TEST_F(StaticBoxTest, DestroyReturnsBothNodesAndAReusedGateStartsAfresh) {
   road.Frame(0.2f);
 
   a->Destroy();
-  EXPECT_FALSE(body->ActiveSelf());
-  EXPECT_FALSE(face->ActiveSelf());
+  EXPECT_FALSE(body->ActiveFlag());
+  EXPECT_FALSE(face->ActiveFlag());
   EXPECT_EQ(body->Parent(), road.pools);
   EXPECT_EQ(face->Parent(), road.pools);
   EXPECT_EQ(road.Waiting("StaticBox"), 1u);

@@ -28,7 +28,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_text.h"
 #include "road/road_loop.h"
 #include "run/game_manager.h"
@@ -115,7 +115,7 @@ TEST_F(GameRunViewTest, EveryLiveZombieShowsExactlyOneBodyAndShadowAlsoOnRecycle
       ASSERT_EQ(VisibleBodies(*zombie->transform, shadows), 1) << "frame " << (step + 1) * 30;
       EXPECT_EQ(shadows, 1);
       const int shown = zombie->isFullView ? 1 : 0;
-      EXPECT_TRUE(zombie->transform->GetChild(shown)->ActiveInHierarchy())
+      EXPECT_TRUE(zombie->transform->GetChild(shown)->ActiveInTree())
           << (shown ? "engaged" : "approaching") << " zombie shows the wrong body";
       auto [it, fresh] = lastOwner.try_emplace(zombie->transform, unit);
       if (!fresh && it->second != unit) ++recycledChecked;
@@ -161,7 +161,7 @@ TEST_F(GameRunViewTest, WholeFormationStaysInViewAtBothSteeringClampsForOneToThi
     for (float x : {-h, h}) {
       float top = 0.0f;
       for (const glm::vec3& corner : FormationCorners(n, x, squad.Pos().z)) {
-        const glm::vec3 v = camera.WorldToViewportPoint(corner);
+        const glm::vec3 v = camera.ProjectToViewport(corner);
         EXPECT_GT(v.x, 0.0f);
         EXPECT_LT(v.x, 1.0f);
         EXPECT_GT(v.y, kButtonsTop) << "clear of the item buttons";
@@ -171,7 +171,7 @@ TEST_F(GameRunViewTest, WholeFormationStaysInViewAtBothSteeringClampsForOneToThi
     }
   }
   // Ahead, where the horde and the gates come from, lies the upper part of the picture.
-  const glm::vec3 ahead = camera.WorldToViewportPoint(squad.Pos() + glm::vec3(0.0f, 0.0f, 60.0f));
+  const glm::vec3 ahead = camera.ProjectToViewport(squad.Pos() + glm::vec3(0.0f, 0.0f, 60.0f));
   EXPECT_GT(ahead.y, 0.6f);
   EXPECT_LT(ahead.y, 0.95f);
 }
@@ -180,7 +180,7 @@ TEST_F(GameRunViewTest, RoadCoversTheWholeGroundInViewFarDownTheRoad) {
   GameManager& run = Start(GameMode::Endless);
   Tick(2);
   Node* rig = run.worldcam->GetNode()->Parent();
-  const auto* road = Scene().FindObjectOfType<RoadLoop>();
+  const auto* road = Scene().FindScript<RoadLoop>();
   ASSERT_NE(road, nullptr);
   // The rig moves as the squad does; move it on in steps of a run's frames and in one long jump.
   for (float metres : {50.0f, 330.0f, 400.0f, 1000.0f, 2000.0f, 5000.0f}) {
@@ -218,12 +218,12 @@ TEST_F(GameRunViewTest, TopOfTheHudLeavesTheRoadAheadInSight) {
                            "HUD/BossGauge", "HUD/BuffRoot"}) {
     const Node* node = Scene().Find(path);
     ASSERT_NE(node, nullptr) << path;
-    top.emplace_back(path, node->GetComponent<Platform::RectTransform>()->CanvasRect());
+    top.emplace_back(path, node->GetComponent<Platform::UiBox>()->CanvasRect());
   }
   const glm::vec3 squad = run.userGroup->Pos();
   for (float z = 8.0f; z <= 100.0f; z += 2.0f)
     for (float x = -10.5f; x <= 10.5f; x += 0.5f) {
-      const glm::vec3 v = run.worldcam->WorldToViewportPoint(squad + glm::vec3(x, 0.0f, z));
+      const glm::vec3 v = run.worldcam->ProjectToViewport(squad + glm::vec3(x, 0.0f, z));
       const glm::vec2 canvas(v.x * 1080.0f, v.y * 1920.0f);
       for (const auto& [path, rect] : top)
         ASSERT_FALSE(rect.Contains(canvas))
@@ -265,7 +265,7 @@ TEST_F(GameRunViewTest, HudHoldsTheFiguresOfAWinUntilThePopup) {
   run.userGroup->Remove(run.userGroup->Total());
   ExpectHudHoldsTheDecision(
       run, [&](int n) { Tick(n, &pilot); },
-      [&] { return run.view->winPopup->GetNode()->ActiveInHierarchy(); },
+      [&] { return run.view->winPopup->GetNode()->ActiveInTree(); },
       [&] { return std::pair(run.view->winPopup->movementDist, run.view->winPopup->totalKill); },
       true);
 }
@@ -279,7 +279,7 @@ TEST_F(GameRunViewTest, HudHoldsTheFiguresOfALossUntilThePopup) {
   int kill = -1;
   ExpectHudHoldsTheDecision(
       run, [&](int n) { Tick(n, &pilot); },
-      [&] { return run.view->losePopup->GetNode()->ActiveInHierarchy(); },
+      [&] { return run.view->losePopup->GetNode()->ActiveInTree(); },
       [&] {
         kill = run.mainGroup->TotalKill();
         return std::pair(0, kill);

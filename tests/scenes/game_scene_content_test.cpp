@@ -45,7 +45,7 @@ class GameSceneContentTest : public ::testing::Test {
   static void TearDownTestSuite() { scene.reset(); }
 
   static const PoolObject* PoolNamed(const std::string& name) {
-    const auto* pools = scene->FindObjectOfType<PoolManager>(true);
+    const auto* pools = scene->FindScript<PoolManager>(true);
     for (const PoolObject& p : pools->poolObjects)
       if (p.sourceTemplate && p.sourceTemplate->Name() == name) return &p;
     return nullptr;
@@ -72,7 +72,7 @@ TEST_F(GameSceneContentTest, EveryPoolTheGameAsksForHasItsTemplateOnce) {
       // the gates' face pools
       "BuffMathText", "BuffStat", "BuffTurret", "BuffSpike", "BuffWall", "BuffMine"};
   std::set<std::string> seen;
-  for (const PoolObject& p : scene->FindObjectOfType<PoolManager>(true)->poolObjects) {
+  for (const PoolObject& p : scene->FindScript<PoolManager>(true)->poolObjects) {
     ASSERT_NE(p.sourceTemplate, nullptr);
     EXPECT_TRUE(seen.insert(p.sourceTemplate->Name()).second) << p.sourceTemplate->Name();
     EXPECT_NE(p.root, nullptr) << p.sourceTemplate->Name();
@@ -95,8 +95,8 @@ TEST_F(GameSceneContentTest, OrdinaryZombieHasTwoEnabledBakedBodiesOnlyTheFirstS
     EXPECT_EQ(body->SharedMaterial()->Name(), "UnitBaked");
     EXPECT_NE(zombie->GetChild(i)->GetComponent<Platform::ShadowCaster>(), nullptr);
   }
-  EXPECT_TRUE(zombie->GetChild(0)->ActiveSelf()) << "the approach body shows from the start";
-  EXPECT_FALSE(zombie->GetChild(1)->ActiveSelf()) << "the engaged body waits for engaging";
+  EXPECT_TRUE(zombie->GetChild(0)->ActiveFlag()) << "the approach body shows from the start";
+  EXPECT_FALSE(zombie->GetChild(1)->ActiveFlag()) << "the engaged body waits for engaging";
 }
 
 TEST_F(GameSceneContentTest, FiguresAndCorpsesCarryAnEnabledBakedBodyOnChildZero) {
@@ -108,7 +108,7 @@ TEST_F(GameSceneContentTest, FiguresAndCorpsesCarryAnEnabledBakedBodyOnChildZero
     const Renderer* body = RendererOn(t->GetChild(0));
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->Enabled());
-    EXPECT_TRUE(t->GetChild(0)->ActiveSelf());
+    EXPECT_TRUE(t->GetChild(0)->ActiveFlag());
     ASSERT_NE(body->SharedMaterial(), nullptr);
     EXPECT_EQ(body->SharedMaterial()->Name(), "UnitBaked");
   }
@@ -176,7 +176,7 @@ TEST_F(GameSceneContentTest, OverlayTemplatesHaveTheirNamedParts) {
 }
 
 TEST_F(GameSceneContentTest, CameraSitsAtTheOriginOfARigThatCarriesTheAnchor) {
-  const auto* run = scene->FindObjectOfType<GameManager>(true);
+  const auto* run = scene->FindScript<GameManager>(true);
   ASSERT_NE(run, nullptr);
   ASSERT_NE(run->worldcam, nullptr);
   const Node* camera = run->worldcam->GetNode();
@@ -194,15 +194,15 @@ TEST_F(GameSceneContentTest, CameraSitsAtTheOriginOfARigThatCarriesTheAnchor) {
 
 // Steering follows the finger's column; the joystick would only mislead, so it stays hidden.
 TEST_F(GameSceneContentTest, JoystickNodeIsInactiveSoEveryTouchOffControlsSteers) {
-  const auto* run = scene->FindObjectOfType<GameManager>(true);
+  const auto* run = scene->FindScript<GameManager>(true);
   ASSERT_NE(run->input, nullptr);
-  EXPECT_FALSE(run->input->GetNode()->ActiveInHierarchy());
+  EXPECT_FALSE(run->input->GetNode()->ActiveInTree());
 }
 
 TEST_F(GameSceneContentTest, RoadIsALoopOfEqualPiecesThatFollowsTheRig) {
-  const auto* road = scene->FindObjectOfType<RoadLoop>(true);
+  const auto* road = scene->FindScript<RoadLoop>(true);
   ASSERT_NE(road, nullptr);
-  const auto* run = scene->FindObjectOfType<GameManager>(true);
+  const auto* run = scene->FindScript<GameManager>(true);
   EXPECT_EQ(road->viewTF, run->worldcam->GetNode()->Parent());
   const Node* node = road->GetNode();
   ASSERT_GE(node->ChildCount(), 2);

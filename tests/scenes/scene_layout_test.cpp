@@ -19,7 +19,7 @@
 #include "platform/device/screen.h"
 #include "platform/render/text_label.h"
 #include "platform/ui/font_atlas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -39,7 +39,7 @@ std::unique_ptr<Platform::Scene> Load(const char* name) {
 }
 
 UiRect RectOf(const Node& node) {
-  return node.GetComponent<Platform::RectTransform>()->CanvasRect();
+  return node.GetComponent<Platform::UiBox>()->CanvasRect();
 }
 
 bool Inside(const UiRect& inner, const UiRect& outer) {
@@ -64,7 +64,7 @@ void ExpectNumbersFitTheirFrames(const Platform::Scene& scene) {
   int buttons = 0, iconRows = 0;
   for (const auto& root : scene.Roots())
     Walk(*root, [&](const Node& node) {
-      if (!node.GetComponent<Platform::RectTransform>()) return;
+      if (!node.GetComponent<Platform::UiBox>()) return;
       if (node.GetComponent<Platform::Button>()) {
         ++buttons;
         const UiRect frame = RectOf(node);

@@ -138,7 +138,7 @@ TEST_F(MainViewTest, DistanceRoundsHalfToEvenAndKillsShowPlainNumbers) {
 }
 
 TEST_F(MainViewTest, SetUpShowsTheLoadingPanelWithATipAndTheItemCounts) {
-  EXPECT_TRUE(view->loadingPanel->ActiveSelf());
+  EXPECT_TRUE(view->loadingPanel->ActiveFlag());
   const std::set<std::string> tips = {
       "The more units there are, the slower they move horizontally.",
       "Landing on a mine can kill both enemies and your units.",
@@ -147,13 +147,13 @@ TEST_F(MainViewTest, SetUpShowsTheLoadingPanelWithATipAndTheItemCounts) {
   EXPECT_TRUE(tips.contains(view->noteTxt->GetText())) << view->noteTxt->GetText();
 
   // No grenades: present but disabled. No wall phasing: not shown at all.
-  EXPECT_TRUE(view->grenadeBtn->GetNode()->ActiveSelf());
+  EXPECT_TRUE(view->grenadeBtn->GetNode()->ActiveFlag());
   EXPECT_FALSE(view->grenadeBtn->Interactable());
   EXPECT_EQ(view->grenadeTxt->GetText(), "0");
   EXPECT_TRUE(view->healthBtn->Interactable());
   EXPECT_EQ(view->healthTxt->GetText(), "3");
-  EXPECT_FALSE(view->wallPhasingBtn->GetNode()->ActiveSelf());
-  EXPECT_TRUE(view->mineWalkerBtn->GetNode()->ActiveSelf());
+  EXPECT_FALSE(view->wallPhasingBtn->GetNode()->ActiveFlag());
+  EXPECT_TRUE(view->mineWalkerBtn->GetNode()->ActiveFlag());
   EXPECT_EQ(view->mineWalkerTxt->GetText(), "2");
   // No cooldown runs at the start.
   Run(0.5f);
@@ -176,7 +176,7 @@ TEST_F(MainViewTest, UsingAnItemRefreshesItsCountAndRunsTheCooldownFillLinearly)
 
   UserData::SetMineWalker(0);
   view->UpdateMinWalker();
-  EXPECT_FALSE(view->mineWalkerBtn->GetNode()->ActiveSelf());
+  EXPECT_FALSE(view->mineWalkerBtn->GetNode()->ActiveFlag());
   UserData::SetGrenade(4);
   view->UpdateGrenade();
   EXPECT_TRUE(view->grenadeBtn->Interactable());
@@ -187,20 +187,20 @@ TEST_F(MainViewTest, LoadingPanelHidesOnlyAfterTheFinalFillCompletes) {
   view->ShowLoadingProgress(1.0f);
   Run(0.2f);
   EXPECT_EQ(view->loadingBarImg->FillAmount(), 0.0f);
-  EXPECT_TRUE(view->loadingPanel->ActiveSelf());
+  EXPECT_TRUE(view->loadingPanel->ActiveFlag());
 
   view->ShowLoadingProgress(0.0f);
   Frame(0.05f);
   view->ShowLoadingProgress(0.5f);  // a later call cancels the pending hide
   Run(0.3f);
-  EXPECT_TRUE(view->loadingPanel->ActiveSelf());
+  EXPECT_TRUE(view->loadingPanel->ActiveFlag());
   EXPECT_NEAR(view->loadingBarImg->FillAmount(), 0.5f, 1e-5f);
 
   view->ShowLoadingProgress(0.0f);
   Frame(0.05f);
-  EXPECT_TRUE(view->loadingPanel->ActiveSelf());
+  EXPECT_TRUE(view->loadingPanel->ActiveFlag());
   Run(0.1f);
-  EXPECT_FALSE(view->loadingPanel->ActiveSelf());
+  EXPECT_FALSE(view->loadingPanel->ActiveFlag());
   EXPECT_EQ(view->loadingBarImg->FillAmount(), 1.0f);
 }
 
@@ -211,12 +211,12 @@ TEST_F(MainViewTest, ASecondNoticeReplacesTheTextAndGrowsInFromZero) {
   view->ShowNotice("Attack +20%");
   EXPECT_EQ(view->noticeTxt->GetText(), "Attack +20%");
   EXPECT_EQ(view->noticeObj->LocalScale(), glm::vec3(0.0f));
-  EXPECT_TRUE(view->noticeObj->ActiveSelf());
+  EXPECT_TRUE(view->noticeObj->ActiveFlag());
   Run(0.15f);
   EXPECT_EQ(view->noticeObj->LocalScale(), glm::vec3(1.0f));
   Run(1.2f);  // held 1 s, then shrunk away; the node stays shown at zero scale
   EXPECT_EQ(view->noticeObj->LocalScale(), glm::vec3(0.0f));
-  EXPECT_TRUE(view->noticeObj->ActiveSelf());
+  EXPECT_TRUE(view->noticeObj->ActiveFlag());
 }
 
 TEST_F(MainViewTest, BuffIconsAreBuiltInTypeOrderAndFollowTheirBuff) {
@@ -227,7 +227,7 @@ TEST_F(MainViewTest, BuffIconsAreBuiltInTypeOrderAndFollowTheirBuff) {
     EXPECT_EQ(icon.type, static_cast<BuffType>(4 + i));
     EXPECT_EQ(icon.obj, view->buffRoot->GetChild(i));
     EXPECT_FALSE(icon.IsActive());
-    EXPECT_FALSE(icon.obj->ActiveSelf());
+    EXPECT_FALSE(icon.obj->ActiveFlag());
     EXPECT_EQ(icon.img->GetNode()->GetChild(0)->GetComponent<Platform::Image>()->GetSprite(),
               assets->buffStatIcons[i]);
   }
@@ -238,12 +238,12 @@ TEST_F(MainViewTest, BuffIconsAreBuiltInTypeOrderAndFollowTheirBuff) {
   view->SetActiveStatBuff(&crit, true);
   const BuffUI& icon = view->statBuffs[2];
   EXPECT_TRUE(icon.IsActive());
-  EXPECT_TRUE(icon.obj->ActiveSelf());
+  EXPECT_TRUE(icon.obj->ActiveFlag());
   crit.time = 3.75f;
   Frame(0.05f);
   EXPECT_FLOAT_EQ(icon.img->FillAmount(), 0.75f);
   view->SetActiveStatBuff(&crit, false);
-  EXPECT_FALSE(icon.obj->ActiveSelf());
+  EXPECT_FALSE(icon.obj->ActiveFlag());
 
   StatBuff turret(BuffType::Turret, nullptr);
   view->SetActiveStatBuff(&turret, true);
@@ -256,21 +256,21 @@ TEST_F(MainViewTest, ResultPopupsOpenOneSecondOfGameTimeLaterAndWaitOutAPause) {
 
   view->ShowLose(12);
   Run(0.9f);
-  EXPECT_FALSE(lose->ActiveSelf());
+  EXPECT_FALSE(lose->ActiveFlag());
   Run(0.15f);
-  EXPECT_TRUE(lose->ActiveSelf());
+  EXPECT_TRUE(lose->ActiveFlag());
   EXPECT_EQ(view->losePopup->goldTxt->GetText(), "1");
 
   view->ShowWin(340, 2100);
   Run(0.5f);
   Platform::Time::SetTimeScale(0.0f);
   Run(3.0f);
-  EXPECT_FALSE(win->ActiveSelf());
+  EXPECT_FALSE(win->ActiveFlag());
   Platform::Time::SetTimeScale(1.0f);
   Run(0.45f);
-  EXPECT_FALSE(win->ActiveSelf());
+  EXPECT_FALSE(win->ActiveFlag());
   Run(0.1f);
-  EXPECT_TRUE(win->ActiveSelf());
+  EXPECT_TRUE(win->ActiveFlag());
   EXPECT_EQ(view->winPopup->movementDist, 340);
   EXPECT_EQ(view->winPopup->totalKill, 2100);
 }

@@ -80,11 +80,11 @@ class ScreenSession : public ::testing::Test {
   }
   bool Shown(const std::string& path) {
     Platform::Node* n = Find(path);
-    return n && n->ActiveInHierarchy();
+    return n && n->ActiveInTree();
   }
   bool Usable(const std::string& path) {
     auto* b = Get<Platform::Button>(path);
-    return b && b->Interactable() && b->GetNode()->ActiveInHierarchy();
+    return b && b->Interactable() && b->GetNode()->ActiveInTree();
   }
 
   void Frames(int n, float dt = 1.0f / 60.0f) {

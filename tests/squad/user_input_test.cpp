@@ -22,14 +22,14 @@ TEST_F(UserInputTest, AnActiveJoystickIsInitialisedByTheSquadAndStaysShown) {
   UserInput* input = MakeInput(true);
   UserGroup group(squad, input, camera, nullptr);
   EXPECT_EQ(input->controlType, ControlType::Instruction);
-  EXPECT_TRUE(input->GetNode()->ActiveSelf());
+  EXPECT_TRUE(input->GetNode()->ActiveFlag());
 }
 
 TEST_F(UserInputTest, AnInactiveJoystickIsLeftHidden) {
   UserInput* input = MakeInput(false);
   UserGroup group(squad, input, camera, nullptr);
   EXPECT_EQ(input->controlType, ControlType::Detail);
-  EXPECT_FALSE(input->GetNode()->ActiveSelf());
+  EXPECT_FALSE(input->GetNode()->ActiveFlag());
 }
 
 }  // namespace

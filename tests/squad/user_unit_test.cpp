@@ -35,7 +35,7 @@ TEST_F(UserUnitTest, StartsWithFullHealthANewIdAndItsPooledNode) {
   EXPECT_EQ(unit->Hp(), 50);
   EXPECT_TRUE(unit->IsMaxHeath());
   EXPECT_EQ(unit->transform->Parent(), squad);
-  EXPECT_EQ(unit->transform->Name(), "User(Clone)");
+  EXPECT_EQ(unit->transform->Name(), "User [copy]");
   next->Retire();
 }
 
@@ -51,7 +51,7 @@ TEST_F(UserUnitTest, FiveBitesKillAndLeaveALyingBody) {
   auto* body = LastTimed<UnitDead>();
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(dynamic_cast<UnitDeadFloat*>(body), nullptr);
-  EXPECT_EQ(body->tf->Name(), "EnemyDeadA(Clone)");
+  EXPECT_EQ(body->tf->Name(), "EnemyDeadA [copy]");
   EXPECT_FLOAT_EQ(body->animTime, 1.8f);
   EXPECT_FLOAT_EQ(body->speed, 2.0f);
 }
@@ -62,7 +62,7 @@ TEST_F(UserUnitTest, APushKillsWithAThrownBodyAndDeadSoldiersStillTakeHits) {
   EXPECT_EQ(unit->Hp(), -50);
   auto* body = LastTimed<UnitDeadFloat>();
   ASSERT_NE(body, nullptr);
-  EXPECT_EQ(body->tf->Name(), "UserDead(Clone)");
+  EXPECT_EQ(body->tf->Name(), "UserDead [copy]");
   EXPECT_EQ(body->pushDir, push);
 
   unit->GetKilled();  // another body, thrown along the road
@@ -81,7 +81,7 @@ TEST_F(UserUnitTest, HealingNeedsAWoundAndNoRunningHealEffect) {
   auto* fx = LastTimed<VFXObject>();
   ASSERT_NE(fx, nullptr);
   EXPECT_EQ(fx->transform->Parent(), unit->transform);
-  EXPECT_EQ(fx->transform->Name(), "RestoreHealthFX(Clone)");
+  EXPECT_EQ(fx->transform->Name(), "RestoreHealthFX [copy]");
   EXPECT_FLOAT_EQ(fx->timer, 2.5f);
 
   unit->GetDamage(30, glm::vec3(0.0f));
@@ -133,7 +133,7 @@ TEST_F(UserUnitTest, ReleaseReturnsTheNodeAndEndsEffectsForTheSweepToReturnOnce)
   const Ref<UserUnit> ref(unit);
 
   unit->Destroy();
-  EXPECT_FALSE(node->ActiveSelf());
+  EXPECT_FALSE(node->ActiveFlag());
   for (TimerObject* fx : game->timerObjects) {
     EXPECT_TRUE(fx->HasDone());
     fx->Destroy();  // what the run controller's sweep does

@@ -7,17 +7,17 @@
 namespace Ostrel::Platform {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other),
+    : Script(other),
       clip(other.clip),
       loop(other.loop),
-      playOnAwake(other.playOnAwake),
+      autoPlay(other.autoPlay),
       volume_(other.volume_) {}
 
 void AudioSource::Describe(FieldList<AudioSource>& f) {
   f.Field("volume", &AudioSource::volume_)
       .Field("clip", &AudioSource::clip)
       .Field("loop", &AudioSource::loop)
-      .Field("playOnAwake", &AudioSource::playOnAwake);
+      .Field("autoPlay", &AudioSource::autoPlay);
 }
 
 // Scene files may hold any number; the source plays within 0..1.
@@ -46,11 +46,11 @@ void AudioSource::Stop() {
   voice_ = {};
 }
 
-void AudioSource::OnEnable() {
-  if (playOnAwake) Play();
+void AudioSource::OnActivate() {
+  if (autoPlay) Play();
 }
 
-void AudioSource::OnDisable() {
+void AudioSource::OnDeactivate() {
   Stop();
 }
 

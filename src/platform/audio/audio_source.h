@@ -1,5 +1,5 @@
 // A sound player on a node. PlayOneShot overlaps whatever the source is already playing; Play
-// and Stop drive the source's own clip (music: looping, started on enable with playOnAwake).
+// and Stop drive the source's own clip (music: looping, started on enable with autoPlay).
 // The volume (0..1) applies to what the source plays from then on, and to its own clip while
 // that plays. A disabled or inactive source plays nothing.
 #pragma once
@@ -12,7 +12,7 @@ namespace Ostrel::Platform {
 
 class AudioClip;
 
-class AudioSource : public Behaviour {
+class AudioSource : public Script {
  public:
   AudioSource() = default;
   // A copy starts silent: the original's playing voice stays the original's.
@@ -20,7 +20,7 @@ class AudioSource : public Behaviour {
 
   const AudioClip* clip = nullptr;
   bool loop = false;
-  bool playOnAwake = false;
+  bool autoPlay = false;
 
   static void Describe(FieldList<AudioSource>& f);
 
@@ -31,8 +31,8 @@ class AudioSource : public Behaviour {
   void Play();
   void Stop();
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
 
  private:
   float volume_ = 1.0f;

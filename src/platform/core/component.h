@@ -1,5 +1,5 @@
-// Components attach behaviour and data to a node. A Behaviour is a scene script: the scene calls
-// Awake (once, on creation), OnEnable / OnDisable (when it becomes active or inactive), Start
+// Components attach behaviour and data to a node. A Script is a scene script: the scene calls
+// OnCreate (once, on creation), OnActivate / OnDeactivate (when it becomes active or inactive), Start
 // (once, before its first Update), Update (every frame while active) and OnDestroy.
 #pragma once
 
@@ -41,13 +41,13 @@ class Component {
   Node* node_ = nullptr;
 };
 
-class Behaviour : public Component {
+class Script : public Component {
  public:
-  virtual void Awake() {}
-  virtual void OnEnable() {}
+  virtual void OnCreate() {}
+  virtual void OnActivate() {}
   virtual void Start() {}
   virtual void Update() {}
-  virtual void OnDisable() {}
+  virtual void OnDeactivate() {}
   virtual void OnDestroy() {}
 
   bool Enabled() const { return enabled_; }
@@ -60,19 +60,19 @@ class Behaviour : public Component {
   void StopAllRoutines();
 
  protected:
-  Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+  Script() = default;
+  Script(const Script& other) : Component(other), enabled_(other.enabled_) {}
 
  private:
   friend class Node;
   friend class Scene;
-  // Wake if needed, then OnEnable and join the update list; and the way back.
+  // Wake if needed, then OnActivate and join the update list; and the way back.
   void GoLive();
   void GoDormant();
 
   bool enabled_ = true;
   bool awoken_ = false;
-  bool live_ = false;  // OnEnable called and OnDisable not yet
+  bool live_ = false;  // OnActivate called and OnDeactivate not yet
   bool started_ = false;
   bool destroyed_ = false;
   bool listed_ = false;  // in the scene's update list

@@ -30,7 +30,7 @@ int Engine::SceneIndexOf(const std::string& name) const {
   return -1;
 }
 
-void Engine::LoadScene(int index) {
+void Engine::OpenScene(int index) {
   if (index < 0 || index >= static_cast<int>(sceneFiles_.size()))
     throw std::out_of_range("no scene with index " + std::to_string(index));
   // Parse first: a broken file leaves the running scene alone.
@@ -62,15 +62,15 @@ void Engine::Tick(float realDelta) {
   if (pendingLoad_ >= 0) {
     const int index = pendingLoad_;
     pendingLoad_ = -1;
-    LoadScene(index);
+    OpenScene(index);
   }
 }
 
-namespace SceneManager {
-void LoadScene(int index) {
+namespace SceneFlow {
+void OpenScene(int index) {
   if (g_engine) g_engine->RequestLoad(index);
 }
 int ActiveSceneIndex() { return g_engine ? g_engine->CurrentIndex() : -1; }
-}  // namespace SceneManager
+}  // namespace SceneFlow
 
 }  // namespace Ostrel::Platform

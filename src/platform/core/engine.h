@@ -17,7 +17,7 @@ struct FrameHooks {
   std::function<void()> beforeUpdates;      // UI event dispatch, after Start
   std::function<void(float)> physics;       // scaled delta
   std::function<void(Scene&)> render;
-  std::function<void(Scene&)> sceneLoaded;  // after Awake / OnEnable of the new scene
+  std::function<void(Scene&)> sceneLoaded;  // after OnCreate / OnActivate of the new scene
 };
 
 class Engine {
@@ -31,7 +31,7 @@ class Engine {
   static Engine* Instance();
 
   // Loads a scene at once (start-up); throws SceneError for a broken file.
-  void LoadScene(int index);
+  void OpenScene(int index);
   int SceneIndexOf(const std::string& name) const;  // "home" -> 0; -1 if unknown
   // Requests a load at the end of the current frame (the game's way to switch scenes).
   void RequestLoad(int index) { pendingLoad_ = index; }
@@ -52,9 +52,9 @@ class Engine {
   FrameHooks hooks_;
 };
 
-namespace SceneManager {
-void LoadScene(int index);  // at the end of the frame
+namespace SceneFlow {
+void OpenScene(int index);  // at the end of the frame
 int ActiveSceneIndex();
-}  // namespace SceneManager
+}  // namespace SceneFlow
 
 }  // namespace Ostrel::Platform

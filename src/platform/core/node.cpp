@@ -69,27 +69,27 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
                             ps.z != 0 ? worldScale.z / ps.z : 0.0f);
   }
-  RefreshActiveInHierarchy(scene_->IsLive());
+  RefreshActiveInTree(scene_->IsLive());
 }
 
 void Node::SetActive(bool active) {
-  if (activeSelf_ == active) return;
-  activeSelf_ = active;
-  RefreshActiveInHierarchy(scene_->IsLive());
+  if (activeFlag_ == active) return;
+  activeFlag_ = active;
+  RefreshActiveInTree(scene_->IsLive());
 }
 
-void Node::RefreshActiveInHierarchy(bool notify) {
-  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-  if (now == activeInHierarchy_) return;
-  activeInHierarchy_ = now;
+void Node::RefreshActiveInTree(bool notify) {
+  const bool now = activeFlag_ && (!parent_ || parent_->activeInTree_);
+  if (now == activeInTree_) return;
+  activeInTree_ = now;
   if (notify) NotifyActivation(now);
   // Children are visited by index: a callback may add children, which then get their state here.
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy(notify);
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInTree(notify);
 }
 
 void Node::NotifyActivation(bool nowActive) {
   for (size_t i = 0; i < components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    auto* b = dynamic_cast<Script*>(components_[i].get());
     if (!b || b->destroyed_) continue;
     if (nowActive) {
       b->GoLive();
@@ -103,8 +103,8 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->node_ = this;
   components_.push_back(std::move(component));
-  auto* b = dynamic_cast<Behaviour*>(c);
-  if (b && scene_->IsLive() && activeInHierarchy_) b->GoLive();
+  auto* b = dynamic_cast<Script*>(c);
+  if (b && scene_->IsLive() && activeInTree_) b->GoLive();
 }
 
 // --- transform ---
@@ -176,7 +176,7 @@ glm::vec3 Node::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
 }
 
-glm::vec3 Node::InverseTransformPoint(const glm::vec3& world) const {
+glm::vec3 Node::ToLocalPoint(const glm::vec3& world) const {
   return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(world, 1.0f));
 }
 

@@ -13,7 +13,7 @@
 namespace Ostrel::Platform {
 
 class Component;
-class Behaviour;
+class Script;
 class Scene;
 
 class Node {
@@ -41,8 +41,8 @@ class Node {
   int SiblingIndex() const;
 
   // --- activity ---
-  bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  bool ActiveFlag() const { return activeFlag_; }
+  bool ActiveInTree() const { return activeInTree_; }
   void SetActive(bool active);
 
   // --- transform (local values are relative to the parent) ---
@@ -68,7 +68,7 @@ class Node {
   glm::mat4 LocalMatrix() const;
   glm::mat4 LocalToWorldMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
-  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 ToLocalPoint(const glm::vec3& world) const;
   // Turns the node so its forward points at the world point.
   void LookAt(const glm::vec3& worldPoint);
 
@@ -98,7 +98,7 @@ class Node {
   friend class Scene;
   Node(Scene* scene, std::string name);
 
-  void RefreshActiveInHierarchy(bool notify);
+  void RefreshActiveInTree(bool notify);
   // True when this node and its ancestors only translate; offset is then their summed position.
   bool ChainOnlyTranslates(glm::vec3& offset) const;
   void NotifyActivation(bool nowActive);
@@ -111,14 +111,14 @@ class Node {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
+  bool activeFlag_ = true;
+  bool activeInTree_ = true;
   bool destroyPending_ = false;
 };
 
 template <class T>
 T* Node::GetComponentInChildren(bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (!includeInactive && !activeInTree_) return nullptr;
   if (T* t = GetComponent<T>()) return t;
   for (const auto& child : children_)
     if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
@@ -127,7 +127,7 @@ T* Node::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return;
+  if (!includeInactive && !activeInTree_) return;
   for (const auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);

@@ -13,7 +13,7 @@
 #include "platform/render/text_label.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_joystick.h"
@@ -27,7 +27,7 @@ void RegisterPlatformTypes() {
   TypeRegistry& r = TypeRegistry::Global();
   r.Add<AudioSource>("AudioSource");
   r.Add<Canvas>("Canvas");
-  r.Add<RectTransform>("RectTransform");
+  r.Add<UiBox>("UiBox");
   r.Add<Text>("Text");
   r.Add<Image>("Image");
   r.Add<Button>("Button");

@@ -1,7 +1,7 @@
-// Timed routines as C++20 coroutines owned by a Behaviour:
-//   Routine Volley() { for (int i = 0; i < 3; ++i) { Fire(); co_await WaitForSeconds{0.2f}; } }
+// Timed routines as C++20 coroutines owned by a Script:
+//   Routine Volley() { for (int i = 0; i < 3; ++i) { Fire(); co_await Wait{0.2f}; } }
 //   StartRoutine(Volley());
-// WaitForSeconds counts scaled game time, so pausing (time scale 0) holds every routine.
+// Wait counts scaled game time, so pausing (time scale 0) holds every routine.
 #pragma once
 
 #include <coroutine>
@@ -51,7 +51,7 @@ class Routine {
   Handle handle_;
 };
 
-struct WaitForSeconds {
+struct Wait {
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {

@@ -37,14 +37,14 @@ bool RoutineScheduler::Step(size_t index) {
   return true;
 }
 
-void RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+void RoutineScheduler::Start(Script* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return;
   entries_.push_back(Entry{owner, h, 0.0, 0, false, false});
   Step(entries_.size() - 1);
 }
 
-void RoutineScheduler::StopOwner(const Behaviour* owner) {
+void RoutineScheduler::StopOwner(const Script* owner) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     if (e.owner != owner || !e.handle) continue;

@@ -9,7 +9,7 @@
 
 namespace Ostrel::Platform {
 
-class Behaviour;
+class Script;
 
 class RoutineScheduler {
  public:
@@ -18,14 +18,14 @@ class RoutineScheduler {
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler();
 
-  void Start(Behaviour* owner, Routine routine);
-  void StopOwner(const Behaviour* owner);
+  void Start(Script* owner, Routine routine);
+  void StopOwner(const Script* owner);
   void Tick();  // once per frame, after the Updates
   int Count() const;
 
  private:
   struct Entry {
-    Behaviour* owner;
+    Script* owner;
     Routine::Handle handle;
     double resumeAt;       // scaled level time, for Seconds
     long long frame;       // frame of the wait, for NextFrame

@@ -48,11 +48,11 @@ Scene::~Scene() {
   for (auto& root : roots_) {
     ForEachNode(root.get(), [&](Node* n) {
       for (auto& c : n->components_) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = dynamic_cast<Script*>(c.get());
         if (!b || b->destroyed_) continue;
         if (wasLive && b->live_) {
           b->live_ = false;
-          b->OnDisable();
+          b->OnDeactivate();
         }
         if (wasLive && b->awoken_) b->OnDestroy();
         b->destroyed_ = true;
@@ -66,9 +66,9 @@ Scene::~Scene() {
 Node* Scene::CreateNode(std::string name, Node* parent) {
   std::unique_ptr<Node> node(new Node(this, std::move(name)));
   Node* raw = node.get();
-  raw->activeInHierarchy_ = false;
+  raw->activeInTree_ = false;
   Adopt(std::move(node), parent);
-  raw->RefreshActiveInHierarchy(false);
+  raw->RefreshActiveInTree(false);
   return raw;
 }
 
@@ -93,8 +93,8 @@ std::unique_ptr<Node> Scene::CloneTree(const Node& src, Node* parent,
   copy->localPosition_ = src.localPosition_;
   copy->localRotation_ = src.localRotation_;
   copy->localScale_ = src.localScale_;
-  copy->activeSelf_ = src.activeSelf_;
-  copy->activeInHierarchy_ = false;
+  copy->activeFlag_ = src.activeFlag_;
+  copy->activeInTree_ = false;
   map.emplace_back(&src, copy.get());
   for (const auto& c : src.components_) {
     const Component& component = *c;
@@ -112,10 +112,10 @@ std::unique_ptr<Node> Scene::CloneTree(const Node& src, Node* parent,
   return copy;
 }
 
-Node* Scene::Instantiate(const Node& original, Node* parent) {
+Node* Scene::CopyNode(const Node& original, Node* parent) {
   std::vector<std::pair<const Node*, Node*>> pairs;
   std::unique_ptr<Node> copy = CloneTree(original, parent, pairs);
-  copy->name_ = original.name_ + "(Clone)";
+  copy->name_ = original.name_ + " [copy]";
 
   CloneMap map;
   for (const auto& [from, to] : pairs) {
@@ -134,7 +134,7 @@ Node* Scene::Instantiate(const Node& original, Node* parent) {
 
   Node* raw = copy.get();
   Adopt(std::move(copy), parent);
-  raw->RefreshActiveInHierarchy(live_);
+  raw->RefreshActiveInTree(live_);
   return raw;
 }
 
@@ -157,7 +157,7 @@ Node* Scene::Find(std::string_view path) const {
   return nullptr;
 }
 
-void Scene::OnBehaviourLive(Behaviour* b) {
+void Scene::OnScriptLive(Script* b) {
   if (!b->listed_) {
     b->listed_ = true;
     behaviours_.push_back(b);
@@ -166,7 +166,7 @@ void Scene::OnBehaviourLive(Behaviour* b) {
 }
 
 void Scene::WakeSubtree(Node* node) {
-  if (!node->activeInHierarchy_) return;
+  if (!node->activeInTree_) return;
   node->NotifyActivation(true);
   for (size_t i = 0; i < node->children_.size(); ++i) WakeSubtree(node->children_[i].get());
 }
@@ -180,7 +180,7 @@ void Scene::Activate() {
   for (auto& root : roots_)
     ForEachNode(root.get(), [&](Node* n) {
       for (auto& c : n->components_)
-        if (dynamic_cast<Behaviour*>(c.get())) ++scripts;
+        if (dynamic_cast<Script*>(c.get())) ++scripts;
     });
   behaviours_.reserve(scripts);
   pendingStart_.reserve(scripts);
@@ -193,7 +193,7 @@ void Scene::RunStarts() {
   // Scripts that go live during these Starts wait in pendingStart_ for the next frame. Both
   // lists keep their capacity, so a frame that wakes pooled objects allocates nothing.
   startBatch_.swap(pendingStart_);
-  for (Behaviour* b : startBatch_) {
+  for (Script* b : startBatch_) {
     if (b->destroyed_ || !b->live_ || b->started_) continue;
     b->started_ = true;
     b->Start();
@@ -204,20 +204,20 @@ void Scene::RunStarts() {
 void Scene::RunUpdates() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Script* b = behaviours_[i];
     if (b->live_ && b->started_ && !b->destroyed_) b->Update();
   }
 }
 
 void Scene::DestroyNow(Node* node) {
-  // OnDisable first for everything still active, then OnDestroy, as a deactivation would.
-  if (node->activeInHierarchy_) {
-    node->activeSelf_ = false;
-    node->RefreshActiveInHierarchy(live_);
+  // OnDeactivate first for everything still active, then OnDestroy, as a deactivation would.
+  if (node->activeInTree_) {
+    node->activeFlag_ = false;
+    node->RefreshActiveInTree(live_);
   }
   ForEachNode(node, [&](Node* n) {
     for (auto& c : n->components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = dynamic_cast<Script*>(c.get());
       if (!b || b->destroyed_) continue;
       if (b->awoken_) b->OnDestroy();
       b->destroyed_ = true;
@@ -237,8 +237,8 @@ void Scene::FlushDestroyed() {
       return false;
     });
     for (Node* n : batch) DestroyNow(n);
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
-    std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed_; });
+    std::erase_if(behaviours_, [](Script* b) { return b->destroyed_; });
+    std::erase_if(pendingStart_, [](Script* b) { return b->destroyed_; });
     for (Node* n : batch) {
       ForEachNode(n, NotifyNodeDestroyed);
       Detach(n).reset();

@@ -14,7 +14,7 @@
 
 namespace Ostrel::Platform {
 
-class Behaviour;
+class Script;
 class Component;
 
 class Scene {
@@ -22,17 +22,17 @@ class Scene {
   explicit Scene(std::string name);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
-  ~Scene();  // OnDisable / OnDestroy for every script, then everything is freed
+  ~Scene();  // OnDeactivate / OnDestroy for every script, then everything is freed
 
   const std::string& Name() const { return name_; }
 
   // A new, active node without components (top level when parent is null).
   Node* CreateNode(std::string name, Node* parent = nullptr);
-  // Deep copy named "<name>(Clone)" under parent (top level when null); if the copy is active in
-  // the hierarchy its scripts get Awake and OnEnable at once. References between components
+  // Deep copy named "<name> [copy]" under parent (top level when null); if the copy is active in
+  // the hierarchy its scripts get OnCreate and OnActivate at once. References between components
   // inside the copied tree point into the copy.
-  Node* Instantiate(const Node& original, Node* parent = nullptr);
-  // Takes effect at the end of the frame (OnDisable, OnDestroy), children included.
+  Node* CopyNode(const Node& original, Node* parent = nullptr);
+  // Takes effect at the end of the frame (OnDeactivate, OnDestroy), children included.
   void Destroy(Node* node);
 
   // Finds a node by its path from the root, e.g. "Canvas/Home/EndlessButton".
@@ -41,7 +41,7 @@ class Scene {
 
   // The first component of type T in hierarchy order (active objects only unless asked).
   template <class T>
-  T* FindObjectOfType(bool includeInactive = false) const {
+  T* FindScript(bool includeInactive = false) const {
     for (const auto& r : roots_)
       if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
@@ -52,7 +52,7 @@ class Scene {
     for (const auto& r : roots_) r->GetComponentsInChildren<T>(out, includeInactive);
   }
 
-  // Wakes the scene after it was built: Awake then OnEnable of every script on an active
+  // Wakes the scene after it was built: OnCreate then OnActivate of every script on an active
   // object, object by object in hierarchy order. Before this, activation changes call nothing.
   void Activate();
   bool IsLive() const { return live_; }
@@ -69,12 +69,12 @@ class Scene {
 
  private:
   friend class Node;
-  friend class Behaviour;
+  friend class Script;
 
-  void OnBehaviourLive(Behaviour* b);  // OnEnable ran: schedule Start / Update
+  void OnScriptLive(Script* b);  // OnActivate ran: schedule Start / Update
   void WakeSubtree(Node* node);
   void DestroyNow(Node* node);
-  void ForgetBehaviours(Node* node);
+  void ForgetScripts(Node* node);
   std::unique_ptr<Node> CloneTree(const Node& src, Node* parent,
                                   std::vector<std::pair<const Node*, Node*>>& map);
   std::unique_ptr<Node> Detach(Node* node);
@@ -82,10 +82,10 @@ class Scene {
 
   std::string name_;
   std::vector<std::unique_ptr<Node>> roots_;
-  std::vector<Behaviour*>
+  std::vector<Script*>
       behaviours_;  // every script that has been live, in order; nulls compacted
-  std::vector<Behaviour*> pendingStart_;
-  std::vector<Behaviour*> startBatch_;  // the Starts being run this frame
+  std::vector<Script*> pendingStart_;
+  std::vector<Script*> startBatch_;  // the Starts being run this frame
   std::vector<Node*> pendingDestroy_;
   RoutineScheduler routines_;
   bool live_ = false;

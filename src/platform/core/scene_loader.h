@@ -14,7 +14,7 @@
 
 namespace Ostrel::Platform {
 
-// Builds the scene without waking it; call Scene::Activate() to run Awake / OnEnable.
+// Builds the scene without waking it; call Scene::Activate() to run OnCreate / OnActivate.
 std::unique_ptr<Scene> LoadSceneFile(const std::string& path);
 std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string& fileName);
 

@@ -51,7 +51,7 @@ struct Tween {
   State state = State::Free;
   Kind kind = Kind::Value;
   Ease ease = Ease::OutQuad;
-  LoopType loopType = LoopType::Restart;
+  RepeatMode loopType = RepeatMode::Restart;
   bool started = false;  // delay over, start value read
   int plays = 1;         // -1 = forever
   int play = 0;          // index of the current play
@@ -206,7 +206,7 @@ void Apply(Tween& t, float f, int play) {
     ApplyShake(t, f);
     return;
   }
-  const bool reversed = t.loopType == LoopType::Yoyo && play % 2 == 1;
+  const bool reversed = t.loopType == RepeatMode::BackAndForth && play % 2 == 1;
   const float e = EaseProgress(t.ease, reversed ? 1.0f - f : f);
   switch (t.kind) {
     case Kind::Move:
@@ -349,12 +349,12 @@ TweenRef& TweenRef::SetDelay(float seconds) {
   return *this;
 }
 
-TweenRef& TweenRef::SetEase(Ease ease) {
+TweenRef& TweenRef::WithEase(Ease ease) {
   if (Tween* t = Resolve(index_, generation_)) t->ease = ease;
   return *this;
 }
 
-TweenRef& TweenRef::SetLoops(int plays, LoopType type) {
+TweenRef& TweenRef::Repeat(int plays, RepeatMode type) {
   if (Tween* t = Resolve(index_, generation_)) {
     t->plays = plays < 0 ? -1 : std::max(1, plays);
     t->loopType = type;
@@ -362,7 +362,7 @@ TweenRef& TweenRef::SetLoops(int plays, LoopType type) {
   return *this;
 }
 
-TweenRef& TweenRef::OnComplete(std::function<void()> callback) {
+TweenRef& TweenRef::Then(std::function<void()> callback) {
   if (Tween* t = Resolve(index_, generation_)) t->onComplete = std::move(callback);
   return *this;
 }

@@ -3,7 +3,7 @@
 // (yoyo reverses every other play), update and completion callbacks. Killing a target's tweens
 // stops them where they are, or jumps them to the end and runs the completion.
 //
-//   Tweens::Move(node, {0, 0, 5}, 0.5f).SetDelay(0.2f).SetEase(Ease::Linear).OnComplete([] {...});
+//   Tweens::Move(node, {0, 0, 5}, 0.5f).SetDelay(0.2f).WithEase(Ease::Linear).Then([] {...});
 //
 // Tweens are recycled from a pool; a TweenRef is generation-checked, so holding one past the
 // tween's end is safe (it just reports inactive). Callbacks may start and kill tweens; a tween
@@ -22,7 +22,7 @@ namespace Ostrel::Platform {
 class Node;
 class Image;
 
-enum class LoopType : uint8_t { Restart, Yoyo };
+enum class RepeatMode : uint8_t { Restart, BackAndForth };
 
 class TweenRef {
  public:
@@ -30,10 +30,10 @@ class TweenRef {
   TweenRef(uint32_t index, uint32_t generation) : index_(index), generation_(generation) {}
 
   TweenRef& SetDelay(float seconds);
-  TweenRef& SetEase(Ease ease);
+  TweenRef& WithEase(Ease ease);
   // plays in all (0 counts as 1); -1 loops forever.
-  TweenRef& SetLoops(int plays, LoopType type = LoopType::Restart);
-  TweenRef& OnComplete(std::function<void()> callback);
+  TweenRef& Repeat(int plays, RepeatMode type = RepeatMode::Restart);
+  TweenRef& Then(std::function<void()> callback);
   TweenRef& OnUpdate(std::function<void()> callback);
   // Extra kill key, so a value tween can be killed with its owner.
   TweenRef& SetTarget(const void* target);

@@ -2,7 +2,7 @@
 // its fields once, so the scene loader needs no per-type code and cloning can copy components
 // and re-point references into the copied tree.
 //
-//   struct Spinner : Behaviour {
+//   struct Spinner : Script {
 //     float speed = 1;  Node* target = nullptr;
 //     static void Describe(FieldList<Spinner>& f) { f.Field("speed", &Spinner::speed).Field("target", &Spinner::target); }
 //   };

@@ -21,8 +21,8 @@ void ParticleSystem::Stop() {
   playing_ = false;
 }
 
-void ParticleSystem::OnEnable() {
-  if (playOnAwake_) Play();
+void ParticleSystem::OnActivate() {
+  if (autoPlay_) Play();
 }
 
 void ParticleSystem::Update() {
@@ -48,7 +48,7 @@ int ParticleSystem::EmissionCount() const {
 void ParticleSystem::Describe(FieldList<ParticleSystem>& f) {
   f.Field("duration", &ParticleSystem::duration_)
       .Field("loop", &ParticleSystem::loop_)
-      .Field("playOnAwake", &ParticleSystem::playOnAwake_)
+      .Field("autoPlay", &ParticleSystem::autoPlay_)
       .Count("burst", &ParticleSystem::burst, kMaxBurst)
       .Field("rate", &ParticleSystem::rate)
       .Field("lifetime", &ParticleSystem::lifetime)

@@ -1,5 +1,5 @@
 // A particle effect: its playback clock and how it emits. Play() restarts emission from the
-// start; a non-looping effect stops by itself after its duration; with playOnAwake an effect
+// start; a non-looping effect stops by itself after its duration; with autoPlay an effect
 // plays each time its node becomes active (so a pooled effect replays when handed out). The clock
 // runs on scaled frame time while the node is active. The emission fields only describe the
 // particles; simulating and drawing them is the renderer's business, so effects never touch the
@@ -42,7 +42,7 @@ struct ParticleEmission {
 };
 
 // The emission settings are the effect's own scene fields, hence the second base.
-class ParticleSystem : public Behaviour, public ParticleEmission {
+class ParticleSystem : public Script, public ParticleEmission {
  public:
   ParticleSystem() = default;
   ParticleSystem(const ParticleSystem&) = default;
@@ -54,7 +54,7 @@ class ParticleSystem : public Behaviour, public ParticleEmission {
   void SetDuration(float seconds) { duration_ = seconds; }
   bool Loop() const { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }
-  bool PlayOnAwake() const { return playOnAwake_; }
+  bool AutoPlay() const { return autoPlay_; }
   // Seconds since the last Play (wraps at the duration when looping).
   float PlaybackTime() const { return time_; }
 
@@ -66,7 +66,7 @@ class ParticleSystem : public Behaviour, public ParticleEmission {
   // pooled effect from the play it already emitted for.
   std::uint64_t PlayId() const { return playId_; }
 
-  void OnEnable() override;
+  void OnActivate() override;
   void Update() override;
 
   static void Describe(FieldList<ParticleSystem>& f);
@@ -74,7 +74,7 @@ class ParticleSystem : public Behaviour, public ParticleEmission {
  private:
   float duration_ = 1.0f;
   bool loop_ = false;
-  bool playOnAwake_ = true;
+  bool autoPlay_ = true;
   bool playing_ = false;
   float time_ = 0.0f;
   float age_ = 0.0f;  // like time_, but never wraps

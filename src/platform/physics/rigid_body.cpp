@@ -17,7 +17,7 @@ constexpr float kMinMass = 1e-3f;
 }  // namespace
 
 RigidBody::RigidBody(const RigidBody& other)
-    : Behaviour(other),
+    : Script(other),
       mass_(other.mass_),
       size_(other.size_),
       isKinematic_(other.isKinematic_),
@@ -96,11 +96,11 @@ void RigidBody::SetAngularVelocity(const glm::vec3& w) {
   body_->activate(true);
 }
 
-void RigidBody::OnEnable() {
+void RigidBody::OnActivate() {
   PhysicsWorld::Global().Add(*this);
 }
 
-void RigidBody::OnDisable() {
+void RigidBody::OnDeactivate() {
   PhysicsWorld::Global().Remove(*this);
 }
 

@@ -17,7 +17,7 @@ namespace Ostrel::Platform {
 
 class PhysicsWorld;
 
-class RigidBody : public Behaviour {
+class RigidBody : public Script {
  public:
   RigidBody() = default;
   // A copy has the same settings and velocity but its own simulated body.
@@ -36,8 +36,8 @@ class RigidBody : public Behaviour {
   const glm::vec3& Size() const { return size_; }
   bool InWorld() const { return inWorld_; }
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
 
   static void Describe(FieldList<RigidBody>& f);
 

@@ -15,14 +15,14 @@ void AnimatorTransition::Describe(FieldList<AnimatorTransition>& f) {
       .Field("restart", &AnimatorTransition::restart);
 }
 
-void Animator::Awake() {
+void Animator::OnCreate() {
   params_.clear();
   for (const std::string& name : bools_) params_.push_back({name, false, false, false});
   for (const std::string& name : triggers_) params_.push_back({name, true, false, false});
   SetLayerCount(layerCount_);
 }
 
-void Animator::OnEnable() {
+void Animator::OnActivate() {
   for (Param& p : params_) p.value = p.seen = false;
   for (Layer& layer : layers_) layer = {0.0f, {}, 0.0f};
   layers_[0] = {1.0f, state_, 0.0f};

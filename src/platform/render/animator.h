@@ -28,7 +28,7 @@ struct AnimatorTransition {
   static void Describe(FieldList<AnimatorTransition>& f);
 };
 
-class Animator : public Behaviour {
+class Animator : public Script {
  public:
   Animator() = default;
   Animator(const Animator&) = default;
@@ -67,9 +67,9 @@ class Animator : public Behaviour {
   void Advance(float dt);
 
   // Builds the parameters and layers from the scene fields.
-  void Awake() override;
+  void OnCreate() override;
   // Starts over, as a fresh animator: parameters false, weights 0, the entry state at time 0.
-  void OnEnable() override;
+  void OnActivate() override;
   void Update() override;
 
   static void Describe(FieldList<Animator>& f);

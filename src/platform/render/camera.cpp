@@ -19,7 +19,7 @@ constexpr float kMinFov = 1.0f;
 constexpr float kMaxFov = 179.0f;
 
 Camera* FindMain(const Node& node) {
-  if (!node.ActiveInHierarchy()) return nullptr;
+  if (!node.ActiveInTree()) return nullptr;
   for (const auto& c : node.Components())
     if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->IsMain()) return cam;
   for (int i = 0; i < node.ChildCount(); ++i)
@@ -65,7 +65,7 @@ glm::mat4 Camera::ProjectionMatrix() const {
   return Math::PerspectiveLH(glm::radians(fov), Aspect(), nearPlane, farPlane);
 }
 
-glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+glm::vec3 Camera::ProjectToViewport(const glm::vec3& world) const {
   const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
   const glm::vec4 clip = ProjectionMatrix() * view;
   // w is the depth; a point in the camera's own plane would divide by zero.
@@ -75,7 +75,7 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-  const glm::vec3 v = WorldToViewportPoint(world);
+  const glm::vec3 v = ProjectToViewport(world);
   return {v.x * static_cast<float>(Screen::Width()), v.y * static_cast<float>(Screen::Height()),
           v.z};
 }

@@ -34,7 +34,7 @@ class Camera : public Component {
 
   // (x, y) in 0..1 across and up the view, z = depth in world units along the view direction.
   // Points behind the camera are projected too (mirrored, z < 0); callers decide what to do.
-  glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+  glm::vec3 ProjectToViewport(const glm::vec3& world) const;
   // The same in pixels of the screen, origin bottom-left.
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/type_registry.h"
-#include "platform/render/material_property_block.h"
+#include "platform/render/property_overrides.h"
 
 namespace Ostrel::Platform {
 
@@ -28,11 +28,11 @@ class Material {
   }
   Color GetColor(std::string_view property) const { return params_.GetColor(property); }
   bool HasProperty(std::string_view property) const { return params_.Has(property); }
-  const MaterialPropertyBlock& Parameters() const { return params_; }
+  const PropertyOverrides& Parameters() const { return params_; }
 
  private:
   std::string name_;
-  MaterialPropertyBlock params_;
+  PropertyOverrides params_;
 };
 
 namespace Materials {

@@ -6,7 +6,7 @@
 namespace Ostrel::Platform {
 
 bool Renderer::IsVisible() const {
-  return enabled_ && GetNode() && GetNode()->ActiveInHierarchy();
+  return enabled_ && GetNode() && GetNode()->ActiveInTree();
 }
 
 float Renderer::GetFloat(std::string_view property) const {

@@ -11,7 +11,7 @@
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/material.h"
-#include "platform/render/material_property_block.h"
+#include "platform/render/property_overrides.h"
 
 namespace Ostrel::Platform {
 
@@ -40,9 +40,9 @@ class Renderer : public Component {
   Color GetColor(std::string_view property) const;
 
   // Replaces all overrides with a copy of block (storage is reused, so no allocation once warm).
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { overrides_ = block; }
-  void GetPropertyBlock(MaterialPropertyBlock& out) const { out = overrides_; }
-  const MaterialPropertyBlock& Overrides() const { return overrides_; }
+  void SetPropertyBlock(const PropertyOverrides& block) { overrides_ = block; }
+  void GetPropertyBlock(PropertyOverrides& out) const { out = overrides_; }
+  const PropertyOverrides& Overrides() const { return overrides_; }
 
   static void Describe(FieldList<Renderer>& f);
 
@@ -50,7 +50,7 @@ class Renderer : public Component {
   bool enabled_ = true;
   std::string mesh_;
   Material* material_ = nullptr;
-  MaterialPropertyBlock overrides_;
+  PropertyOverrides overrides_;
 };
 
 }  // namespace Ostrel::Platform

@@ -28,11 +28,11 @@ const std::vector<Canvas*>& Canvas::Live() {
   return LiveList();
 }
 
-void Canvas::OnEnable() {
+void Canvas::OnActivate() {
   LiveList().push_back(this);
 }
 
-void Canvas::OnDisable() {
+void Canvas::OnDeactivate() {
   std::erase(LiveList(), this);
 }
 

@@ -13,9 +13,9 @@
 
 namespace Ostrel::Platform {
 
-// A Behaviour only to know when it is live: live canvases are listed, so finding the UI under
+// A Script only to know when it is live: live canvases are listed, so finding the UI under
 // a finger searches their trees alone instead of the whole scene.
-class Canvas : public Behaviour {
+class Canvas : public Script {
  public:
   const Canvas* AsCanvas() const override { return this; }
   glm::vec2 ReferenceResolution() const { return referenceResolution_; }
@@ -29,8 +29,8 @@ class Canvas : public Behaviour {
 
   // Canvases that are active and enabled, in the order they came live.
   static const std::vector<Canvas*>& Live();
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
 
   static void Describe(FieldList<Canvas>& f);
 

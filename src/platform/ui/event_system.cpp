@@ -6,7 +6,7 @@
 
 #include "platform/device/input.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_pointer_control.h"
 
@@ -47,7 +47,7 @@ void Search(Node& n, int sortOrder, glm::vec2 p, Hit& best) {
     best = {&n, sortOrder};
   const int count = n.ChildCount();
   for (int i = 0; i < count; ++i)
-    if (Node* child = n.GetChild(i); child->ActiveInHierarchy()) Search(*child, sortOrder, p, best);
+    if (Node* child = n.GetChild(i); child->ActiveInTree()) Search(*child, sortOrder, p, best);
 }
 
 // Sibling indices from the root down, for comparing places in the hierarchy.
@@ -82,20 +82,20 @@ EventSystem* EventSystem::Current() {
   return g_current;
 }
 
-void EventSystem::OnEnable() {
+void EventSystem::OnActivate() {
   g_current = this;
   heldFingers_.reserve(kFingerRoom);
   canvasTrees_.reserve(kFingerRoom);
 }
 
-void EventSystem::OnDisable() {
+void EventSystem::OnDeactivate() {
   if (g_current == this) g_current = nullptr;
 }
 
 void EventSystem::Process(Scene& scene) {
   // Without events or held fingers a dispatch does nothing; skip the scene-wide lookup.
   if (Input::FrameEvents().empty() && PointerCapture::Empty()) return;
-  EventSystem* es = scene.FindObjectOfType<EventSystem>();
+  EventSystem* es = scene.FindScript<EventSystem>();
   if (es && es->IsActiveAndEnabled()) es->Dispatch();
 }
 
@@ -115,7 +115,7 @@ Node* EventSystem::Raycast(glm::vec2 screenPosition) const {
   return best.node;
 }
 
-bool EventSystem::IsPointerOverGameObject(int fingerId) const {
+bool EventSystem::IsFingerOverControl(int fingerId) const {
   const Input::Touch* t = Input::FindTouch(fingerId);
   return t && Raycast(t->position);
 }

@@ -20,7 +20,7 @@ namespace Ostrel::Platform {
 
 class PointerControl;
 
-class EventSystem : public Behaviour {
+class EventSystem : public Script {
  public:
   ~EventSystem() override;
 
@@ -33,15 +33,15 @@ class EventSystem : public Behaviour {
 
   // True when that finger is down (or lifted this frame) over an element that receives
   // pointer input.
-  bool IsPointerOverGameObject(int fingerId) const;
+  bool IsFingerOverControl(int fingerId) const;
   // The top-most element under a screen position (pixels, origin bottom-left), or nullptr.
   Node* Raycast(glm::vec2 screenPosition) const;
 
   // Centre of a node's drawn rectangle in screen pixels: where a scripted tap presses it.
   static glm::vec2 ScreenCenterOf(const Node* node);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
 
  private:
   void Dispatch();

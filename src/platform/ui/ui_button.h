@@ -12,7 +12,7 @@ namespace Ostrel::Platform {
 
 class Button : public PointerControl {
  public:
-  void AddListener(std::function<void()> onClick) { listeners_.Add(std::move(onClick)); }
+  void AddHandler(std::function<void()> onClick) { listeners_.Add(std::move(onClick)); }
   void RemoveAllListeners() { listeners_.Clear(); }
 
   bool IsPressed() const { return Interactable() && IsHeld(); }

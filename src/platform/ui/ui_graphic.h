@@ -1,5 +1,5 @@
 // Shared base of the UI elements a renderer draws (Text, Image): a tint colour with alpha and
-// whether the element catches pointer input. The rectangle comes from the node's RectTransform.
+// whether the element catches pointer input. The rectangle comes from the node's UiBox.
 #pragma once
 
 #include <span>

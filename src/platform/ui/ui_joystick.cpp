@@ -23,7 +23,7 @@ void Joystick::OnPointerUp(bool) {
 void Joystick::Place(glm::vec2 direction) {
   direction_ = direction;
   if (handle_)
-    handle_->SetAnchoredPosition(direction * LayoutRectOf(GetNode()).size * 0.5f * handleRange_);
+    handle_->SetAnchorOffset(direction * LayoutRectOf(GetNode()).size * 0.5f * handleRange_);
 }
 
 void Joystick::Describe(FieldList<Joystick>& f) {

@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_pointer_control.h"
 
 namespace Ostrel::Platform {
@@ -17,7 +17,7 @@ class Joystick : public PointerControl {
   float Horizontal() const { return direction_.x; }
   float Vertical() const { return direction_.y; }
 
-  void SetHandle(RectTransform* handle) { handle_ = handle; }
+  void SetHandle(UiBox* handle) { handle_ = handle; }
   float DeadZone() const { return deadZone_; }
   void SetDeadZone(float d) { deadZone_ = d; }
   float HandleRange() const { return handleRange_; }
@@ -32,7 +32,7 @@ class Joystick : public PointerControl {
   void Follow(glm::vec2 position);
   void Place(glm::vec2 direction);
 
-  RectTransform* handle_ = nullptr;
+  UiBox* handle_ = nullptr;
   float handleRange_ = 1.0f;
   float deadZone_ = 0.0f;
   glm::vec2 direction_{0.0f};

@@ -7,8 +7,8 @@
 namespace Ostrel::Platform {
 namespace {
 
-const RectTransform* Placed(const Node* n) {
-  return n && n->ActiveSelf() ? n->GetComponent<RectTransform>() : nullptr;
+const UiBox* Placed(const Node* n) {
+  return n && n->ActiveFlag() ? n->GetComponent<UiBox>() : nullptr;
 }
 
 }  // namespace
@@ -26,11 +26,11 @@ std::optional<UiRect> LayoutRow::SlotOf(const Node& child, const UiRect& rowRect
   float before = 0.0f;  // room taken by the placed siblings ahead of the child
   int placed = 0;
   for (int i = 0; i < row->ChildCount(); ++i) {
-    const RectTransform* rt = Placed(row->GetChild(i));
+    const UiBox* rt = Placed(row->GetChild(i));
     if (!rt) continue;
     if (placed > 0) total += spacing_;
     if (row->GetChild(i) == &child) before = total;
-    total += rt->SizeDelta().x;
+    total += rt->BoxSize().x;
     ++placed;
   }
 
@@ -40,7 +40,7 @@ std::optional<UiRect> LayoutRow::SlotOf(const Node& child, const UiRect& rowRect
   if (alignment_ == RowAlignment::Center) start = left + (room - total) * 0.5f;
   if (alignment_ == RowAlignment::Right) start = left + room - total;
 
-  const glm::vec2 size = child.GetComponent<RectTransform>()->SizeDelta();
+  const glm::vec2 size = child.GetComponent<UiBox>()->BoxSize();
   const float bottom = rowRect.min.y + padding_.w;
   const float height = rowRect.size.y - padding_.z - padding_.w;
   return UiRect{{start + before, bottom + (height - size.y) * 0.5f}, size};

@@ -1,5 +1,5 @@
 // Lays the active children of its node out in a row, left to right in sibling order, each at
-// its own size (sizeDelta), separated by spacing, inside the node's rectangle less padding,
+// its own size (boxSize), separated by spacing, inside the node's rectangle less padding,
 // vertically centred. Inactive children take no room, so hiding an icon closes the gap.
 // Children are placed whenever rectangles are computed; nothing is stored on them.
 #pragma once
@@ -8,7 +8,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 
 namespace Ostrel::Platform {
 
@@ -31,7 +31,7 @@ class LayoutRow : public Component {
   void SetAlignment(RowAlignment a) { alignment_ = a; }
 
   // The child's rectangle inside rowRect (the row node's own rectangle); nullopt for a node
-  // that takes no part (inactive, no RectTransform, or not a child of this node).
+  // that takes no part (inactive, no UiBox, or not a child of this node).
   std::optional<UiRect> SlotOf(const Node& child, const UiRect& rowRect) const;
 
   static void Describe(FieldList<LayoutRow>& f);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -12,7 +12,7 @@ namespace Ostrel::Platform {
 namespace {
 
 void FindCanvases(const Node& node, std::vector<std::pair<int, const Node*>>& out) {
-  if (!node.ActiveInHierarchy()) return;
+  if (!node.ActiveInTree()) return;
   if (const Canvas* c = node.GetComponent<Canvas>()) {
     out.emplace_back(c->SortOrder(), &node);
     return;  // canvases inside a canvas draw with it, in hierarchy order
@@ -70,7 +70,7 @@ void UiPass::Build(const Scene& scene, UiAtlas& atlas, const FontAtlas& font, Qu
 }
 
 void UiPass::Walk(const Node& node, UiAtlas& atlas, const FontAtlas& font, QuadBatch& out) {
-  if (!node.ActiveInHierarchy()) return;
+  if (!node.ActiveInTree()) return;
   if (const auto* image = node.GetComponent<Image>()) AddImage(node, *image, atlas, out);
   if (const auto* text = node.GetComponent<Text>()) AddText(node, *text, atlas, font, out);
   for (int i = 0; i < node.ChildCount(); ++i) Walk(*node.GetChild(i), atlas, font, out);

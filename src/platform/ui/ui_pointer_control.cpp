@@ -23,7 +23,7 @@ bool PointerControl::IsHeld() const {
                      [this](const auto& e) { return e.second == this; });
 }
 
-void PointerControl::OnDisable() {
+void PointerControl::OnDeactivate() {
   if (PointerCapture::ReleaseAll(this)) OnPointerUp(false);
 }
 

@@ -12,7 +12,7 @@
 
 namespace Ostrel::Platform {
 
-class PointerControl : public Behaviour {
+class PointerControl : public Script {
  public:
   ~PointerControl() override;
   const PointerControl* AsPointerControl() const override { return this; }
@@ -23,7 +23,7 @@ class PointerControl : public Behaviour {
   // A finger went down on this control and has not come up yet.
   bool IsHeld() const;
 
-  void OnDisable() override;
+  void OnDeactivate() override;
 
  protected:
   PointerControl() = default;

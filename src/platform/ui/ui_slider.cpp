@@ -28,7 +28,7 @@ float Slider::NormalizedValue() const {
   return std::clamp((value_ - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
 }
 
-void Slider::Awake() {
+void Slider::OnCreate() {
   value_ = Clamped(value_);
   UpdateVisuals();
 }

@@ -5,7 +5,7 @@
 // fill's right anchor and the handle's x anchors move to the value's fraction).
 #pragma once
 
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_listeners.h"
 #include "platform/ui/ui_pointer_control.h"
 
@@ -22,19 +22,19 @@ class Slider : public PointerControl {
   float NormalizedValue() const;  // 0..1 across the range; 0 for an empty range
 
   // The bar that fills up to the value and the knob that sits at it; either may be null.
-  void SetFillRect(RectTransform* fill) {
+  void SetFillRect(UiBox* fill) {
     fillRect_ = fill;
     UpdateVisuals();
   }
-  void SetHandleRect(RectTransform* handle) {
+  void SetHandleRect(UiBox* handle) {
     handleRect_ = handle;
     UpdateVisuals();
   }
 
-  void AddListener(std::function<void(float)> onChanged) { listeners_.Add(std::move(onChanged)); }
+  void AddHandler(std::function<void(float)> onChanged) { listeners_.Add(std::move(onChanged)); }
   void RemoveAllListeners() { listeners_.Clear(); }
 
-  void Awake() override;  // clamps the scene's value and places fill and handle
+  void OnCreate() override;  // clamps the scene's value and places fill and handle
   static void Describe(FieldList<Slider>& f);
 
  private:
@@ -47,8 +47,8 @@ class Slider : public PointerControl {
   float minValue_ = 0.0f;
   float maxValue_ = 1.0f;
   float value_ = 0.0f;
-  RectTransform* fillRect_ = nullptr;
-  RectTransform* handleRect_ = nullptr;
+  UiBox* fillRect_ = nullptr;
+  UiBox* handleRect_ = nullptr;
   Listeners<float> listeners_;
 };
 

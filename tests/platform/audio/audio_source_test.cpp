@@ -68,7 +68,7 @@ TEST_F(AudioSourceTest, MusicLoopsFromEnableFollowsVolumeAndStopsWhenDisabled) {
   AudioSource* music = AddSource("Music", 0.6f);
   music->clip = tune;
   music->loop = true;
-  music->playOnAwake = true;
+  music->autoPlay = true;
   scene.Activate();
 
   ASSERT_EQ(Plays().size(), 1u);
@@ -109,9 +109,9 @@ TEST_F(AudioSourceTest, CloneKeepsSettingsButNotTheOriginalsVoice) {
   AudioSource* music = AddSource("Music", 0.7f);
   music->clip = tune;
   music->loop = true;
-  music->playOnAwake = true;
+  music->autoPlay = true;
   scene.Activate();
-  Node* copy = scene.Instantiate(*music->GetNode());
+  Node* copy = scene.CopyNode(*music->GetNode());
   AudioSource* twin = copy->GetComponent<AudioSource>();
   EXPECT_EQ(twin->clip, tune);
   EXPECT_FLOAT_EQ(twin->Volume(), 0.7f);
@@ -124,11 +124,11 @@ TEST_F(AudioSourceTest, CloneKeepsSettingsButNotTheOriginalsVoice) {
 TEST_F(AudioSourceTest, SceneFileNamesTheClipAndRejectsAnUnknownOne) {
   auto loaded = LoadSceneJson(R"({"nodes": [{"name": "Music", "components": [
       {"type": "AudioSource", "volume": 0.5, "clip": "testTune", "loop": true,
-       "playOnAwake": true}]}]})",
+       "autoPlay": true}]}]})",
                               "scenes/a.json");
   auto* s = loaded->Find("Music")->GetComponent<AudioSource>();
   EXPECT_EQ(s->clip, tune);
-  EXPECT_TRUE(s->loop && s->playOnAwake);
+  EXPECT_TRUE(s->loop && s->autoPlay);
   EXPECT_FLOAT_EQ(s->Volume(), 0.5f);
 
   for (const char* bad : {R"("noSuchClip")", "7"}) {

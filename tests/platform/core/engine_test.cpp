@@ -16,14 +16,14 @@ int g_switchRequests = 0;
 int g_destroyedScripts = 0;
 
 // Asks for the other scene on its second Update and counts what the engine does about it.
-struct Switcher : Behaviour {
+struct Switcher : Script {
   int target = 0;
   int updates = 0;
   static void Describe(FieldList<Switcher>& f) { f.Field("target", &Switcher::target); }
   void Update() override {
     if (++updates == 2) {
       ++g_switchRequests;
-      SceneManager::LoadScene(target);
+      SceneFlow::OpenScene(target);
     }
   }
   void OnDestroy() override { ++g_destroyedScripts; }
@@ -49,7 +49,7 @@ class EngineTest : public ::testing::Test {
 TEST_F(EngineTest, SceneLoadRequestedDuringAFrameHappensAfterThatFrame) {
   Engine engine(dir.string(), {"home.json", "game.json"});
   EXPECT_EQ(engine.SceneIndexOf("game"), 1);
-  engine.LoadScene(0);
+  engine.OpenScene(0);
   EXPECT_EQ(CurrentScene(), engine.Current());
   engine.Tick(1.0f / 60.0f);
   engine.Tick(1.0f / 60.0f);  // second Update asks for scene 1; it loads after the frame
@@ -65,17 +65,17 @@ TEST_F(EngineTest, SceneLoadRequestedDuringAFrameHappensAfterThatFrame) {
 TEST_F(EngineTest, BrokenSceneLeavesTheRunningSceneInPlace) {
   Write("game.json", R"({"nodes": [{"name": "GameRoot", "components": [{"type": "Nope"}]}]})");
   Engine engine(dir.string(), {"home.json", "game.json"});
-  engine.LoadScene(0);
-  EXPECT_THROW(engine.LoadScene(1), SceneError);
+  engine.OpenScene(0);
+  EXPECT_THROW(engine.OpenScene(1), SceneError);
   EXPECT_EQ(engine.CurrentIndex(), 0);
   EXPECT_NE(engine.Current()->Find("HomeRoot"), nullptr);
-  EXPECT_THROW(engine.LoadScene(7), std::out_of_range);
+  EXPECT_THROW(engine.OpenScene(7), std::out_of_range);
 }
 
 TEST_F(EngineTest, PausedFramesStillTickButGameTimeStandsStill) {
   Write("home.json", R"({"nodes": [{"name": "HomeRoot"}]})");
   Engine engine(dir.string(), {"home.json", "game.json"});
-  engine.LoadScene(0);
+  engine.OpenScene(0);
   engine.Tick(0.5f);
   Time::SetTimeScale(0.0f);
   engine.Tick(0.5f);

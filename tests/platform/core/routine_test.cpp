@@ -15,13 +15,13 @@ namespace Ostrel::Platform {
 namespace {
 
 // Counts its Updates and notes, for each routine step, how many Updates had run by then.
-class Script : public Behaviour {
+class Owner : public Script {
  public:
   void Update() override { ++updates; }
 
   Routine WaitThenNote(float seconds) {
     steps.push_back(updates);
-    co_await WaitForSeconds{seconds};
+    co_await Wait{seconds};
     steps.push_back(updates);
   }
 
@@ -43,7 +43,7 @@ class Script : public Behaviour {
   }
 
   // Starts a routine on `other` whose first step switches this script's node off.
-  Routine StartOther(Script* other) {
+  Routine StartOther(Owner* other) {
     other->StartRoutine(other->SwitchOffAtOnce(GetNode()));
     notes.push_back("outer step went on");
     co_await NextFrame{};
@@ -56,7 +56,7 @@ class Script : public Behaviour {
   }
 
   Routine ThrowAfter(float seconds) {
-    co_await WaitForSeconds{seconds};
+    co_await Wait{seconds};
     throw std::runtime_error("scene reference 'homeBtn' is not set");
   }
 
@@ -75,7 +75,7 @@ class RoutineTest : public ::testing::Test {
   void SetUp() override {
     Time::Reset();
     scene.Activate();
-    script = scene.CreateNode("owner")->AddComponent<Script>();
+    script = scene.CreateNode("owner")->AddComponent<Owner>();
   }
   void Frame(float dt) {
     Time::BeginFrame(dt);
@@ -89,10 +89,10 @@ class RoutineTest : public ::testing::Test {
   }
 
   Scene scene{"test"};
-  Script* script = nullptr;
+  Owner* script = nullptr;
 };
 
-TEST_F(RoutineTest, WaitForSecondsResumesInTheFirstFrameWithEnoughScaledTimeAfterTheUpdates) {
+TEST_F(RoutineTest, WaitResumesInTheFirstFrameWithEnoughScaledTimeAfterTheUpdates) {
   struct Case {
     float dt;
     float scale;
@@ -108,7 +108,7 @@ TEST_F(RoutineTest, WaitForSecondsResumesInTheFirstFrameWithEnoughScaledTimeAfte
     SCOPED_TRACE(testing::Message() << "dt " << c.dt << " scale " << c.scale << " wait " << c.wait);
     Time::Reset();
     Time::SetTimeScale(c.scale);
-    Script* s = scene.CreateNode("owner")->AddComponent<Script>();
+    Owner* s = scene.CreateNode("owner")->AddComponent<Owner>();
     s->StartRoutine(s->WaitThenNote(c.wait));
     ASSERT_EQ(s->steps, std::vector<int>{0});  // ran at once up to its wait
     for (int f = 1; f <= c.frame + 3; ++f) {
@@ -163,7 +163,7 @@ TEST_F(RoutineTest, StepThatDeactivatesItsOwnerRunsToItsNextWaitThenStops) {
 }
 
 TEST_F(RoutineTest, RoutineStartedFromARoutineMayDeactivateTheOuterOwner) {
-  Script* other = scene.CreateNode("other")->AddComponent<Script>();
+  Owner* other = scene.CreateNode("other")->AddComponent<Owner>();
   script->StartRoutine(script->StartOther(other));
   EXPECT_EQ(script->notes, std::vector<std::string>{"outer step went on"});
   Frames(3, 0.1f);
@@ -189,7 +189,7 @@ TEST_F(RoutineTest, InactiveOwnerCannotStartARoutine) {
 // What escapes a routine leaves through the call that resumed it, with the routine gone and the
 // others still running, so the program can stop with a message instead of aborting.
 TEST_F(RoutineTest, AThrowLeavesThroughTheResumingCallAndTheOthersRunOn) {
-  Script* other = scene.CreateNode("other")->AddComponent<Script>();
+  Owner* other = scene.CreateNode("other")->AddComponent<Owner>();
   other->StartRoutine(other->WaitThenNote(0.3f));
   script->StartRoutine(script->ThrowAfter(0.1f));
   EXPECT_EQ(scene.Routines().Count(), 2);

@@ -19,7 +19,7 @@ struct Entry {
   }
 };
 
-struct Holder : Behaviour {
+struct Holder : Script {
   float speed = 1.0f;
   std::string label;
   Color tint;
@@ -39,7 +39,7 @@ struct Holder : Behaviour {
 };
 
 // A script that dereferences its target unchecked and makes `copies` of something.
-struct Needy : Behaviour {
+struct Needy : Script {
   Node* target = nullptr;
   int copies = 0;
   static void Describe(FieldList<Needy>& f) {
@@ -84,7 +84,7 @@ TEST_F(SceneLoaderTest, ReadsNodesFieldsReferencesAndTemplates) {
   EXPECT_EQ(pools->LocalScale(), glm::vec3(2));
   Node* user = scene->Find("Templates/User");
   ASSERT_NE(user, nullptr);
-  EXPECT_FALSE(user->ActiveInHierarchy());
+  EXPECT_FALSE(user->ActiveInTree());
 
   auto* h = scene->Find("Game")->GetComponent<Holder>();
   ASSERT_NE(h, nullptr);

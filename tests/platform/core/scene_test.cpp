@@ -15,28 +15,28 @@ namespace {
 std::vector<std::string>* g_log = nullptr;
 
 // Logs every callback with its node name, so the tests read the order directly.
-struct Probe : Behaviour {
+struct Probe : Script {
   Node* buddy = nullptr;
   int updates = 0;
   static void Describe(FieldList<Probe>& f) { f.Field("buddy", &Probe::buddy); }
   void Say(const char* what) { g_log->push_back(GetNode()->Name() + "." + what); }
-  void Awake() override { Say("Awake"); }
-  void OnEnable() override { Say("OnEnable"); }
+  void OnCreate() override { Say("OnCreate"); }
+  void OnActivate() override { Say("OnActivate"); }
   void Start() override { Say("Start"); }
   void Update() override {
     ++updates;
     Say("Update");
   }
-  void OnDisable() override { Say("OnDisable"); }
+  void OnDeactivate() override { Say("OnDeactivate"); }
   void OnDestroy() override { Say("OnDestroy"); }
 };
 
 // Clones a sibling's template during its own Update, to check when the clone first updates.
-struct Spawner : Behaviour {
-  Node* prefab = nullptr;
+struct Spawner : Script {
+  Node* original = nullptr;
   Node* spawned = nullptr;
   void Update() override {
-    if (!spawned) spawned = GetNode()->GetScene()->Instantiate(*prefab);
+    if (!spawned) spawned = GetNode()->GetScene()->CopyNode(*original);
   }
 };
 
@@ -59,7 +59,7 @@ class SceneTest : public ::testing::Test {
   Scene scene{"test"};
 };
 
-TEST_F(SceneTest, LoadOrderIsAwakeThenEnablePerObjectThenStartBeforeFirstUpdate) {
+TEST_F(SceneTest, LoadOrderIsCreateThenActivatePerObjectThenStartBeforeFirstUpdate) {
   Node* a = scene.CreateNode("A");
   a->AddComponent<Probe>();
   Node* b = scene.CreateNode("B", a);
@@ -70,7 +70,7 @@ TEST_F(SceneTest, LoadOrderIsAwakeThenEnablePerObjectThenStartBeforeFirstUpdate)
   EXPECT_TRUE(log.empty()) << "nothing runs before the scene is activated";
 
   scene.Activate();
-  EXPECT_EQ(log, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A.OnCreate", "A.OnActivate", "B.OnCreate", "B.OnActivate"}));
   log.clear();
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update"}));
@@ -88,20 +88,20 @@ TEST_F(SceneTest, DeactivationFollowsTheHierarchyAndReactivationDoesNotWakeTwice
   log.clear();
 
   a->SetActive(false);
-  EXPECT_FALSE(b->ActiveInHierarchy());
-  EXPECT_TRUE(b->ActiveSelf());
-  EXPECT_EQ(log, (std::vector<std::string>{"B.OnDisable"}));
+  EXPECT_FALSE(b->ActiveInTree());
+  EXPECT_TRUE(b->ActiveFlag());
+  EXPECT_EQ(log, (std::vector<std::string>{"B.OnDeactivate"}));
   Frame();
   EXPECT_EQ(pb->updates, 1) << "an inactive script gets no Update";
 
   log.clear();
   a->SetActive(true);
-  EXPECT_EQ(log, (std::vector<std::string>{"B.OnEnable"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"B.OnActivate"}));
   Frame();
   EXPECT_EQ(pb->updates, 2);
 }
 
-TEST_F(SceneTest, ObjectFirstActivatedLateGetsAwakeEnableAndStart) {
+TEST_F(SceneTest, ObjectFirstActivatedLateGetsCreateActivateAndStart) {
   Node* late = scene.CreateNode("Late");
   late->AddComponent<Probe>();
   late->SetActive(false);
@@ -109,60 +109,60 @@ TEST_F(SceneTest, ObjectFirstActivatedLateGetsAwakeEnableAndStart) {
   Frame();
   EXPECT_TRUE(log.empty());
   late->SetActive(true);
-  EXPECT_EQ(log, (std::vector<std::string>{"Late.Awake", "Late.OnEnable"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Late.OnCreate", "Late.OnActivate"}));
   log.clear();
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"Late.Start", "Late.Update"}));
 }
 
 TEST_F(SceneTest, CloneIsNamedWithSuffixWakesAtOnceAndUpdatesFromTheNextFrame) {
-  Node* prefab = scene.CreateNode("Zombie");
-  prefab->SetActive(false);
-  prefab->AddComponent<Probe>();
+  Node* original = scene.CreateNode("Zombie");
+  original->SetActive(false);
+  original->AddComponent<Probe>();
   Node* spawnerNode = scene.CreateNode("Spawner");
   auto* spawner = spawnerNode->AddComponent<Spawner>();
-  spawner->prefab = prefab;
-  prefab->SetActive(false);
+  spawner->original = original;
+  original->SetActive(false);
   scene.Activate();
 
   Frame();
   ASSERT_NE(spawner->spawned, nullptr);
-  EXPECT_EQ(spawner->spawned->Name(), "Zombie(Clone)");
+  EXPECT_EQ(spawner->spawned->Name(), "Zombie [copy]");
   EXPECT_EQ(spawner->spawned->Name().size() - std::string("Zombie").size(), 7u);
   // The template was inactive, so is its copy: nothing ran.
   EXPECT_TRUE(log.empty());
   spawner->spawned->SetActive(true);
-  EXPECT_EQ(log, (std::vector<std::string>{"Zombie(Clone).Awake", "Zombie(Clone).OnEnable"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Zombie [copy].OnCreate", "Zombie [copy].OnActivate"}));
   log.clear();
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"Zombie(Clone).Start", "Zombie(Clone).Update"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Zombie [copy].Start", "Zombie [copy].Update"}));
 }
 
 TEST_F(SceneTest, ActiveCloneWakesAtOnceAndWaitsForTheNextFrameToUpdate) {
-  Node* prefab = scene.CreateNode("Runner");
-  prefab->AddComponent<Probe>();
+  Node* original = scene.CreateNode("Runner");
+  original->AddComponent<Probe>();
   scene.Activate();
   Frame();
   log.clear();
-  Node* copy = scene.Instantiate(*prefab);
-  EXPECT_EQ(copy->Name(), "Runner(Clone)");
-  EXPECT_EQ(log, (std::vector<std::string>{"Runner(Clone).Awake", "Runner(Clone).OnEnable"}));
+  Node* copy = scene.CopyNode(*original);
+  EXPECT_EQ(copy->Name(), "Runner [copy]");
+  EXPECT_EQ(log, (std::vector<std::string>{"Runner [copy].OnCreate", "Runner [copy].OnActivate"}));
   log.clear();
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"Runner(Clone).Start", "Runner.Update", "Runner(Clone).Update"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Runner [copy].Start", "Runner.Update", "Runner [copy].Update"}));
 }
 
 TEST_F(SceneTest, CloneRepointsReferencesInsideTheCopiedTreeOnly) {
   Node* outside = scene.CreateNode("Outside");
-  Node* prefab = scene.CreateNode("Soldier");
-  Node* muzzle = scene.CreateNode("ShootTF", prefab);
-  auto* inner = prefab->AddComponent<Probe>();
+  Node* original = scene.CreateNode("Soldier");
+  Node* muzzle = scene.CreateNode("ShootTF", original);
+  auto* inner = original->AddComponent<Probe>();
   inner->buddy = muzzle;
   auto* outer = muzzle->AddComponent<Probe>();
   outer->buddy = outside;
-  prefab->SetLocalPosition({1, 2, 3});
+  original->SetLocalPosition({1, 2, 3});
 
-  Node* copy = scene.Instantiate(*prefab);
+  Node* copy = scene.CopyNode(*original);
   ASSERT_EQ(copy->ChildCount(), 1);
   EXPECT_EQ(copy->GetComponent<Probe>()->buddy, copy->GetChild(0));
   EXPECT_EQ(copy->GetChild(0)->GetComponent<Probe>()->buddy, outside);
@@ -184,7 +184,7 @@ TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
   EXPECT_NE(scene.Find("A/B"), nullptr) << "still there until the frame ends";
   scene.FlushDestroyed();
   EXPECT_EQ(scene.Find("A"), nullptr);
-  EXPECT_EQ(log, (std::vector<std::string>{"A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A.OnDeactivate", "B.OnDeactivate", "A.OnDestroy", "B.OnDestroy"}));
   log.clear();
   Frame();
   EXPECT_TRUE(log.empty());
@@ -210,7 +210,7 @@ TEST_F(SceneTest, FindsByPathAndFindsObjectsOfAKind) {
   std::vector<Probe*> all;
   scene.FindObjectsOfType(all, true);
   EXPECT_EQ(all.size(), 2u);
-  EXPECT_EQ(scene.FindObjectOfType<Probe>(), button->GetComponent<Probe>());
+  EXPECT_EQ(scene.FindScript<Probe>(), button->GetComponent<Probe>());
 }
 
 TEST_F(SceneTest, SceneTeardownDisablesAndDestroysEveryLiveScript) {
@@ -220,7 +220,7 @@ TEST_F(SceneTest, SceneTeardownDisablesAndDestroysEveryLiveScript) {
     n->AddComponent<Probe>();
     local.Activate();
   }
-  EXPECT_EQ(log, (std::vector<std::string>{"N.Awake", "N.OnEnable", "N.OnDisable", "N.OnDestroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"N.OnCreate", "N.OnActivate", "N.OnDeactivate", "N.OnDestroy"}));
 }
 
 }  // namespace

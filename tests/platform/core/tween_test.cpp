@@ -103,7 +103,7 @@ TEST_F(TweenTest, EveryKindMovesItsPropertyFromTheCurrentValueToTheTarget) {
     Node* n = scene.CreateNode("child", parent);
     n->SetLocalPosition({0, 1, 1});
     n->AddComponent<Image>();
-    c.start(n).SetEase(Ease::Linear);
+    c.start(n).WithEase(Ease::Linear);
     Frames(5);
     EXPECT_NEAR(c.read(n), (c.from + c.to) / 2, 1e-4f);
     Frames(5);
@@ -131,7 +131,7 @@ TEST_F(TweenTest, ValueTweenReportsEachValueAndTheDefaultEaseIsOutQuad) {
 
 TEST_F(TweenTest, DelayedToTweenReadsItsStartWhenTheDelayEnds) {
   int updates = 0;
-  Tweens::MoveLocalY(node, 10.0f, 1.0f).SetDelay(0.5f).SetEase(Ease::Linear).OnUpdate([&] {
+  Tweens::MoveLocalY(node, 10.0f, 1.0f).SetDelay(0.5f).WithEase(Ease::Linear).OnUpdate([&] {
     ++updates;
   });
   Frames(3);
@@ -145,7 +145,7 @@ TEST_F(TweenTest, DelayedToTweenReadsItsStartWhenTheDelayEnds) {
 
 TEST_F(TweenTest, PausedTimeHoldsTweens) {
   int completions = 0;
-  Tweens::MoveLocal(node, {0, 0, 1}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+  Tweens::MoveLocal(node, {0, 0, 1}, 1.0f).WithEase(Ease::Linear).Then([&] { ++completions; });
   Frames(5);
   Time::SetTimeScale(0.0f);
   Frames(30);
@@ -157,23 +157,23 @@ TEST_F(TweenTest, PausedTimeHoldsTweens) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweenTest, LoopsEndOnTargetAfterOddPlaysAndOnStartAfterEvenYoyoPlays) {
+TEST_F(TweenTest, LoopsEndOnTargetAfterOddPlaysAndOnStartAfterEvenBackAndForthPlays) {
   struct Case {
     int plays;
-    LoopType type;
+    RepeatMode type;
     float end;
   };
-  const Case cases[] = {{1, LoopType::Yoyo, 2.0f},    {2, LoopType::Yoyo, 0.0f},
-                        {3, LoopType::Yoyo, 2.0f},    {4, LoopType::Yoyo, 0.0f},
-                        {2, LoopType::Restart, 2.0f}, {3, LoopType::Restart, 2.0f}};
+  const Case cases[] = {{1, RepeatMode::BackAndForth, 2.0f},    {2, RepeatMode::BackAndForth, 0.0f},
+                        {3, RepeatMode::BackAndForth, 2.0f},    {4, RepeatMode::BackAndForth, 0.0f},
+                        {2, RepeatMode::Restart, 2.0f}, {3, RepeatMode::Restart, 2.0f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.plays << " plays, yoyo " << (c.type == LoopType::Yoyo));
+    SCOPED_TRACE(testing::Message() << c.plays << " plays, yoyo " << (c.type == RepeatMode::BackAndForth));
     node->SetLocalPosition({0, 0, 0});
     int completions = 0;
     TweenRef ref = Tweens::MoveLocal(node, {2, 0, 0}, 0.5f)
-                       .SetEase(Ease::Linear)
-                       .SetLoops(c.plays, c.type)
-                       .OnComplete([&] { ++completions; });
+                       .WithEase(Ease::Linear)
+                       .Repeat(c.plays, c.type)
+                       .Then([&] { ++completions; });
     for (int play = 0; play < c.plays; ++play) {
       Frames(5);
       EXPECT_EQ(completions, play + 1 == c.plays ? 1 : 0);
@@ -185,10 +185,10 @@ TEST_F(TweenTest, LoopsEndOnTargetAfterOddPlaysAndOnStartAfterEvenYoyoPlays) {
   }
 }
 
-TEST_F(TweenTest, YoyoPlaysRunBackwardsAndRestartPlaysBeginAgain) {
+TEST_F(TweenTest, BackAndForthPlaysRunBackwardsAndRestartPlaysBeginAgain) {
   Node* other = scene.CreateNode("other");
-  Tweens::MoveLocal(node, {2, 0, 0}, 1.0f).SetEase(Ease::Linear).SetLoops(3, LoopType::Yoyo);
-  Tweens::MoveLocal(other, {2, 0, 0}, 1.0f).SetEase(Ease::Linear).SetLoops(3);
+  Tweens::MoveLocal(node, {2, 0, 0}, 1.0f).WithEase(Ease::Linear).Repeat(3, RepeatMode::BackAndForth);
+  Tweens::MoveLocal(other, {2, 0, 0}, 1.0f).WithEase(Ease::Linear).Repeat(3);
   Frames(13);
   EXPECT_NEAR(node->LocalPosition().x, 1.4f, 1e-4f);
   EXPECT_NEAR(other->LocalPosition().x, 0.6f, 1e-4f);
@@ -198,9 +198,9 @@ TEST_F(TweenTest, KillWithoutCompletingStopsEveryTweenOfTheTargetWhereItIs) {
   int completions = 0;
   float value = 0.0f;
   Node* bystander = scene.CreateNode("bystander");
-  Tweens::MoveLocal(node, {0, 0, 1}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
-  Tweens::Scale(node, {2, 2, 2}, 1.0f).OnComplete([&] { ++completions; });
-  Tweens::Value(0, 1, 1.0f, [&](float v) { value = v; }).SetTarget(node).OnComplete([&] {
+  Tweens::MoveLocal(node, {0, 0, 1}, 1.0f).WithEase(Ease::Linear).Then([&] { ++completions; });
+  Tweens::Scale(node, {2, 2, 2}, 1.0f).Then([&] { ++completions; });
+  Tweens::Value(0, 1, 1.0f, [&](float v) { value = v; }).SetTarget(node).Then([&] {
     ++completions;
   });
   TweenRef kept = Tweens::MoveLocal(bystander, {0, 0, 1}, 1.0f);
@@ -227,15 +227,15 @@ TEST_F(TweenTest, KillWithCompletingJumpsToTheEndOfTheFinalPlayAndCompletesOnce)
   const std::vector<Case> cases = {
       {"running", [](TweenRef&) {}, 3, 2.0f},
       {"still in its delay", [](TweenRef& r) { r.SetDelay(5.0f); }, 3, 2.0f},
-      {"yoyo, two plays", [](TweenRef& r) { r.SetLoops(2, LoopType::Yoyo); }, 3, 0.0f},
-      {"looping forever, in its second play", [](TweenRef& r) { r.SetLoops(-1, LoopType::Yoyo); },
+      {"yoyo, two plays", [](TweenRef& r) { r.Repeat(2, RepeatMode::BackAndForth); }, 3, 0.0f},
+      {"looping forever, in its second play", [](TweenRef& r) { r.Repeat(-1, RepeatMode::BackAndForth); },
        13, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     node->SetLocalPosition({0, 0, 0});
     int completions = 0;
-    TweenRef ref = Tweens::MoveLocal(node, {2, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
+    TweenRef ref = Tweens::MoveLocal(node, {2, 0, 0}, 1.0f).Then([&] { ++completions; });
     c.configure(ref);
     Frames(c.framesBeforeKill);
     EXPECT_EQ(Tweens::Kill(node, true), 1);
@@ -251,7 +251,7 @@ TEST_F(TweenTest, KillWithCompletingJumpsToTheEndOfTheFinalPlayAndCompletesOnce)
 
 TEST_F(TweenTest, InfiniteLoopsNeverComplete) {
   int completions = 0;
-  TweenRef ref = Tweens::Value(0, 1, 0.2f, nullptr).SetLoops(-1).OnComplete([&] { ++completions; });
+  TweenRef ref = Tweens::Value(0, 1, 0.2f, nullptr).Repeat(-1).Then([&] { ++completions; });
   Frames(100);
   EXPECT_TRUE(ref.IsActive());
   EXPECT_EQ(completions, 0);
@@ -259,7 +259,7 @@ TEST_F(TweenTest, InfiniteLoopsNeverComplete) {
 
 TEST_F(TweenTest, ZeroDurationLandsOnTheEndAtTheNextTick) {
   int completions = 0;
-  Tweens::MoveLocalY(node, 3.0f, 0.0f).OnComplete([&] { ++completions; });
+  Tweens::MoveLocalY(node, 3.0f, 0.0f).Then([&] { ++completions; });
   EXPECT_EQ(node->LocalPosition().y, 0.0f);
   Frame();
   EXPECT_EQ(node->LocalPosition().y, 3.0f);
@@ -268,7 +268,7 @@ TEST_F(TweenTest, ZeroDurationLandsOnTheEndAtTheNextTick) {
 
 TEST_F(TweenTest, LocalRotateTurnsTheShortWayRound) {
   node->SetLocalEulerAngles({0, 0, -10});
-  Tweens::LocalRotate(node, {0, 0, 10}, 1.0f).SetEase(Ease::Linear);
+  Tweens::LocalRotate(node, {0, 0, 10}, 1.0f).WithEase(Ease::Linear);
   Frames(5);
   EXPECT_NEAR(std::abs(glm::dot(node->LocalRotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-5f);
   Frames(5);
@@ -312,16 +312,16 @@ TEST_F(TweenTest, ShakeRepeatsUnderTheSameSeed) {
 }
 
 TEST_F(TweenTest, DestroyedNodeDropsItsTweensWithoutCompleting) {
-  struct Keyed : Behaviour {};
+  struct Keyed : Script {};
   Node* doomed = scene.CreateNode("doomed");
   Node* child = scene.CreateNode("child", doomed);
   auto* image = child->AddComponent<Image>();
   auto* script = doomed->AddComponent<Keyed>();
   int completions = 0;
-  TweenRef move = Tweens::MoveLocal(doomed, {1, 1, 1}, 1.0f).OnComplete([&] { ++completions; });
-  TweenRef fill = Tweens::Fill(image, 0.0f, 1.0f).OnComplete([&] { ++completions; });
+  TweenRef move = Tweens::MoveLocal(doomed, {1, 1, 1}, 1.0f).Then([&] { ++completions; });
+  TweenRef fill = Tweens::Fill(image, 0.0f, 1.0f).Then([&] { ++completions; });
   TweenRef keyed =
-      Tweens::Value(0, 1, 1.0f, [&](float) {}).SetTarget(script).OnComplete([&] { ++completions; });
+      Tweens::Value(0, 1, 1.0f, [&](float) {}).SetTarget(script).Then([&] { ++completions; });
   TweenRef other = Tweens::MoveLocal(node, {1, 1, 1}, 1.0f);
   Frame();
   scene.Destroy(doomed);
@@ -336,8 +336,8 @@ TEST_F(TweenTest, DestroyedNodeDropsItsTweensWithoutCompleting) {
 
 TEST_F(TweenTest, TweensStartedFromCallbacksFirstAdvanceOnTheNextTick) {
   float chainedAtEnd = -1.0f;
-  Tweens::MoveLocalY(node, 1.0f, 0.5f).OnComplete([&] {
-    Tweens::MoveLocalY(node, 5.0f, 0.5f).SetEase(Ease::Linear);
+  Tweens::MoveLocalY(node, 1.0f, 0.5f).Then([&] {
+    Tweens::MoveLocalY(node, 5.0f, 0.5f).WithEase(Ease::Linear);
     chainedAtEnd = node->LocalPosition().y;
   });
   Frames(5);
@@ -360,12 +360,12 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensFreely) {
                self.Kill();
                readAfterKill = captured.size();
              })
-             .OnComplete([&] { ++selfKilledCompletions; });
+             .Then([&] { ++selfKilledCompletions; });
   Tweens::Value(0, 1, 0.1f, nullptr).OnUpdate([&] {
-    Tweens::Value(0, 1, 0.1f, nullptr).OnComplete([&] { ++chained; });
+    Tweens::Value(0, 1, 0.1f, nullptr).Then([&] { ++chained; });
   });
-  Tweens::Value(0, 1, 0.1f, nullptr).OnComplete([&] {
-    for (int i = 0; i < 500; ++i) Tweens::Value(0, 1, 0.1f, nullptr).OnComplete([&] { ++chained; });
+  Tweens::Value(0, 1, 0.1f, nullptr).Then([&] {
+    for (int i = 0; i < 500; ++i) Tweens::Value(0, 1, 0.1f, nullptr).Then([&] { ++chained; });
     Tweens::KillAll();
   });
   Frame();
@@ -378,7 +378,7 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensFreely) {
 }
 
 TEST_F(TweenTest, KillWithCompletingSparesTweensItsCompletionsStart) {
-  Tweens::MoveLocalY(node, 1.0f, 1.0f).OnComplete([&] { Tweens::MoveLocalY(node, 3.0f, 1.0f); });
+  Tweens::MoveLocalY(node, 1.0f, 1.0f).Then([&] { Tweens::MoveLocalY(node, 3.0f, 1.0f); });
   EXPECT_EQ(Tweens::Kill(node, true), 1);
   EXPECT_EQ(Tweens::ActiveCount(), 1);
   Frames(10);
@@ -391,7 +391,7 @@ TEST_F(TweenTest, StaleRefNeverReachesTheTweenThatReusedItsSlot) {
   EXPECT_FALSE(old.IsActive());
   TweenRef fresh = Tweens::MoveLocal(node, {2, 0, 0}, 1.0f);
   old.Kill(true);
-  old.SetLoops(-1).SetDelay(9.0f);
+  old.Repeat(-1).SetDelay(9.0f);
   EXPECT_TRUE(fresh.IsActive());
   Frames(10);
   EXPECT_EQ(node->LocalPosition().x, 2.0f);
@@ -399,7 +399,7 @@ TEST_F(TweenTest, StaleRefNeverReachesTheTweenThatReusedItsSlot) {
 }
 
 TEST_F(TweenTest, MissingTargetGivesAnInactiveRef) {
-  EXPECT_FALSE(Tweens::Move(nullptr, {1, 1, 1}, 1.0f).OnComplete([] {}).IsActive());
+  EXPECT_FALSE(Tweens::Move(nullptr, {1, 1, 1}, 1.0f).Then([] {}).IsActive());
   EXPECT_FALSE(Tweens::Fill(nullptr, 1.0f, 1.0f).IsActive());
   EXPECT_EQ(Tweens::Kill(nullptr), 0);
   EXPECT_EQ(Tweens::ActiveCount(), 0);

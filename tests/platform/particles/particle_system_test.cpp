@@ -94,11 +94,11 @@ TEST_F(ParticleSystemTest, EmissionCountIsTheBurstsPlusTheRateOverTheTimePlayed)
   EXPECT_GT(fx->PlayId(), before);
 }
 
-TEST(ParticleSystemSceneTest, WithoutPlayOnAwakeItWaitsForPlay) {
+TEST(ParticleSystemSceneTest, WithoutAutoPlayItWaitsForPlay) {
   RegisterPlatformTypes();
   auto scene = LoadSceneJson(
       R"({"nodes": [{"name": "Fx", "components": [{"type": "ParticleSystem",
-          "duration": 2, "loop": true, "playOnAwake": false, "burst": 3, "rate": 5,
+          "duration": 2, "loop": true, "autoPlay": false, "burst": 3, "rate": 5,
           "sizeOverLife": [0.5, 1], "colorOverLife": ["#FF8000", [0, 0, 0, 0]],
           "additive": false, "follow": true}]}]})",
       "game.json");

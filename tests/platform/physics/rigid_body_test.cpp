@@ -99,7 +99,7 @@ TEST_F(RigidBodyTest, SwitchingKindTakesEffectInTheWorld) {
 
 TEST_F(RigidBodyTest, ClonesHaveTheirOwnBodies) {
   piece->SetVelocity({1, 0, 0});
-  Node* copy = scene->Instantiate(*debris);
+  Node* copy = scene->CopyNode(*debris);
   copy->SetActive(true);
   RigidBody* twin = copy->Find("Piece")->GetComponent<RigidBody>();
   EXPECT_TRUE(twin->InWorld());

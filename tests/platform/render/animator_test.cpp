@@ -76,7 +76,7 @@ TEST(AnimatorTest, ParametersDeclaredInCodeSurviveWakingAndCloning) {
   a->SetLayerCount(2);
   a->SetBool("isAttacking", true);
   scene.Activate();
-  Animator* copy = scene.Instantiate(*tmpl)->GetComponent<Animator>();
+  Animator* copy = scene.CopyNode(*tmpl)->GetComponent<Animator>();
   copy->GetNode()->SetActive(true);  // wakes with fresh parameters
   EXPECT_FALSE(copy->GetBool("isAttacking"));
   copy->SetTrigger("isDead");

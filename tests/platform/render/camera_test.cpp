@@ -43,7 +43,7 @@ TEST_F(CameraTest, ProjectsLeftHandedWithTheVerticalFieldOfView) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const glm::vec3 v = cam->WorldToViewportPoint(glm::vec3(0, 10, -5) + c.offset);
+    const glm::vec3 v = cam->ProjectToViewport(glm::vec3(0, 10, -5) + c.offset);
     EXPECT_NEAR(v.x, c.viewport.x, 1e-4f);
     EXPECT_NEAR(v.y, c.viewport.y, 1e-4f);
     EXPECT_NEAR(v.z, c.viewport.z, 1e-4f);
@@ -62,17 +62,17 @@ TEST_F(CameraTest, FollowsItsNodeAndParentAndIgnoresScale) {
   rig->SetLocalScale({2, 2, 2});
   // Turned half round: the camera looks along -z, so +x is on the left of the picture.
   rig->SetRotation(Math::EulerToQuat({0, 180, 0}));
-  const glm::vec3 ahead = cam->WorldToViewportPoint({3, 0, 90});
+  const glm::vec3 ahead = cam->ProjectToViewport({3, 0, 90});
   EXPECT_NEAR(ahead.x, 0.5f, 1e-5f);
   EXPECT_NEAR(ahead.z, 10.0f, 1e-4f);
-  EXPECT_LT(cam->WorldToViewportPoint({4, 0, 90}).x, 0.5f);
-  EXPECT_LT(cam->WorldToViewportPoint({3, 0, 110}).z, 0.0f);  // behind: negative depth
+  EXPECT_LT(cam->ProjectToViewport({4, 0, 90}).x, 0.5f);
+  EXPECT_LT(cam->ProjectToViewport({3, 0, 110}).z, 0.0f);  // behind: negative depth
 }
 
 TEST_F(CameraTest, ViewportFollowsTheScreenAspect) {
   Screen::SetSize(1000, 1000);
   const float half = 10.0f * std::tan(glm::radians(30.0f));
-  EXPECT_NEAR(cam->WorldToViewportPoint({half, 10, 5}).x, 1.0f, 1e-4f);
+  EXPECT_NEAR(cam->ProjectToViewport({half, 10, 5}).x, 1.0f, 1e-4f);
 }
 
 TEST_F(CameraTest, BadClipPlanesAreRefused) {

@@ -38,12 +38,12 @@ TEST(RendererTest, PropertyBlockRoundTripReplacesAllOverrides) {
   Scene scene("test");
   Renderer* r = scene.CreateNode("A")->AddComponent<Renderer>();
   r->SetFloat("_DT", 3.0f);
-  MaterialPropertyBlock block;
+  PropertyOverrides block;
   block.SetFloat("_Hit", 0.4f);
   r->SetPropertyBlock(block);
   EXPECT_EQ(r->GetFloat("_Hit"), 0.4f);
   EXPECT_FALSE(r->Overrides().Has("_DT"));
-  MaterialPropertyBlock out;
+  PropertyOverrides out;
   out.SetColor("_Color", {0, 1, 0, 1});
   r->GetPropertyBlock(out);
   EXPECT_EQ(out, block);
@@ -75,7 +75,7 @@ TEST(RendererTest, SceneFieldsAndClonesKeepTheirOwnOverrides) {
   EXPECT_FALSE(original->Enabled());
   EXPECT_EQ(original->Mesh(), "zombie");
   original->SetFloat("_DT", 1.0f);
-  Renderer* copy = scene->Instantiate(*tmpl)->GetComponent<Renderer>();
+  Renderer* copy = scene->CopyNode(*tmpl)->GetComponent<Renderer>();
   EXPECT_EQ(copy->SharedMaterial(), original->SharedMaterial());
   EXPECT_EQ(copy->GetFloat("_DT"), 1.0f);
   copy->SetFloat("_DT", 2.0f);

@@ -7,7 +7,7 @@
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -34,19 +34,19 @@ class EventSystemTest : public ::testing::Test {
   // A box with its bottom-left corner at min (canvas units).
   Node* Box(const char* name, Node* parent, glm::vec2 min, glm::vec2 size) {
     Node* n = scene.CreateNode(name, parent);
-    auto* rt = n->AddComponent<RectTransform>();
+    auto* rt = n->AddComponent<UiBox>();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({0, 0});
     rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition(min);
-    rt->SetSizeDelta(size);
+    rt->SetAnchorOffset(min);
+    rt->SetBoxSize(size);
     return n;
   }
   Button* AddButton(const char* name, glm::vec2 min, int* clicks, Node* parent = nullptr) {
     Node* n = Box(name, parent ? parent : canvas, min, {200, 100});
     n->AddComponent<Image>();
     auto* b = n->AddComponent<Button>();
-    b->AddListener([clicks] { ++*clicks; });
+    b->AddHandler([clicks] { ++*clicks; });
     return b;
   }
   void Frame() {
@@ -151,9 +151,9 @@ TEST_F(EventSystemTest, PointerOverControlIsPerFinger) {
   Frame();
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(cases[i].what);
-    EXPECT_EQ(Events()->IsPointerOverGameObject(10 + i), cases[i].over);
+    EXPECT_EQ(Events()->IsFingerOverControl(10 + i), cases[i].over);
   }
-  EXPECT_FALSE(Events()->IsPointerOverGameObject(99));  // no such finger
+  EXPECT_FALSE(Events()->IsFingerOverControl(99));  // no such finger
 }
 
 TEST_F(EventSystemTest, TopMostElementTakesThePress) {
@@ -220,7 +220,7 @@ TEST_F(EventSystemTest, MouseClickCountsOnceEvenWithItsTouchEcho) {
   const glm::vec2 c = EventSystem::ScreenCenterOf(b->GetNode());
   Input::MouseDown(c);
   Frame();
-  EXPECT_TRUE(Events()->IsPointerOverGameObject(Input::kMouseFingerId));
+  EXPECT_TRUE(Events()->IsFingerOverControl(Input::kMouseFingerId));
   Input::MouseUp(c);
   Frame();
   Input::FingerDown(2, c);
@@ -257,8 +257,8 @@ TEST_F(EventSystemTest, ProcessDoesNothingWithoutAnEventSystem) {
   c->AddComponent<Canvas>();
   int clicks = 0;
   Node* n = bare.CreateNode("Button", c);
-  n->AddComponent<RectTransform>();
-  n->AddComponent<Button>()->AddListener([&] { ++clicks; });
+  n->AddComponent<UiBox>();
+  n->AddComponent<Button>()->AddHandler([&] { ++clicks; });
   bare.Activate();
   const glm::vec2 p = EventSystem::ScreenCenterOf(n);
   Input::FingerDown(1, p);

@@ -22,11 +22,11 @@ class JoystickTest : public ::testing::Test {
     Node* canvas = scene.CreateNode("Canvas");
     canvas->AddComponent<Canvas>();
     Node* n = scene.CreateNode("Joystick", canvas);
-    auto* rt = n->AddComponent<RectTransform>();
+    auto* rt = n->AddComponent<UiBox>();
     rt->SetAnchorMin({0.5f, 0});
     rt->SetAnchorMax({0.5f, 0});
-    rt->SetAnchoredPosition({0, 400});
-    rt->SetSizeDelta({400, 400});
+    rt->SetAnchorOffset({0, 400});
+    rt->SetBoxSize({400, 400});
     stick = n->AddComponent<Joystick>();
     scene.Activate();
   }
@@ -70,20 +70,20 @@ TEST_F(JoystickTest, DirectionIsTheOffsetOverTheHalfSizeWithinTheUnitCircle) {
 }
 
 TEST_F(JoystickTest, HandleFollowsWhileHeldAndRecentresOnRelease) {
-  auto* handle = scene.CreateNode("Handle", stick->GetNode())->AddComponent<RectTransform>();
+  auto* handle = scene.CreateNode("Handle", stick->GetNode())->AddComponent<UiBox>();
   stick->SetHandle(handle);
   // Handle offsets are in the joystick's own units (canvas units here): half size 200.
   stick->SetHandleRange(0.5f);
   Input::FingerDown(1, {320, 200});
   Frame();
   ExpectVec(stick->Direction(), {0.5f, 0});
-  ExpectVec(handle->AnchoredPosition(), {50, 0});
-  EXPECT_TRUE(EventSystem::Current()->IsPointerOverGameObject(1));
+  ExpectVec(handle->AnchorOffset(), {50, 0});
+  EXPECT_TRUE(EventSystem::Current()->IsFingerOverControl(1));
 
   Input::FingerUp(1, {320, 200});
   Frame();
   ExpectVec(stick->Direction(), {0, 0});
-  ExpectVec(handle->AnchoredPosition(), {0, 0});
+  ExpectVec(handle->AnchorOffset(), {0, 0});
 }
 
 TEST_F(JoystickTest, HidingTheJoystickWhileHeldReleasesIt) {

@@ -15,18 +15,18 @@ class LayoutRowTest : public ::testing::Test {
     Node* canvas = scene.CreateNode("Canvas");
     canvas->AddComponent<Canvas>();
     Node* n = scene.CreateNode("Row", canvas);
-    auto* rt = n->AddComponent<RectTransform>();
+    auto* rt = n->AddComponent<UiBox>();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({0, 0});
     rt->SetPivot({0, 0});
-    rt->SetSizeDelta({1000, 200});
+    rt->SetBoxSize({1000, 200});
     row = n->AddComponent<LayoutRow>();
     row->SetSpacing(10);
     row->SetPadding({20, 40, 30, 10});  // left, right, top, bottom
     for (float w : {100.0f, 200.0f, 100.0f}) {
-      auto* icon = scene.CreateNode("Icon", n)->AddComponent<RectTransform>();
-      icon->SetSizeDelta({w, 50});
-      icon->SetAnchoredPosition({999, 999});  // ignored inside a row
+      auto* icon = scene.CreateNode("Icon", n)->AddComponent<UiBox>();
+      icon->SetBoxSize({w, 50});
+      icon->SetAnchorOffset({999, 999});  // ignored inside a row
       icons.push_back(icon);
     }
   }
@@ -34,7 +34,7 @@ class LayoutRowTest : public ::testing::Test {
 
   Scene scene{"ui"};
   LayoutRow* row = nullptr;
-  std::vector<RectTransform*> icons;
+  std::vector<UiBox*> icons;
 };
 
 TEST_F(LayoutRowTest, PlacesActiveChildrenLeftToRightInsideThePadding) {

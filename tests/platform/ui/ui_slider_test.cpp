@@ -21,14 +21,14 @@ class SliderTest : public ::testing::Test {
     Node* canvas = scene.CreateNode("Canvas");
     canvas->AddComponent<Canvas>();
     Node* n = scene.CreateNode("Slider", canvas);
-    auto* rt = n->AddComponent<RectTransform>();
+    auto* rt = n->AddComponent<UiBox>();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({0, 0});
     rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition({100, 100});
-    rt->SetSizeDelta({400, 40});
+    rt->SetAnchorOffset({100, 100});
+    rt->SetBoxSize({400, 40});
     slider = n->AddComponent<Slider>();
-    slider->AddListener([this](float v) { changes.push_back(v); });
+    slider->AddHandler([this](float v) { changes.push_back(v); });
     scene.Activate();
   }
   void TearDown() override { Input::Reset(); }
@@ -86,10 +86,10 @@ TEST_F(SliderTest, PressAndDragSetTheValueFromThePointerX) {
 
 TEST_F(SliderTest, FillAndHandleFollowTheValue) {
   Node* n = slider->GetNode();
-  auto* fill = scene.CreateNode("Fill", n)->AddComponent<RectTransform>();
+  auto* fill = scene.CreateNode("Fill", n)->AddComponent<UiBox>();
   fill->SetAnchorMin({0, 0});
   fill->SetAnchorMax({1, 1});
-  auto* handle = scene.CreateNode("Handle", n)->AddComponent<RectTransform>();
+  auto* handle = scene.CreateNode("Handle", n)->AddComponent<UiBox>();
   slider->SetFillRect(fill);
   slider->SetHandleRect(handle);
   slider->SetRange(0.0f, 2.0f);

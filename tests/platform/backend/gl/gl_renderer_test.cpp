@@ -16,7 +16,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 
@@ -102,12 +102,12 @@ class GlRendererTest : public ::testing::Test {
   // A canvas element with its lower-left corner at (x, y) pixels.
   Node* AddUi(glm::vec2 at, glm::vec2 size) {
     Node* n = scene_.CreateNode("Ui", canvas_);
-    auto* rt = n->AddComponent<RectTransform>();
+    auto* rt = n->AddComponent<UiBox>();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({0, 0});
     rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition(at);
-    rt->SetSizeDelta(size);
+    rt->SetAnchorOffset(at);
+    rt->SetBoxSize(size);
     return n;
   }
   // Draws and reads the frame back; (x, y) in pixels from the bottom-left, like the UI.

@@ -1,9 +1,9 @@
 // Placement of a UI node inside its parent's rectangle, the usual anchor model: anchorMin /
 // anchorMax are fractions of the parent's rectangle (equal = a point, different = stretch),
-// pivot is the fraction of this rectangle that sits at the anchor point + anchoredPosition,
-// and sizeDelta is the size added to the anchors' span. The node's local scale (x, y) scales
+// pivot is the fraction of this rectangle that sits at the anchor point + anchorOffset,
+// and boxSize is the size added to the anchors' span. The node's local scale (x, y) scales
 // it and its children about the pivot; its position and rotation play no part in the UI.
-// A node without a RectTransform passes its parent's rectangle through; a Canvas is the root.
+// A node without a UiBox passes its parent's rectangle through; a Canvas is the root.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -25,7 +25,7 @@ struct UiRect {
   friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 
-class RectTransform : public Component {
+class UiBox : public Component {
  public:
   glm::vec2 AnchorMin() const { return anchorMin_; }
   void SetAnchorMin(glm::vec2 v) { anchorMin_ = v; }
@@ -33,10 +33,10 @@ class RectTransform : public Component {
   void SetAnchorMax(glm::vec2 v) { anchorMax_ = v; }
   glm::vec2 Pivot() const { return pivot_; }
   void SetPivot(glm::vec2 v) { pivot_ = v; }
-  glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; }
-  glm::vec2 SizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
+  glm::vec2 AnchorOffset() const { return anchorOffset_; }
+  void SetAnchorOffset(glm::vec2 v) { anchorOffset_ = v; }
+  glm::vec2 BoxSize() const { return boxSize_; }
+  void SetBoxSize(glm::vec2 v) { boxSize_ = v; }
 
   // This rectangle, before scaling, in the coordinates its parent lays its children out in.
   UiRect Rect(const UiRect& parentRect) const;
@@ -46,17 +46,17 @@ class RectTransform : public Component {
   // are pixels.
   UiRect ScreenRect() const;
 
-  static void Describe(FieldList<RectTransform>& f);
+  static void Describe(FieldList<UiBox>& f);
 
  private:
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
   glm::vec2 pivot_{0.5f};
-  glm::vec2 anchoredPosition_{0.0f};
-  glm::vec2 sizeDelta_{100.0f};
+  glm::vec2 anchorOffset_{0.0f};
+  glm::vec2 boxSize_{100.0f};
 };
 
-// The node's drawn rectangle in screen pixels, with or without a RectTransform of its own.
+// The node's drawn rectangle in screen pixels, with or without a UiBox of its own.
 UiRect ScreenRectOf(const Node* node);
 // The rectangle the node lays its children out in: its own, before any scaling.
 UiRect LayoutRectOf(const Node* node);

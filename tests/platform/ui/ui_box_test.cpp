@@ -1,4 +1,4 @@
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +16,19 @@ void ExpectRect(const UiRect& r, glm::vec2 min, glm::vec2 size) {
   EXPECT_NEAR(r.size.y, size.y, 1e-3f);
 }
 
-class RectTransformTest : public ::testing::Test {
+class UiBoxTest : public ::testing::Test {
  protected:
   void SetUp() override { canvasNode->AddComponent<Canvas>(); }
   void TearDown() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
-  RectTransform* Add(const char* name, Node* parent, glm::vec2 aMin, glm::vec2 aMax,
+  UiBox* Add(const char* name, Node* parent, glm::vec2 aMin, glm::vec2 aMax,
                      glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {
-    auto* rt = scene.CreateNode(name, parent)->AddComponent<RectTransform>();
+    auto* rt = scene.CreateNode(name, parent)->AddComponent<UiBox>();
     rt->SetAnchorMin(aMin);
     rt->SetAnchorMax(aMax);
     rt->SetPivot(pivot);
-    rt->SetAnchoredPosition(pos);
-    rt->SetSizeDelta(size);
+    rt->SetAnchorOffset(pos);
+    rt->SetBoxSize(size);
     return rt;
   }
 
@@ -36,7 +36,7 @@ class RectTransformTest : public ::testing::Test {
   Node* canvasNode = scene.CreateNode("Canvas");
 };
 
-TEST_F(RectTransformTest, CanvasScaleFitsTheReferenceAreaOnEveryScreen) {
+TEST_F(UiBoxTest, CanvasScaleFitsTheReferenceAreaOnEveryScreen) {
   const Canvas* c = canvasNode->GetComponent<Canvas>();
   struct Case {
     int w, h;
@@ -59,7 +59,7 @@ TEST_F(RectTransformTest, CanvasScaleFitsTheReferenceAreaOnEveryScreen) {
   }
 }
 
-TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectOnAHalfSizeScreen) {
+TEST_F(UiBoxTest, AnchorsPivotAndSizePlaceTheRectOnAHalfSizeScreen) {
   Screen::SetSize(540, 960);  // scale 0.5
   struct Case {
     const char* what;
@@ -102,19 +102,19 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectOnAHalfSizeScreen) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    RectTransform* rt = Add(k.what, canvasNode, k.aMin, k.aMax, k.pivot, k.pos, k.size);
+    UiBox* rt = Add(k.what, canvasNode, k.aMin, k.aMax, k.pivot, k.pos, k.size);
     ExpectRect(rt->CanvasRect(), k.canvasMin, k.canvasSize);
     ExpectRect(rt->ScreenRect(), k.canvasMin * 0.5f, k.canvasSize * 0.5f);
   }
 }
 
-TEST_F(RectTransformTest, ChildrenFollowTheParentRectAndItsScaleAboutThePivot) {
-  RectTransform* panel = Add("Panel", canvasNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+TEST_F(UiBoxTest, ChildrenFollowTheParentRectAndItsScaleAboutThePivot) {
+  UiBox* panel = Add("Panel", canvasNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                              {400, 200});  // canvas (340, 860) .. (740, 1060)
-  RectTransform* corner = Add("Corner", panel->GetNode(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 20});
-  // A node without a RectTransform passes the panel's rect through.
+  UiBox* corner = Add("Corner", panel->GetNode(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 20});
+  // A node without a UiBox passes the panel's rect through.
   Node* group = scene.CreateNode("Group", panel->GetNode());
-  RectTransform* fill = Add("Fill", group, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  UiBox* fill = Add("Fill", group, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 
   ExpectRect(corner->CanvasRect(), {700, 1040}, {40, 20});
   ExpectRect(fill->CanvasRect(), {340, 860}, {400, 200});
@@ -128,10 +128,10 @@ TEST_F(RectTransformTest, ChildrenFollowTheParentRectAndItsScaleAboutThePivot) {
   EXPECT_EQ(corner->CanvasRect().size, glm::vec2(0));
 }
 
-TEST_F(RectTransformTest, OutsideACanvasUnitsArePixels) {
+TEST_F(UiBoxTest, OutsideACanvasUnitsArePixels) {
   Screen::SetSize(540, 960);
   Node* loose = scene.CreateNode("Loose");
-  RectTransform* rt = Add("Box", loose, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {20, 20});
+  UiBox* rt = Add("Box", loose, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {20, 20});
   ExpectRect(rt->ScreenRect(), {10, 10}, {20, 20});
 }
 

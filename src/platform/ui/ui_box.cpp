@@ -1,4 +1,4 @@
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_box.h"
 
 #include <glm/common.hpp>
 
@@ -22,7 +22,7 @@ Frame Resolve(const Node* node) {
   if (const Canvas* canvas = node->GetComponent<Canvas>())
     return {{glm::vec2(0.0f), canvas->Size()}, {1, 1}, {0, 0}};
   const Frame parent = Resolve(node->Parent());
-  const auto* rt = node->GetComponent<RectTransform>();
+  const auto* rt = node->GetComponent<UiBox>();
   if (!rt) return parent;
 
   UiRect r = rt->Rect(parent.rect);
@@ -51,28 +51,28 @@ UiRect CanvasToScreen(const Node* node, UiRect r) {
 
 }  // namespace
 
-UiRect RectTransform::Rect(const UiRect& parentRect) const {
+UiRect UiBox::Rect(const UiRect& parentRect) const {
   const glm::vec2 lo = parentRect.min + anchorMin_ * parentRect.size;
   const glm::vec2 hi = parentRect.min + anchorMax_ * parentRect.size;
-  const glm::vec2 size = hi - lo + sizeDelta_;
-  const glm::vec2 pivotAt = lo + (hi - lo) * pivot_ + anchoredPosition_;
+  const glm::vec2 size = hi - lo + boxSize_;
+  const glm::vec2 pivotAt = lo + (hi - lo) * pivot_ + anchorOffset_;
   return {pivotAt - pivot_ * size, size};
 }
 
-UiRect RectTransform::CanvasRect() const {
+UiRect UiBox::CanvasRect() const {
   return ToCanvas(Resolve(GetNode()));
 }
 
-UiRect RectTransform::ScreenRect() const {
+UiRect UiBox::ScreenRect() const {
   return ScreenRectOf(GetNode());
 }
 
-void RectTransform::Describe(FieldList<RectTransform>& f) {
-  f.Field("anchorMin", &RectTransform::anchorMin_)
-      .Field("anchorMax", &RectTransform::anchorMax_)
-      .Field("pivot", &RectTransform::pivot_)
-      .Field("anchoredPosition", &RectTransform::anchoredPosition_)
-      .Field("sizeDelta", &RectTransform::sizeDelta_);
+void UiBox::Describe(FieldList<UiBox>& f) {
+  f.Field("anchorMin", &UiBox::anchorMin_)
+      .Field("anchorMax", &UiBox::anchorMax_)
+      .Field("pivot", &UiBox::pivot_)
+      .Field("anchorOffset", &UiBox::anchorOffset_)
+      .Field("boxSize", &UiBox::boxSize_);
 }
 
 UiRect ScreenRectOf(const Node* node) {

@@ -16,7 +16,7 @@ namespace Ostrel::Platform {
 // The id of a property name; equal names give equal ids for the life of the process.
 int PropertyId(std::string_view name);
 
-class MaterialPropertyBlock {
+class PropertyOverrides {
  public:
   void SetFloat(std::string_view name, float value) { SetFloat(PropertyId(name), value); }
   void SetFloat(int id, float value);
@@ -37,7 +37,7 @@ class MaterialPropertyBlock {
     overflow_.clear();
   }
 
-  friend bool operator==(const MaterialPropertyBlock& a, const MaterialPropertyBlock& b);
+  friend bool operator==(const PropertyOverrides& a, const PropertyOverrides& b);
 
  private:
   // Blocks hold a few values; that many live inside the block, so making or copying a block

@@ -1,19 +1,19 @@
-#include "platform/render/material_property_block.h"
+#include "platform/render/property_overrides.h"
 
 #include <gtest/gtest.h>
 
 namespace Ostrel::Platform {
 namespace {
 
-TEST(MaterialPropertyBlockTest, NamesInternToStableIds) {
+TEST(PropertyOverridesTest, NamesInternToStableIds) {
   const int dt = PropertyId("_DT");
   EXPECT_EQ(PropertyId("_DT"), dt);
   EXPECT_NE(PropertyId("_Hit"), dt);
   EXPECT_EQ(PropertyId(std::string("_D") + "T"), dt);
 }
 
-TEST(MaterialPropertyBlockTest, ValuesOverwriteAndUnsetOrMistypedReadAsDefaults) {
-  MaterialPropertyBlock block;
+TEST(PropertyOverridesTest, ValuesOverwriteAndUnsetOrMistypedReadAsDefaults) {
+  PropertyOverrides block;
   EXPECT_EQ(block.GetFloat("_Hit"), 0.0f);
   EXPECT_EQ(block.GetColor("_Color"), Color{});
   block.SetFloat("_Hit", 0.25f);

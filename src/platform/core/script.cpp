@@ -3,15 +3,15 @@
 
 namespace Ostrel::Platform {
 
-bool Behaviour::IsActiveAndEnabled() const {
-  return enabled_ && GetNode() && GetNode()->ActiveInHierarchy();
+bool Script::IsActiveAndEnabled() const {
+  return enabled_ && GetNode() && GetNode()->ActiveInTree();
 }
 
-void Behaviour::SetEnabled(bool enabled) {
+void Script::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   Node* n = GetNode();
-  if (!n || !n->GetScene()->IsLive() || !n->ActiveInHierarchy() || destroyed_) return;
+  if (!n || !n->GetScene()->IsLive() || !n->ActiveInTree() || destroyed_) return;
   if (enabled) {
     GoLive();
   } else {
@@ -19,32 +19,32 @@ void Behaviour::SetEnabled(bool enabled) {
   }
 }
 
-void Behaviour::GoLive() {
+void Script::GoLive() {
   if (!awoken_) {
     awoken_ = true;
-    Awake();
+    OnCreate();
   }
-  // Awake may have switched the object or this script off again.
-  if (live_ || !enabled_ || !GetNode()->ActiveInHierarchy()) return;
+  // OnCreate may have switched the object or this script off again.
+  if (live_ || !enabled_ || !GetNode()->ActiveInTree()) return;
   live_ = true;
-  GetNode()->GetScene()->OnBehaviourLive(this);
-  OnEnable();
+  GetNode()->GetScene()->OnScriptLive(this);
+  OnActivate();
 }
 
-void Behaviour::GoDormant() {
+void Script::GoDormant() {
   if (!live_) return;
   live_ = false;
-  OnDisable();
+  OnDeactivate();
   GetNode()->GetScene()->Routines().StopOwner(this);
 }
 
-void Behaviour::StartRoutine(Routine routine) {
+void Script::StartRoutine(Routine routine) {
   // Like the engines we follow, a routine needs a live owner; otherwise it never starts.
   if (!live_ || destroyed_) return;
   GetNode()->GetScene()->Routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopAllRoutines() {
+void Script::StopAllRoutines() {
   if (GetNode()) GetNode()->GetScene()->Routines().StopOwner(this);
 }
 
