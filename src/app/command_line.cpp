@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 
 #include "app/paths.h"
@@ -20,6 +23,18 @@ std::optional<int> ParseSide(std::string_view text) {
   if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   if (value < 1 || value > kMaxWindowSide) return std::nullopt;
   return value;
+}
+
+// A number as std::from_chars reads it (the wasm32 C++ library has none for floating point):
+// the whole text, no leading space or '+', no hexadecimal, nothing out of range.
+bool ParseDecimal(const std::string& text, double& value) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+      text.find_first_of("xX") != std::string::npos)
+    return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && errno != ERANGE;
 }
 
 }  // namespace
@@ -79,10 +94,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
       ->check(CLI::Validator(
           [](std::string& text) {
             double value = 0.0;
-            const char* end = text.data() + text.size();
-            const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-            const bool ok = !text.empty() && ec == std::errc() && ptr == end &&
-                            std::isfinite(value) && value >= 0.0;
+            const bool ok = ParseDecimal(text, value) && std::isfinite(value) && value >= 0.0;
             return ok ? std::string() : "expected a number of seconds >= 0, got '" + text + "'";
           },
           "SECONDS"));

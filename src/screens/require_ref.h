@@ -5,12 +5,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/fail.h"
+
 namespace Ostrel::Kv {
 
 template <class T>
 void RequireRef(const T* ref, const char* script, const char* field) {
   if (!ref)
-    throw std::logic_error(std::string(script) + ": scene reference '" + field + "' is not set");
+    Platform::Fail(
+        std::logic_error(std::string(script) + ": scene reference '" + field + "' is not set"));
 }
 
 }  // namespace Ostrel::Kv

@@ -52,11 +52,15 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     return;
   }
   std::vector<void*>& free = FreeFrames()[c];
+#if defined(__cpp_exceptions)
   try {
     free.push_back(frame);
   } catch (...) {
     ::operator delete(frame);  // no room to keep it: give it back
   }
+#else
+  free.push_back(frame);  // without exceptions a failed allocation ends the program
+#endif
 }
 
 void Routine::promise_type::unhandled_exception() {

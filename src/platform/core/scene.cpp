@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/component.h"
+#include "platform/core/fail.h"
 #include "platform/core/type_registry.h"
 
 namespace Ostrel::Platform {
@@ -99,9 +100,9 @@ std::unique_ptr<Node> Scene::CloneTree(const Node& src, Node* parent,
   for (const auto& c : src.components_) {
     const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(*c)));
     if (!type)
-      throw std::logic_error("cannot clone '" + src.Path() + "': its component type " +
-                             typeid(*c).name() +
-                             " is not registered; add it to the type registration of its module");
+      Fail(std::logic_error("cannot clone '" + src.Path() + "': its component type " +
+                            typeid(*c).name() +
+                            " is not registered; add it to the type registration of its module"));
     std::unique_ptr<Component> cc = type->clone(*c);
     cc->node_ = copy.get();
     copy->components_.push_back(std::move(cc));

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
 
+#include "platform/core/fail.h"
 #include "platform/core/math.h"
 
 namespace Ostrel::Platform {
@@ -18,10 +20,11 @@ struct PendingFields {
   std::string nodePath;
 };
 
-const char* const kNodeKeys[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
+const char* const kNodeKeys[] = {"name",  "active",     "position", "rotation",
+                                 "scale", "components", "children"};
 
-void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& parentPath, FieldReader& r,
-               std::vector<PendingFields>& pending) {
+void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& parentPath,
+               FieldReader& r, std::vector<PendingFields>& pending) {
   r.nodePath = parentPath.empty() ? "<root>" : parentPath;
   r.field.clear();
   if (!j.is_object()) r.Fail("a node must be an object");
@@ -104,15 +107,32 @@ size_t LineOf(const std::string& text, size_t byte) {
   return line;
 }
 
+// Builds the document as Json::parse does, but keeps a syntax error's place and message instead
+// of throwing them, so builds without exceptions tell the same.
+struct SyntaxErrorKeeper : nlohmann::detail::json_sax_dom_parser<Json> {
+  explicit SyntaxErrorKeeper(Json& root) : json_sax_dom_parser(root, /*allow_exceptions=*/false) {}
+
+  // A number out of range is not a syntax error: it goes on to the caller as it is.
+  template <class Error>
+  bool parse_error(size_t byte, const std::string&, const Error& e) {
+    if constexpr (!std::is_same_v<Error, nlohmann::detail::parse_error>) Fail(e);
+    errorByte = byte;
+    error = e.what();
+    return false;
+  }
+
+  size_t errorByte = 0;
+  std::string error;
+};
+
 }  // namespace
 
 std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string& fileName) {
   Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw SceneError(fileName + ": syntax error at line " + std::to_string(LineOf(text, e.byte)) + ": " + e.what());
-  }
+  SyntaxErrorKeeper parser(root);
+  if (!Json::sax_parse(text, &parser))
+    Fail(SceneError(fileName + ": syntax error at line " +
+                    std::to_string(LineOf(text, parser.errorByte)) + ": " + parser.error));
   auto scene = std::make_unique<Scene>(fileName);
   FieldReader reader(fileName, *scene);
   if (!root.is_object() || !root.contains("nodes") || !root["nodes"].is_array()) {
@@ -139,7 +159,7 @@ std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string&
 
 std::unique_ptr<Scene> LoadSceneFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path + ": cannot open the scene file");
+  if (!in) Fail(SceneError(path + ": cannot open the scene file"));
   std::stringstream ss;
   ss << in.rdbuf();
   return LoadSceneJson(ss.str(), path);
