@@ -1,7 +1,8 @@
 // Runs the WASI build of the game under node, with the native program's command line:
 //   node run-wasi.mjs --headless --scene game --mode endless --autopilot --seed 3 --data-dir DIR
 // WASI sees only the folders given to it: the assets beside this script (or --assets DIR), and
-// the folder of every path option, each mounted at a guest path the option is rewritten to.
+// the folder of every path option, each mounted at its own absolute path, so the game's messages
+// name the files as the native program does.
 import { readFile } from 'node:fs/promises';
 import { existsSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -16,9 +17,9 @@ const fileOptions = new Set(['--input-script', '--dump-ui', '--screenshot', '--w
 
 const preopens = {};
 function mount(hostDir) {
-  const guest = `/mnt/${Object.keys(preopens).length}`;
-  preopens[guest] = path.resolve(hostDir);
-  return guest;
+  const dir = path.resolve(hostDir);
+  preopens[dir] = dir;
+  return dir;
 }
 
 const args = [];
@@ -39,9 +40,8 @@ for (let i = 0; i < argv.length; i++) {
   hasAssets ||= name === '--assets';
   // A folder option's folder may not exist yet: the game creates it inside its parent.
   const whole = isFolder && existsSync(value) && statSync(value).isDirectory();
-  const dir = whole ? value : path.dirname(value);
-  const guest = mount(dir);
-  args.push(name, whole ? guest : `${guest}/${path.basename(value)}`);
+  mount(whole ? value : path.dirname(value));
+  args.push(name, path.isAbsolute(value) ? value : path.resolve(value));
 }
 if (!hasAssets) args.push('--assets', mount(path.join(here, 'assets')));
 
