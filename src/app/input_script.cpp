@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <limits>
 #include <sstream>
 #include <string_view>
 
 #include "platform/core/fail.h"
+#include "platform/core/json_parse.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/device/input.h"
@@ -126,7 +127,8 @@ class LineReader {
   double Number(const char* key) const {
     if (!j_.contains(key)) Reject(std::string("missing '") + key + "'");
     const Json& v = j_[key];
-    if (!v.is_number() || !std::isfinite(v.get<double>()))
+    // Positions and times are floats further on: beyond float range is no number for them.
+    if (!v.is_number() || !(std::abs(v.get<double>()) <= std::numeric_limits<float>::max()))
       Reject(std::string("'") + key + "' must be a number");
     return v.get<double>();
   }
@@ -169,10 +171,15 @@ std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::st
   for (int number = 1; std::getline(in, line); ++number) {
     const size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
-    const Json j = Json::parse(line, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded())
-      Platform::Fail(InputScriptError(Where(fileName, number) + "not a JSON object: " + line));
-    events.push_back(LineReader(j, sceneIndexOf, Where(fileName, number)).Read());
+    const std::string where = Where(fileName, number);
+    Platform::JsonParseError error;
+    const Json j = Platform::ParseJson(line, error);
+    if (error.syntax) Platform::Fail(InputScriptError(where + "not a JSON object: " + line));
+    // A number beyond double range, and the like.
+    if (error.failed) Platform::Fail(InputScriptError(where + error.what));
+    Platform::Catching<Json::exception>(
+        [&] { events.push_back(LineReader(j, sceneIndexOf, where).Read()); },
+        [&](const Json::exception& e) { Platform::Fail(InputScriptError(where + e.what())); });
     events.back().line = number;
   }
   return events;

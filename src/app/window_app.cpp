@@ -19,6 +19,7 @@
 #include "app/pause_requests.h"
 #include "app/ui_dump.h"
 #include "app/viewport_fit.h"
+#include "app/world_dump.h"
 #include "content/meshes.h"
 #include "content/sound_synth.h"
 #include "platform/backend/backend.h"
@@ -245,6 +246,8 @@ int RunWindow(const Options& options) {
   }
   if (!options.dumpUi.empty() && engine.Current())
     WriteUiDump(*engine.Current(), engine.CurrentIndex(), options.dumpUi);
+  if (!options.dumpWorld.empty() && engine.Current())
+    WriteWorldDump(*engine.Current(), Platform::Time::FrameCount(), options.dumpWorld);
   return 0;
 }
 

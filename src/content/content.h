@@ -1,4 +1,5 @@
-// The game's made-in-code assets that scene files name: sound clips, music and UI sprites.
+// The game's made-in-code assets that scene files name: sound clips, music, UI sprites, and
+// the names of its meshes and materials.
 // Register them before the first scene loads.
 #pragma once
 

@@ -82,12 +82,12 @@ GameManager::GameManager(const GameManager& other)
 GameManager::~GameManager() = default;
 
 void GameManager::Describe(Platform::FieldList<GameManager>& f) {
-  f.Field("worldcam", &GameManager::worldcam)
-      .Field("anchorTF", &GameManager::anchorTF)
-      .Field("userGroupTF", &GameManager::userGroupTF)
+  f.Required("worldcam", &GameManager::worldcam)
+      .Required("anchorTF", &GameManager::anchorTF)
+      .Required("userGroupTF", &GameManager::userGroupTF)
       .Field("input", &GameManager::input)
-      .Field("view", &GameManager::view)
-      .Field("startWall", &GameManager::startWall);
+      .Required("view", &GameManager::view)
+      .Required("startWall", &GameManager::startWall);
 }
 
 void GameManager::Awake() {
@@ -142,8 +142,12 @@ void GameManager::Update() {
   UpdateStaticBoxes(dt);
   UpdateMovingBoxes(dt);
   UpdateLandingMines(dt);
-  view->ShowDistance(userGroup->MoveDist());
-  view->ShowZbKill(mainGroup->TotalKill());
+  // Once decided, the HUD keeps the figures of the decision: the run ticks on until it freezes,
+  // and the popup shows the decided ones.
+  if (!hasDone) {
+    view->ShowDistance(userGroup->MoveDist());
+    view->ShowZbKill(mainGroup->TotalKill());
+  }
   DecideResult();
 }
 

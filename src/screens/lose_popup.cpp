@@ -4,17 +4,10 @@
 #include <string>
 
 #include "foundation/saturating.h"
-#include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {
-
-void LosePopup::Awake() {
-  RequireRef(homeBtn, "LosePopup", "homeBtn");
-  RequireRef(replayBtn, "LosePopup", "replayBtn");
-  RequireRef(goldTxt, "LosePopup", "goldTxt");
-}
 
 void LosePopup::Start() {
   homeBtn->AddListener(&Utils::ToHomeScene);
@@ -33,9 +26,9 @@ int LosePopup::GetReward(int kill) {
 }
 
 void LosePopup::Describe(Platform::FieldList<LosePopup>& f) {
-  f.Field("homeBtn", &LosePopup::homeBtn)
-      .Field("replayBtn", &LosePopup::replayBtn)
-      .Field("goldTxt", &LosePopup::goldTxt);
+  f.Required("homeBtn", &LosePopup::homeBtn)
+      .Required("replayBtn", &LosePopup::replayBtn)
+      .Required("goldTxt", &LosePopup::goldTxt);
 }
 
 }  // namespace Ostrel::Kv

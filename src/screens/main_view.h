@@ -20,6 +20,7 @@
 
 namespace Ostrel::Kv {
 
+class BossGauge;
 class LosePopup;
 class SettingPopup;
 class StatBuff;
@@ -36,8 +37,6 @@ class MainView : public Platform::Behaviour {
   // A clone shares the scene references; its icons and hooks are its own.
   MainView(const MainView& other);
 
-  // Throws std::logic_error when a scene reference is missing, before anyone calls in.
-  void Awake() override;
   // Set-up before the first frame tick: settings hook, buff icons, loading panel and tip, item
   // buttons without cooldown.
   void Start() override;
@@ -89,6 +88,8 @@ class MainView : public Platform::Behaviour {
   WinPopup* winPopup = nullptr;
   LosePopup* losePopup = nullptr;
   SettingPopup* settingPopup = nullptr;
+  // Optional: shown with the kill count, so it holds still from the decision on with the rest.
+  BossGauge* bossGauge = nullptr;
 
   std::vector<BuffUI> statBuffs;
 

@@ -1,25 +1,15 @@
 #include "screens/win_popup.h"
 
+#include <cmath>
 #include <string>
 
 #include "foundation/saturating.h"
+#include "platform/core/tween.h"
 #include "run/game_manager.h"
-#include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {
-
-void WinPopup::Awake() {
-  RequireRef(homeBtn, "WinPopup", "homeBtn");
-  RequireRef(claimBtn, "WinPopup", "claimBtn");
-  RequireRef(adsBtn, "WinPopup", "adsBtn");
-  RequireRef(goldTxt, "WinPopup", "goldTxt");
-  RequireRef(normalPanel, "WinPopup", "normalPanel");
-  RequireRef(endlessPanel, "WinPopup", "endlessPanel");
-  RequireRef(curDistTxt, "WinPopup", "curDistTxt");
-  RequireRef(maxDistTxt, "WinPopup", "maxDistTxt");
-}
 
 void WinPopup::Start() {
   homeBtn->AddListener([this] { ToHome(); });
@@ -50,8 +40,14 @@ void WinPopup::ClaimNormal() {
 }
 
 void WinPopup::ClaimX3() {
-  UserData::SetGold(SaturatingAdd(UserData::Gold(), 3 * GetReward()));
+  const int single = GetReward();
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), 3 * single));
   ShowHomeBtn();
+  // The label counts up from the single reward to what was paid; the payment itself is done.
+  Platform::Tweens::Value(static_cast<float>(single), static_cast<float>(3 * single), kCountUpTime,
+                          [this](float v) { goldTxt->SetText(std::to_string(std::lrint(v))); })
+      .SetEase(Platform::Ease::Linear)
+      .SetTarget(goldTxt);
 }
 
 void WinPopup::ShowHomeBtn() {
@@ -74,14 +70,14 @@ void WinPopup::ToHome() {
 }
 
 void WinPopup::Describe(Platform::FieldList<WinPopup>& f) {
-  f.Field("homeBtn", &WinPopup::homeBtn)
-      .Field("claimBtn", &WinPopup::claimBtn)
-      .Field("adsBtn", &WinPopup::adsBtn)
-      .Field("goldTxt", &WinPopup::goldTxt)
-      .Field("normalPanel", &WinPopup::normalPanel)
-      .Field("endlessPanel", &WinPopup::endlessPanel)
-      .Field("curDistTxt", &WinPopup::curDistTxt)
-      .Field("maxDistTxt", &WinPopup::maxDistTxt);
+  f.Required("homeBtn", &WinPopup::homeBtn)
+      .Required("claimBtn", &WinPopup::claimBtn)
+      .Required("adsBtn", &WinPopup::adsBtn)
+      .Required("goldTxt", &WinPopup::goldTxt)
+      .Required("normalPanel", &WinPopup::normalPanel)
+      .Required("endlessPanel", &WinPopup::endlessPanel)
+      .Required("curDistTxt", &WinPopup::curDistTxt)
+      .Required("maxDistTxt", &WinPopup::maxDistTxt);
 }
 
 }  // namespace Ostrel::Kv

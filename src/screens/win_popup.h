@@ -13,7 +13,9 @@ namespace Ostrel::Kv {
 
 class WinPopup : public Platform::Behaviour {
  public:
-  void Awake() override;
+  // Seconds the gold label takes to count up to the tripled reward.
+  static constexpr float kCountUpTime = 0.8f;
+
   void Start() override;
 
   void Show(int dist, int kill);

@@ -3,6 +3,7 @@
 // print at once what main would print and exit with its code.
 //
 //   if (index < 0) Fail(std::out_of_range("no scene with index " + std::to_string(index)));
+//   Catching<Json::exception>([&] { Read(); }, [&](const Json::exception& e) { Tell(e); });
 //   int main() { return RunReportingErrors([] { return Play(); }); }
 #pragma once
 
@@ -25,6 +26,22 @@ template <class Error>
   throw std::forward<Error>(error);
 #else
   ExitWithError(error.what());
+#endif
+}
+
+// Runs body and hands an error of type Caught it throws to handler. Without exceptions Fail has
+// already reported it and ended the program, so body simply runs.
+template <class Caught, class Body, class Handler>
+void Catching(Body&& body, Handler&& handler) {
+#if defined(__cpp_exceptions)
+  try {
+    body();
+  } catch (const Caught& e) {
+    handler(e);
+  }
+#else
+  body();
+  (void)handler;
 #endif
 }
 

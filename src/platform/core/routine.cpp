@@ -1,9 +1,10 @@
 #include "platform/core/routine.h"
 
 #include <array>
-#include <exception>
 #include <new>
 #include <vector>
+
+#include "platform/core/fail.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -52,19 +53,10 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     return;
   }
   std::vector<void*>& free = FreeFrames()[c];
-#if defined(__cpp_exceptions)
-  try {
-    free.push_back(frame);
-  } catch (...) {
-    ::operator delete(frame);  // no room to keep it: give it back
-  }
-#else
-  free.push_back(frame);  // without exceptions a failed allocation ends the program
-#endif
-}
-
-void Routine::promise_type::unhandled_exception() {
-  std::terminate();
+  Catching<std::exception>([&] { free.push_back(frame); },
+                           [&](const std::exception&) {
+                             ::operator delete(frame);  // no room to keep it: give it back
+                           });
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

@@ -1,11 +1,10 @@
 #include "platform/core/scene_loader.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
-#include <type_traits>
 
 #include "platform/core/fail.h"
+#include "platform/core/json_parse.h"
 #include "platform/core/math.h"
 
 namespace Ostrel::Platform {
@@ -23,10 +22,17 @@ struct PendingFields {
 const char* const kNodeKeys[] = {"name",  "active",     "position", "rotation",
                                  "scale", "components", "children"};
 
-void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& parentPath,
+// The builder recurses, and so do the node tree's own walks; the real scenes nest 5 deep.
+constexpr int kMaxNodeDepth = 64;
+
+void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& parentPath, int depth,
                FieldReader& r, std::vector<PendingFields>& pending) {
   r.nodePath = parentPath.empty() ? "<root>" : parentPath;
   r.field.clear();
+  if (depth > kMaxNodeDepth) {
+    r.field = "children";
+    r.Fail("nodes nest more than " + std::to_string(kMaxNodeDepth) + " levels deep");
+  }
   if (!j.is_object()) r.Fail("a node must be an object");
   if (!j.contains("name") || !j["name"].is_string()) r.Fail("a node needs a \"name\" string");
   const std::string name = j["name"].get<std::string>();
@@ -97,7 +103,7 @@ void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& par
       r.field = "children";
       r.Fail("expected an array of nodes");
     }
-    for (const Json& k : kids) BuildNode(scene, k, node, path, r, pending);
+    for (const Json& k : kids) BuildNode(scene, k, node, path, depth + 1, r, pending);
   }
 }
 
@@ -107,32 +113,15 @@ size_t LineOf(const std::string& text, size_t byte) {
   return line;
 }
 
-// Builds the document as Json::parse does, but keeps a syntax error's place and message instead
-// of throwing them, so builds without exceptions tell the same.
-struct SyntaxErrorKeeper : nlohmann::detail::json_sax_dom_parser<Json> {
-  explicit SyntaxErrorKeeper(Json& root) : json_sax_dom_parser(root, /*allow_exceptions=*/false) {}
-
-  // A number out of range is not a syntax error: it goes on to the caller as it is.
-  template <class Error>
-  bool parse_error(size_t byte, const std::string&, const Error& e) {
-    if constexpr (!std::is_same_v<Error, nlohmann::detail::parse_error>) Fail(e);
-    errorByte = byte;
-    error = e.what();
-    return false;
-  }
-
-  size_t errorByte = 0;
-  std::string error;
-};
-
 }  // namespace
 
 std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string& fileName) {
-  Json root;
-  SyntaxErrorKeeper parser(root);
-  if (!Json::sax_parse(text, &parser))
+  JsonParseError error;
+  Json root = ParseJson(text, error);
+  if (error.failed) {
     Fail(SceneError(fileName + ": syntax error at line " +
-                    std::to_string(LineOf(text, parser.errorByte)) + ": " + parser.error));
+                    std::to_string(LineOf(text, error.byte)) + ": " + error.what));
+  }
   auto scene = std::make_unique<Scene>(fileName);
   FieldReader reader(fileName, *scene);
   if (!root.is_object() || !root.contains("nodes") || !root["nodes"].is_array()) {
@@ -148,12 +137,17 @@ std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string&
 
   // Nodes and components first, so that fields can refer to any node of the file.
   std::vector<PendingFields> pending;
-  for (const Json& n : root["nodes"]) BuildNode(*scene, n, nullptr, "", reader, pending);
-  for (const PendingFields& p : pending) {
-    reader.nodePath = p.nodePath;
-    reader.field.clear();
-    ReadFields(p.component, p.type->fields, SceneValue(p.json), reader, "type");
-  }
+  Catching<Json::exception>(
+      [&] {
+        for (const Json& n : root["nodes"]) BuildNode(*scene, n, nullptr, "", 1, reader, pending);
+        for (const PendingFields& p : pending) {
+          reader.nodePath = p.nodePath;
+          reader.field.clear();
+          ReadFields(p.component, p.type->fields, SceneValue(p.json), reader, "type");
+        }
+      },
+      // A value the checks above let through; the reader knows where.
+      [&](const Json::exception& e) { reader.Fail(e.what()); });
   return scene;
 }
 

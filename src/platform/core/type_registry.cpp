@@ -34,6 +34,11 @@ void ReadFields(void* object, const std::vector<FieldInfo>& fields, const SceneV
     if (!info) r.Fail("unknown field");
     info->read(object, value, r);
   });
+  for (const FieldInfo& f : fields)
+    if (f.isUnset && f.isUnset(object)) {
+      r.field = outer.empty() ? f.name : outer + "." + f.name;
+      r.Fail("a required reference is not set");
+    }
   r.field = outer;
 }
 
@@ -75,10 +80,7 @@ template <int N>
 void ReadFloats(float* out, const SceneValue& j, FieldReader& r) {
   if (!j.IsArray() || j.Size() != N)
     r.Fail("expected an array of " + std::to_string(N) + " numbers");
-  for (int i = 0; i < N; ++i) {
-    if (!j[i].IsNumber()) r.Fail("expected an array of " + std::to_string(N) + " numbers");
-    out[i] = static_cast<float>(j[i].Number());
-  }
+  for (int i = 0; i < N; ++i) FieldCodec<float>::Read(out[i], j[i], r);
 }
 }  // namespace
 
@@ -111,10 +113,7 @@ void FieldCodec<Color>::Read(Color& out, const SceneValue& j, FieldReader& r) {
   if (!j.IsArray() || (j.Size() != 3 && j.Size() != 4))
     r.Fail("expected a colour [r, g, b] or [r, g, b, a]");
   float ch[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < j.Size(); ++i) {
-    if (!j[i].IsNumber()) r.Fail("colour channels must be numbers");
-    ch[i] = static_cast<float>(j[i].Number());
-  }
+  for (size_t i = 0; i < j.Size(); ++i) FieldCodec<float>::Read(ch[i], j[i], r);
   out = {ch[0], ch[1], ch[2], ch[3]};
 }
 
@@ -125,15 +124,9 @@ void FieldCodec<AnimationCurve>::Read(AnimationCurve& out, const SceneValue& j, 
     const SceneValue k = j[i];
     if (!k.IsArray() || (k.Size() != 2 && k.Size() != 4))
       r.Fail("a curve key is [time, value] or [time, value, inTangent, outTangent]");
-    for (size_t x = 0; x < k.Size(); ++x)
-      if (!k[x].IsNumber()) r.Fail("curve key values must be numbers");
-    const auto at = [&k](size_t x) { return static_cast<float>(k[x].Number()); };
-    CurveKey key{at(0), at(1), 0.0f, 0.0f};
-    if (k.Size() == 4) {
-      key.inTangent = at(2);
-      key.outTangent = at(3);
-    }
-    keys.push_back(key);
+    float v[4] = {0, 0, 0, 0};
+    for (size_t x = 0; x < k.Size(); ++x) FieldCodec<float>::Read(v[x], k[x], r);
+    keys.push_back({v[0], v[1], v[2], v[3]});
   }
   out = AnimationCurve(std::move(keys));
 }

@@ -7,10 +7,15 @@
 //     static void Describe(FieldList<Spinner>& f) { f.Field("speed", &Spinner::speed).Field("target", &Spinner::target); }
 //   };
 //   TypeRegistry::Global().Add<Spinner>("Spinner");
+// A reference the script dereferences unchecked is declared with Required(): the scene then
+// fails to load while it is unset, instead of the script tripping over it mid-run. A count that
+// sizes something (a pool, a burst) is declared with Count() and a sane maximum.
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +23,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -72,6 +78,7 @@ struct FieldInfo {
   std::string name;
   std::function<void(void*, const SceneValue&, FieldReader&)> read;
   std::function<void(void*, const CloneMap&)> remap;  // empty when the field holds no reference
+  std::function<bool(const void*)> isUnset;           // set only for required references
 };
 
 template <class M>
@@ -103,6 +110,42 @@ class FieldList {
     return *this;
   }
 
+  // A field read by another codec than its type's own (a name checked against a list).
+  template <class Codec, class M, class C>
+  FieldList& FieldAs(std::string name, M C::*member) {
+    Field(std::move(name), member);
+    out_.back().read = [member](void* obj, const SceneValue& j, FieldReader& r) {
+      Codec::Read(static_cast<T*>(obj)->*member, j, r);
+    };
+    return *this;
+  }
+
+  // A reference that must be set in the scene file.
+  template <class M, class C>
+    requires std::is_pointer_v<M>
+  FieldList& Required(std::string name, M C::*member) {
+    Field(std::move(name), member);
+    out_.back().isUnset = [member](const void* obj) {
+      return static_cast<const T*>(obj)->*member == nullptr;
+    };
+    return *this;
+  }
+
+  // A whole number from 0 to max.
+  template <class M, class C>
+    requires std::is_integral_v<M>
+  FieldList& Count(std::string name, M C::*member, M max) {
+    Field(std::move(name), member);
+    out_.back().read = [member, max](void* obj, const SceneValue& j, FieldReader& r) {
+      M n{};
+      FieldCodec<M>::Read(n, j, r);
+      if (std::cmp_less(n, 0) || n > max)
+        r.Fail("must be a count from 0 to " + std::to_string(max));
+      static_cast<T*>(obj)->*member = n;
+    };
+    return *this;
+  }
+
  private:
   std::vector<FieldInfo>& out_;
 };
@@ -110,7 +153,8 @@ class FieldList {
 template <class T>
 concept Describable = requires(FieldList<T>& f) { T::Describe(f); };
 
-// Reads a JSON object into the fields; a key that names no field is an error.
+// Reads a JSON object into the fields; a key that names no field is an error, and so is a
+// required reference left unset.
 void ReadFields(void* object, const std::vector<FieldInfo>& fields, const SceneValue& j,
                 FieldReader& r,
                 std::string_view skipKey = {});
@@ -163,10 +207,14 @@ struct FieldCodec<M> {
       out = j.Bool();
     } else if constexpr (std::is_integral_v<M>) {
       if (!j.IsInteger()) r.Fail("expected an integer");
+      if (!std::in_range<M>(j.Integer())) r.Fail("integer out of range");
       out = static_cast<M>(j.Integer());
     } else {
       if (!j.IsNumber()) r.Fail("expected a number");
-      out = static_cast<M>(j.Number());
+      const double d = j.Number();
+      if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<M>::max())))
+        r.Fail("number out of range");
+      out = static_cast<M>(d);
     }
   }
 };
@@ -175,8 +223,9 @@ template <class M>
   requires std::is_enum_v<M>
 struct FieldCodec<M> {
   static void Read(M& out, const SceneValue& j, FieldReader& r) {
-    if (!j.IsInteger()) r.Fail("expected an integer");
-    out = static_cast<M>(static_cast<std::underlying_type_t<M>>(j.Integer()));
+    std::underlying_type_t<M> n{};
+    FieldCodec<std::underlying_type_t<M>>::Read(n, j, r);
+    out = static_cast<M>(n);
   }
 };
 

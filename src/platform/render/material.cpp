@@ -28,9 +28,11 @@ void FieldCodec<Material*>::Read(Material*& out, const SceneValue& j, FieldReade
     out = nullptr;
     return;
   }
-  if (!j.IsString() || j.String().empty())
-    r.Fail("expected a material name or null");
-  out = Materials::Get(j.String());
+  if (!j.IsString()) r.Fail("expected a material name or null");
+  const std::string& name = j.String();
+  out = Materials::Find(name);
+  if (!out)
+    r.Fail("no material named '" + name + "'; materials must be made before the scene loads");
 }
 
 }  // namespace Ostrel::Platform
