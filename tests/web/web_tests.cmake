@@ -1,0 +1,14 @@
+# The WASI build against the native one (scripts/web builds it and passes its folder as
+# REARGUARD_WEB_BUILD): whole seeded autopilot runs of both modes must print the same report line.
+find_program(REARGUARD_NODE node REQUIRED)
+foreach(mode normal endless)
+  foreach(seed 1 2 3)
+    add_test(NAME web.wasi_same_run_${mode}_${seed}
+             COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:rearguard> -DNODE=${REARGUARD_NODE}
+                     -DRUNNER=${REARGUARD_WEB_BUILD}/run-wasi.mjs
+                     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/tmp/wasi_same_run_${mode}_${seed}
+                     -P ${CMAKE_CURRENT_LIST_DIR}/wasi_same_run.cmake
+                     -- --headless --scene game --mode ${mode} --autopilot --seed ${seed})
+    set_tests_properties(web.wasi_same_run_${mode}_${seed} PROPERTIES TIMEOUT 1200)
+  endforeach()
+endforeach()
