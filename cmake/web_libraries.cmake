@@ -17,7 +17,7 @@ link_libraries(wasi-emulated-signal wasi-emulated-getpid wasi-emulated-process-c
 
 set(header_dir ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${header_dir})
-foreach(lib glm nlohmann CLI tweeny)
+foreach(lib glm nlohmann CLI tweeny GLES3 KHR)
   file(CREATE_LINK /usr/include/${lib} ${header_dir}/${lib} SYMBOLIC)
 endforeach()
 add_library(kv_headers INTERFACE)

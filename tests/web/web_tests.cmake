@@ -12,3 +12,16 @@ foreach(mode normal endless)
     set_tests_properties(web.wasi_same_run_${mode}_${seed} PROPERTIES TIMEOUT 1200)
   endforeach()
 endforeach()
+
+# The page in Debian's chromium emulating a phone (tests/web/browser/phone_test.mjs), when
+# scripts/test-web has built the page and installed playwright-core. Labelled browser, so a
+# test run can leave it out (ctest -LE browser); its screenshots go to browser-shots/.
+set(REARGUARD_BROWSER_MODULES "" CACHE PATH "node_modules holding playwright-core (scripts/test-web)")
+if(EXISTS "${REARGUARD_WEB_BUILD}/page/index.html" AND
+   IS_DIRECTORY "${REARGUARD_BROWSER_MODULES}/playwright-core")
+  add_test(NAME web.browser_phone
+           COMMAND ${REARGUARD_NODE} ${CMAKE_CURRENT_LIST_DIR}/browser/phone_test.mjs
+                   ${REARGUARD_WEB_BUILD}/page ${CMAKE_BINARY_DIR}/browser-shots
+                   ${REARGUARD_BROWSER_MODULES})
+  set_tests_properties(web.browser_phone PROPERTIES LABELS browser TIMEOUT 900 RUN_SERIAL TRUE)
+endif()
