@@ -9,11 +9,13 @@ add_custom_target(rearguard_web ALL
   DEPENDS rearguard)
 
 # The browser build: a reactor whose frames the page calls (src/app/web), GL imported from the
-# page by the names in gl_imports.txt; any other missing symbol is still a link error.
+# page by the names in gl_imports.txt; any other missing symbol is still a link error. Debug
+# sections (the C libraries bring theirs) stay out of the download; function names stay in for
+# the browser's stack traces.
 add_executable(rearguard_browser src/app/web/web_main.cpp)
 target_link_libraries(rearguard_browser PRIVATE kv_app kv_backend_web)
 set_target_properties(rearguard_browser PROPERTIES SUFFIX .wasm)
-target_link_options(rearguard_browser PRIVATE -mexec-model=reactor
+target_link_options(rearguard_browser PRIVATE -mexec-model=reactor -Wl,--strip-debug
   -Wl,--allow-undefined-file=${CMAKE_SOURCE_DIR}/web/backend/gl_imports.txt)
 set_property(TARGET rearguard_browser APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_SOURCE_DIR}/web/backend/gl_imports.txt)

@@ -20,10 +20,9 @@ export function connectEvents(canvas, exports, { onFirstInput, toggleFullscreen 
     } else {
       exports.rearguard_web_touch(kind, e.pointerId, x / r.width, y / r.height);
     }
-    if (kind === POINTER.down) {
-      canvas.setPointerCapture(e.pointerId);
-      first();
-    }
+    if (kind === POINTER.down) canvas.setPointerCapture(e.pointerId);
+    // A touch lets the page start sound only once it is lifted, a mouse once it is pressed.
+    if (kind === POINTER.down || kind === POINTER.up) first();
     e.preventDefault();
   };
   canvas.addEventListener("pointerdown", pointer(POINTER.down));

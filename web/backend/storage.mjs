@@ -4,6 +4,7 @@
 // it was after some whole frame, never half a write.
 
 const KEY = "rearguard/data";
+const SET_ASIDE = "rearguard/data.unreadable";
 
 const toBase64 = (bytes) => {
   let s = "";
@@ -14,13 +15,17 @@ const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0))
 
 export function loadDataFolder(wasi) {
   wasi.lookup("/data", true);
-  let saved = null;
+  const text = localStorage.getItem(KEY);
+  let files = {};
   try {
-    saved = JSON.parse(localStorage.getItem(KEY) || "null");
+    files = Object.fromEntries(Object.entries(JSON.parse(text || "{}")).map(([n, t]) => [n, fromBase64(t)]));
   } catch (e) {
-    console.warn("rearguard: the saved data folder is unreadable; starting from defaults", e);
+    // Kept under another key, as the desktop sets a corrupt store aside, and never overwritten.
+    console.warn(`rearguard: the saved data is unreadable (${e.message}); it is kept as ${SET_ASIDE} and the game starts from defaults`);
+    localStorage.setItem(SET_ASIDE, text);
+    files = {};
   }
-  for (const [name, text] of Object.entries(saved || {})) wasi.writeFile(`/data/${name}`, fromBase64(text));
+  for (const [name, bytes] of Object.entries(files)) wasi.writeFile(`/data/${name}`, bytes);
   wasi.changed = false;
 }
 

@@ -127,7 +127,7 @@ export class Wasi {
       touch(entry.path);
       return total;
     };
-    const console = (fd, iovs, count) => {
+    const toConsole = (fd, iovs, count) => {
       let total = 0;
       for (const [buf, len] of iovecs(iovs, count)) {
         this.lines[fd] += text(buf, len);
@@ -243,7 +243,7 @@ export class Wasi {
       },
       fd_write: (fd, iovs, count, nwritten) => {
         if (fd === 1 || fd === 2) {
-          view().setUint32(nwritten, console(fd, iovs, count), true);
+          view().setUint32(nwritten, toConsole(fd, iovs, count), true);
           return E.SUCCESS;
         }
         const entry = fdOf(fd);

@@ -1,7 +1,8 @@
 // The page in Debian's chromium as a phone would show it (390x844 CSS pixels, DPR 3, touch):
 // home screen, a tap on Endless, a touch drag that steers, a run that draws the horde and the
 // squad, the end of the run with the triple claim, home, and a reload that must find the claimed
-// gold and the best distance again. Screenshots go to OUT for a person to look at.
+// gold and the best distance again; then an unreadable save, and a run paused by focus loss.
+// Last, a landscape window's letterbox and the frame times of a run. Screenshots go to OUT_DIR for a person to look at.
 //   node phone_test.mjs PAGE_DIR OUT_DIR NODE_MODULES_DIR
 import { spawn } from "node:child_process";
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
@@ -75,6 +76,40 @@ async function frameTimes() {
   }
 }
 
+// A landscape desktop window shows the portrait picture between black bars.
+async function letterbox() {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.rearguard.started, null, { timeout: 120000 });
+    await page.waitForTimeout(3000);
+    const png = decodePng(await page.screenshot({ path: path.join(outDir, "desktop.png") }));
+    const black = (r, g, b) => r + g + b < 16;
+    const bars = Math.min(share(png, { top: 0, bottom: 1, left: 0, right: 0.3 }, black),
+                          share(png, { top: 0, bottom: 1, left: 0.7, right: 1 }, black));
+    const middle = share(png, { top: 0, bottom: 1, left: 0.4, right: 0.6 }, black);
+    check(bars > 0.99 && middle < 0.2,
+          `a 1280x720 window letterboxes the portrait picture (bars ${(100 * bars).toFixed(1)}% black, middle ${(100 * middle).toFixed(1)}%)`);
+  } finally {
+    await context.close();
+  }
+}
+
+// The share of pixels of a screenshot, in a box given in fractions of the screen, that pass a
+// colour test.
+function share(png, box, test) {
+  let hits = 0;
+  let n = 0;
+  for (let y = Math.floor(box.top * png.height); y < Math.floor(box.bottom * png.height); y += 2)
+    for (let x = Math.floor(box.left * png.width); x < Math.floor(box.right * png.width); x += 2) {
+      const i = 4 * (y * png.width + x);
+      if (test(png.rgba[i], png.rgba[i + 1], png.rgba[i + 2])) hits++;
+      n++;
+    }
+  return hits / n;
+}
+
 const { server, url } = await startServer();
 // Software WebGL (SwiftShader) where there is no GPU.
 const launch = () => chromium.launch({
@@ -130,19 +165,6 @@ try {
     await finger("touchEnd", []);
   };
   const text = (ui, p) => nodeOf(ui, p)?.text;
-  // The share of pixels of a screenshot, in a box given in fractions of the screen, that pass a
-  // colour test.
-  const share = (png, box, test) => {
-    let hits = 0;
-    let n = 0;
-    for (let y = Math.floor(box.top * png.height); y < Math.floor(box.bottom * png.height); y += 2)
-      for (let x = Math.floor(box.left * png.width); x < Math.floor(box.right * png.width); x += 2) {
-        const i = 4 * (y * png.width + x);
-        if (test(png.rgba[i], png.rgba[i + 1], png.rgba[i + 2])) hits++;
-        n++;
-      }
-    return hits / n;
-  };
   const zombieGreen = (r, g, b) => g > r + 30 && g > b + 30;
   const soldierBlue = (r, g, b) => b > r + 50 && b > g + 20;
   const roadGrey = (r, g, b) => Math.abs(r - g) < 14 && b >= g - 4 && b - r < 24 && r > 40 && r < 130;
@@ -226,6 +248,14 @@ try {
   check(text(ui, "Canvas/Home/Gold/Value") === gold, `gold survives the reload: ${text(ui, "Canvas/Home/Gold/Value")}`);
   check(text(ui, "Canvas/Home/Distance") === best, `the best distance survives the reload: ${text(ui, "Canvas/Home/Distance")}`);
 
+  // A save the page cannot read is set aside, never overwritten, and the game starts afresh.
+  await page.evaluate(() => localStorage.setItem("rearguard/data", "{not json"));
+  await page.reload();
+  ui = await waitUi("home screen after a broken save", visible("Canvas/Home/EndlessButton"), 120);
+  const aside = await page.evaluate(() => localStorage.getItem("rearguard/data.unreadable"));
+  check(text(ui, "Canvas/Home/Gold/Value") === "0" && aside === "{not json",
+        `an unreadable save starts from defaults and is kept aside (gold ${text(ui, "Canvas/Home/Gold/Value")}, kept ${JSON.stringify(aside)})`);
+
   // Hiding the page pauses a run behind its settings popup, as focus loss does in the window.
   ui = await waitUi("endless button", visible("Canvas/Home/EndlessButton"), 5);
   await tap(ui, "Canvas/Home/EndlessButton");
@@ -236,7 +266,8 @@ try {
   check(ui.timeScale === 0, `losing focus pauses the run (time scale ${ui.timeScale})`);
 
   writeFileSync(path.join(outDir, "console.txt"), output.join("\n") + "\n");
-  await context.close();  // its page would draw alongside the measured one
+  await context.close();  // its page would draw alongside the ones below
+  await letterbox();
   await frameTimes();
   exitCode = failures.length ? 1 : 0;
 } catch (e) {
