@@ -56,6 +56,20 @@ async function start() {
     fetch("rearguard.wasm").then((r) => r.arrayBuffer()),
     fetch("rearguard.data").then((r) => r.arrayBuffer()),
   ]);
+  // One page plays per browser profile, as one process per data folder on the desktop: two
+  // would each save over the other's progress. The lock is held until the page goes.
+  const alone = await new Promise((resolve) => {
+    if (!navigator.locks) return resolve(true);
+    navigator.locks.request("rearguard/data", { ifAvailable: true }, (lock) => {
+      resolve(lock !== null);
+      return lock && new Promise(() => {});
+    });
+  });
+  if (!alone) {
+    status.textContent = "Rearguard is already open in another tab or window of this browser.";
+    hook.ended = 1;
+    return;
+  }
   const wasi = new Wasi(["--assets", "/assets", ...args], print);
   unpack(wasi, pack);
   wasi.lookup("/tmp", true);

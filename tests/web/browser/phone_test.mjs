@@ -248,6 +248,14 @@ try {
   check(text(ui, "Canvas/Home/Gold/Value") === gold, `gold survives the reload: ${text(ui, "Canvas/Home/Gold/Value")}`);
   check(text(ui, "Canvas/Home/Distance") === best, `the best distance survives the reload: ${text(ui, "Canvas/Home/Distance")}`);
 
+  // A second tab would save over the first one's progress: it does not start.
+  const second = await context.newPage();
+  await second.goto(url);
+  await second.waitForFunction(() => window.rearguard.ended !== null, null, { timeout: 60000 });
+  const refusal = await second.evaluate(() => document.getElementById("status").textContent);
+  check(/already open/.test(refusal), `a second tab does not play: "${refusal}"`);
+  await second.close();
+
   // A save the page cannot read is set aside, never overwritten, and the game starts afresh.
   await page.evaluate(() => localStorage.setItem("rearguard/data", "{not json"));
   await page.reload();
