@@ -80,7 +80,7 @@ async function start() {
   let gl = null;
   const page = {
     canvas_open: () => {
-      gl = canvas.getContext("webgl2", { alpha: false, antialias: true, depth: true, stencil: false });
+      gl = canvas.getContext("webgl2", { alpha: false, antialias: false, depth: true, stencil: false });
       if (gl) Object.assign(glCalls, glImports(gl, memory));
       return gl ? 1 : 0;
     },

@@ -51,9 +51,10 @@ function findChromium() {
   throw new Error("no chromium on PATH (set CHROMIUM to its path)");
 }
 
-// Frame times of an autopilot run left to itself, in a fresh phone context of its own.
-async function frameTimes() {
-  const context = await phone(browser);
+// Frame times of an autopilot run left to itself, in a fresh phone context of its own at that
+// device pixel ratio.
+async function frameTimes(deviceScaleFactor) {
+  const context = await browser.newContext({ viewport: PHONE, deviceScaleFactor, isMobile: true, hasTouch: true });
   try {
     const page = await context.newPage();
     await page.goto(`${url}?args=--scene%20game%20--mode%20endless%20--autopilot`);
@@ -68,7 +69,7 @@ async function frameTimes() {
     const sorted = ms.slice().sort((a, b) => a - b);
     const q = (f) => sorted[Math.min(sorted.length - 1, Math.floor(f * sorted.length))].toFixed(1);
     const fps = (1000 * (frames1 - frames0)) / (t1 - t0);
-    console.log("autopilot Endless run at the default horde, software GL (SwiftShader), after 5 s:");
+    console.log(`autopilot Endless run at the default horde, 390x844 at DPR ${deviceScaleFactor}, software GL (SwiftShader), after 5 s:`);
     console.log(`  ${frames1 - frames0} frames in ${((t1 - t0) / 1000).toFixed(1)} s: ${fps.toFixed(1)} fps`);
     console.log(`  engine frame (performance.now around it): median ${q(0.5)} ms, p90 ${q(0.9)} ms, max ${q(1)} ms`);
   } finally {
@@ -118,13 +119,10 @@ const launch = () => chromium.launch({
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
          "--no-first-run", "--disable-quic", "--autoplay-policy=user-gesture-required"],
 });
-const phone = (browser) => browser.newContext({
-  viewport: PHONE, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-});
 const browser = await launch();
 let exitCode = 1;
 try {
-  const context = await phone(browser);
+  const context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   const page = await context.newPage();
   const output = [];
   page.on("console", (m) => output.push(`${m.type()}: ${m.text()}`));
@@ -184,7 +182,6 @@ try {
   ui = await waitUi("game scene", (u) => u.sceneIndex === 1, 60);
   await page.waitForTimeout(1500);
   let { world } = await dump();
-  const shot = decodePng(await page.screenshot({ path: path.join(outDir, "run.png") }));
   const drawn = world.drawn || {};
   console.log(`drawn: ${JSON.stringify(drawn)}`);
   check(world.live.zombiesInView > 0 && drawn.Zombie + (drawn.ZombieAttack || 0) > 0,
@@ -193,17 +190,34 @@ try {
         `the squad is drawn: ${world.squad.count} soldiers, ${drawn.Soldier} soldier instances`);
   check(drawn.Road > 0, `the road is drawn: ${drawn.Road} pieces`);
   // The picture as the player sees it: the horde up the road, the squad at its foot, the road
-  // down to the HUD at the bottom.
-  const horde = share(shot, { top: 0.15, bottom: 0.6, left: 0.1, right: 0.9 }, zombieGreen);
-  const squad = share(shot, { top: 0.6, bottom: 0.8, left: 0.3, right: 0.7 }, soldierBlue);
-  const road = share(shot, { top: 0.78, bottom: 0.84, left: 0.25, right: 0.75 }, roadGrey);
-  console.log(`screenshot ${shot.width}x${shot.height}: horde green ${(100 * horde).toFixed(2)}%, squad blue ${(100 * squad).toFixed(3)}%, road grey ${(100 * road).toFixed(1)}%`);
-  check(shot.width === 1170 && shot.height === 2532, "the screenshot has the phone's device pixels");
-  check(horde > 0.01, "the horde shows up the road");
-  check(squad > 0.0005, "the squad shows at the foot of the screen");
-  check(road > 0.6, "the road runs down to the bottom of the screen");
+  // down to the HUD at the bottom. A screenshot can catch the scene's opening transition, so a
+  // few are taken, a second apart, until one shows the run.
+  let seen = null;
+  for (let attempt = 1; attempt <= 5 && !seen?.ok; attempt++) {
+    if (attempt > 1) await page.waitForTimeout(1000);
+    const shot = decodePng(await page.screenshot({ path: path.join(outDir, "run.png") }));
+    const horde = share(shot, { top: 0.15, bottom: 0.6, left: 0.1, right: 0.9 }, zombieGreen);
+    const squad = share(shot, { top: 0.6, bottom: 0.8, left: 0.3, right: 0.7 }, soldierBlue);
+    const road = share(shot, { top: 0.78, bottom: 0.84, left: 0.25, right: 0.75 }, roadGrey);
+    const size = shot.width === 1170 && shot.height === 2532;
+    seen = { size, horde, squad, road, ok: size && horde > 0.01 && squad > 0.0005 && road > 0.6 };
+    console.log(`screenshot ${attempt} ${shot.width}x${shot.height}: horde green ${(100 * horde).toFixed(2)}%, squad blue ${(100 * squad).toFixed(3)}%, road grey ${(100 * road).toFixed(1)}%`);
+  }
+  check(seen.size, "the screenshot has the phone's device pixels");
+  check(seen.horde > 0.01, "the horde shows up the road");
+  check(seen.squad > 0.0005, "the squad shows at the foot of the screen");
+  check(seen.road > 0.6, "the road runs down to the bottom of the screen");
 
-  // Steer: one finger drags a little left, then right, across the lower half.
+  // Steer: one finger drags a little left, then right, across the lower half. Software GL draws
+  // a few frames a second, so the squad's answer is waited for.
+  const squadX = async (test) => {
+    const until = Date.now() + 10000;
+    for (;;) {
+      const x = (await dump()).world.squad.position[0];
+      if (test(x) || Date.now() > until) return x;
+      await page.waitForTimeout(200);
+    }
+  };
   const before = world.squad.position[0];
   const y = PHONE.height * 0.75;
   await finger("touchStart", [{ x: 195, y }]);
@@ -211,16 +225,12 @@ try {
     await finger("touchMove", [{ x: 195 - 6 * i, y }]);
     await page.waitForTimeout(40);
   }
-  await page.waitForTimeout(300);
-  ({ world } = await dump());
-  const left = world.squad.position[0];
+  const left = await squadX((x) => x < before - 0.5);
   for (let i = 1; i <= 12; i++) {
     await finger("touchMove", [{ x: 159 + 6 * i, y }]);
     await page.waitForTimeout(40);
   }
-  await page.waitForTimeout(300);
-  ({ world } = await dump());
-  const right = world.squad.position[0];
+  const right = await squadX((x) => x > left + 0.5);
   await finger("touchEnd", []);
   check(left < before && right > left,
         `the drag steers the squad: x ${before.toFixed(2)} -> ${left.toFixed(2)} -> ${right.toFixed(2)}`);
@@ -276,7 +286,8 @@ try {
   writeFileSync(path.join(outDir, "console.txt"), output.join("\n") + "\n");
   await context.close();  // its page would draw alongside the ones below
   await letterbox();
-  await frameTimes();
+  await frameTimes(3);
+  await frameTimes(1);
   exitCode = failures.length ? 1 : 0;
 } catch (e) {
   console.error(`FAIL ${e.stack || e}`);
