@@ -4,7 +4,7 @@
 // The canvas fills the page in device pixels (CSS size times devicePixelRatio); the game draws
 // its portrait picture inside with black bars, as in the desktop window.
 // window.rearguard is the page's hook for tests: the frame count, the engine frame's times (ms,
-// the last 600), output lines, and live UI/world dumps.
+// the last 600), output lines, the sound's state, and live UI/world dumps.
 import { WebAudio } from "./backend/audio.mjs";
 import { connectEvents } from "./backend/events.mjs";
 import { loadDataFolder, saveDataFolder } from "./backend/storage.mjs";
@@ -15,7 +15,7 @@ const FRAME_MS = 1000 / 60;
 const canvas = document.getElementById("game");
 const status = document.getElementById("status");
 const hook = (window.rearguard = {
-  started: false, ended: null, frames: 0, frameMs: [], output: [], dump: null,
+  started: false, ended: null, frames: 0, frameMs: [], output: [], audio: null, dump: null,
 });
 
 function unpack(wasi, pack) {
@@ -125,6 +125,8 @@ async function start() {
   hook.started = true;
   connectEvents(canvas, exports, { onFirstInput: () => audio.unlock(), toggleFullscreen });
   addEventListener("pagehide", () => saveDataFolder(wasi));
+  hook.audio = () => ({ state: audio.context?.state ?? "none", clips: audio.clips.size,
+                        playing: audio.slots.filter((v) => v?.playing).length });
   hook.dump = () => {
     exports.rearguard_web_dump();
     const read = (path) => {

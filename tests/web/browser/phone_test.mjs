@@ -117,7 +117,7 @@ const launch = () => chromium.launch({
   executablePath: findChromium(),
   args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--no-first-run", "--disable-quic", "--autoplay-policy=user-gesture-required"],
+         "--no-first-run", "--disable-quic"],
 });
 const browser = await launch();
 let exitCode = 1;
@@ -178,9 +178,21 @@ try {
   const homeGold = text(ui, "Canvas/Home/Gold/Value");
   check(homeGold === "0", `a fresh page starts with no gold (shows ${homeGold})`);
 
+  // The corner button makes the page fullscreen, and again leaves it.
+  await finger("touchStart", [{ x: PHONE.width - 28, y: PHONE.height - 28 }]);
+  await finger("touchEnd", []);
+  const full = await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 })
+    .then(() => true, () => false);
+  check(full, "the fullscreen button makes the page fullscreen");
+  if (full) await page.evaluate(() => document.exitFullscreen());
+
   await tap(ui, "Canvas/Home/EndlessButton");
   ui = await waitUi("game scene", (u) => u.sceneIndex === 1, 60);
   await page.waitForTimeout(1500);
+  const sound = await page.evaluate(() => window.rearguard.audio());
+  // Headless chromium lets any page play sound, so the lock before the first tap is not seen here.
+  check(sound.state === "running" && sound.clips > 0 && sound.playing > 0,
+        `the run sounds: context ${sound.state}, ${sound.clips} clips sent, ${sound.playing} playing`);
   let { world } = await dump();
   const drawn = world.drawn || {};
   console.log(`drawn: ${JSON.stringify(drawn)}`);
