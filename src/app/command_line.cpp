@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <ostream>
 
 #include "app/paths.h"
@@ -82,8 +83,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
           },
           "SECONDS"));
   app.add_flag("--bench", o.bench, "Measure a fixed headless Endless run and print one JSON line");
+  CLI::Option* benchFlag = app.get_option("--bench");
   app.add_option("--horde", o.horde, "The number of zombies in the horde (default: the game's)")
       ->check(CLI::Range(1, kMaxBenchHorde));
+  const std::map<std::string, BenchScenario> scenarios{{"played", BenchScenario::Played},
+                                                       {"stress", BenchScenario::Stress}};
+  CLI::Option* scenario =
+      app.add_option("--scenario", o.scenario, "--bench: the run as played, or held at full scale")
+          ->transform(CLI::CheckedTransformer(scenarios))
+          ->needs(benchFlag);
+  app.add_option("--squad", o.squad, "--scenario stress: soldiers held (default 30)")
+      ->check(CLI::Range(1, kMaxBenchSquad))
+      ->needs(scenario);
   app.add_option("--input-script", o.inputScript,
                  "Press the screen as the JSON lines of FILE say (taps, waits for screens)")
       ->check(CLI::ExistingFile);

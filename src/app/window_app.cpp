@@ -25,7 +25,6 @@
 #include "app/viewport_fit.h"
 #include "app/window_events.h"
 #include "content/meshes.h"
-#include "content/sound_synth.h"
 #include "platform/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -287,7 +286,6 @@ int RunWindow(const Options& options) {
   std::optional<InputScript> script;
   if (!options.inputScript.empty())
     script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
-  SoundSynth::Prepare();  // the sounds are made while the window and GL start
   GlWindow window(options.window);
   if (!window.IsOpen()) return 1;
   Session session(options);

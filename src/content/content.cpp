@@ -1,7 +1,6 @@
 #include "content/content.h"
 
 #include "content/icons.h"
-#include "content/sound_synth.h"
 
 namespace Ostrel::Kv {
 
@@ -9,7 +8,6 @@ void RegisterContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  SoundSynth::RegisterSounds();
   Icons::RegisterIcons();
 }
 

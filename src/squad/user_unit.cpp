@@ -6,6 +6,7 @@
 #include "combat/norm_gun.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
+#include "foundation/stress_knobs.h"
 #include "overlay/world_ui.h"
 #include "platform/math.h"
 #include "platform/renderer.h"
@@ -144,7 +145,8 @@ void UserUnit::SetLocalPos(const glm::vec3& value) {
 }
 
 void UserUnit::GetDamage(int value, const glm::vec3& dir) {
-  hp_ -= value;
+  // The stress benchmark's squad takes its hits without losing health.
+  if (StressKnobs::heldSquad == 0) hp_ -= value;
   WorldUI::AddHpLost(Pos() + kHpLostOffset, static_cast<float>(value), kHpLostColor,
                      kHpLostTextScale, false);
   if (hp_ > 0) {
