@@ -82,8 +82,14 @@ Session::Services::~Services() {
 Session::Session(const Options& options) : services_(options) {
   RegisterGameTypes();
   RegisterContent();
-  // Headless runs hear nothing: the lengths are all their silent backend needs.
-  LoadSounds(DefaultSoundsDir(options.assetsDir), !options.headless, std::cerr);
+  // Headless runs hear nothing: the lengths are all their silent backend needs. Once per
+  // process, unless a window run comes to need the samples.
+  static bool lengthsLoaded = false;
+  static bool samplesLoaded = false;
+  if (!samplesLoaded && (!options.headless || !lengthsLoaded)) {
+    LoadSounds(DefaultSoundsDir(options.assetsDir), !options.headless, std::cerr);
+    (options.headless ? lengthsLoaded : samplesLoaded) = true;
+  }
   SeedRandomness(options);
   engine_ = std::make_unique<Platform::Engine>(options.assetsDir, SceneFiles());
   Platform::Engine& engine = *engine_;

@@ -92,10 +92,6 @@ std::optional<Platform::AudioClip> ReadClip(const std::filesystem::path& file,
 }  // namespace
 
 void LoadSounds(const std::string& dir, bool withSamples, std::ostream& err) {
-  static bool lengthsLoaded = false;
-  static bool samplesLoaded = false;
-  if (samplesLoaded || (!withSamples && lengthsLoaded)) return;
-  (withSamples ? samplesLoaded : lengthsLoaded) = true;
   for (std::string_view clipName : SoundSynth::kClipNames) {
     const std::string name(clipName);
     const std::filesystem::path file = std::filesystem::path(dir) / (name + ".wav");

@@ -10,8 +10,8 @@
 
 namespace Ostrel::Kv::App {
 
-// dir: DefaultSoundsDir(); withSamples: false reads only the lengths. Loads once per process
-// and kind; a later call asking for samples after lengths loads the samples.
+// dir: DefaultSoundsDir(); withSamples: false reads only the lengths. Registers every clip of
+// SoundSynth::kClipNames, replacing what was registered under its name.
 void LoadSounds(const std::string& dir, bool withSamples, std::ostream& err);
 
 }  // namespace Ostrel::Kv::App

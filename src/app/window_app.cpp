@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/autopilot.h"
 #include "app/baked_body_loader.h"
@@ -25,6 +26,7 @@
 #include "app/viewport_fit.h"
 #include "app/window_events.h"
 #include "content/meshes.h"
+#include "render/skeletal_body.h"
 #include "platform/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -300,7 +302,14 @@ int RunWindow(const Options& options) {
   for (const auto& [name, mesh] : Meshes::Build()) renderer->AddMesh(name, mesh);
   InstallBodyAnimation(*renderer, DefaultBakedDir(options.assetsDir));
   renderer->LoadFont(FontFile(options.assetsDir));
-  engine.Hooks().render = [&renderer, &window](Platform::Scene& scene) {
+  double poseSeconds = 0.0;
+  std::vector<SkeletalBody*> liveBodies;
+  engine.Hooks().render = [&renderer, &window, &poseSeconds, &liveBodies](Platform::Scene& scene) {
+    // Live bodies are skinned here, only in frames that draw.
+    const Clock::time_point poseStart = Clock::now();
+    scene.FindObjectsOfType<SkeletalBody>(liveBodies);
+    for (SkeletalBody* body : liveBodies) body->Pose();
+    poseSeconds = SecondsBetween(poseStart, Clock::now());
     const GameViewport& v = window.Viewport();
     renderer->Render(scene, v.width, v.height, v.x, v.y);
     window.ClearBars();
@@ -334,7 +343,8 @@ int RunWindow(const Options& options) {
     if (stats) {
       const Platform::RenderStats& r = renderer->LastFrame();
       const Clock::time_point workDone = Clock::now();
-      stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone)},
+      stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone),
+                  poseSeconds + r.prepareSeconds},
                  SecondsBetween(start, workDone));
     }
     if (frame + 1 == options.frames && !options.screenshot.empty() &&

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/animation_clock.h"
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/material.h"
@@ -44,9 +45,15 @@ class Renderer : public Component {
   void GetPropertyBlock(MaterialPropertyBlock& out) const { out = overrides_; }
   const MaterialPropertyBlock& Overrides() const { return overrides_; }
 
+  // The baked animation's clock; while it runs, it rather than the "_DT" override says where
+  // the clip stands.
+  void SetClock(const AnimationClock& clock) { clock_ = clock; }
+  const AnimationClock& Clock() const { return clock_; }
+
   static void Describe(FieldList<Renderer>& f);
 
  private:
+  AnimationClock clock_;
   bool enabled_ = true;
   std::string mesh_;
   Material* material_ = nullptr;

@@ -12,6 +12,7 @@
 #include "horde/main_group.h"
 #include "horde/obstacle_wall.h"
 #include "platform/camera.h"
+#include "platform/animation_clock.h"
 #include "platform/node.h"
 #include "platform/routine.h"
 #include "platform/time.h"
@@ -135,6 +136,8 @@ void GameManager::Update() {
   if (!isReady) UpdateLoading();
   const int total = userGroup->Total();
   dt *= kSimulationSpeed;
+  // One clock for every baked animation of the run (platform/animation_clock.h).
+  Platform::AnimationTime::Advance(dt);
   mainGroup->Update(dt, total);
   userGroup->Update(dt);
   UpdateProjectiles(dt);

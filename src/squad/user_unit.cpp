@@ -84,6 +84,7 @@ void UserUnit::Setup(StatBuffs* statBuffs) {
   muzzleFX = muzzle ? muzzle->GetComponent<Platform::ParticleSystem>() : nullptr;
   pos = transform->Position();
   renderer.Reset(bodyRenderer, 0.0f);
+  renderer.RunClock(kAnimationSpeed);
 
   if (weapon)
     weapon->Reset();
@@ -92,7 +93,7 @@ void UserUnit::Setup(StatBuffs* statBuffs) {
 }
 
 void UserUnit::Update(float dt) {
-  renderer.Update(dt * kAnimationSpeed);
+  renderer.UpdateHit(dt * kAnimationSpeed);
   weapon->Update(dt);
   if (!weapon->IsReadyToShoot()) return;
 

@@ -75,7 +75,7 @@ TEST_F(LandingMineTest, AnyGridMemberCloserThanOneAndAHalfLightsTheFuse) {
     road.Place(&member);
     mine->Update(kDt);
     EXPECT_EQ(mine->timer > 0.0f, c.lights) << c.offset.x << ", " << c.offset.y;
-    road.game->mainGroup->GetArea(member.SPos())->units.clear();
+    road.Unplace(&member);
     mine->Destroy();
   }
 }
