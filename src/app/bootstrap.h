@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace Ostrel::Kv::App {
 

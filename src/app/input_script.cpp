@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/canvas.h"
-#include "platform/event_system.h"
-#include "platform/input.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 
 namespace Ostrel::Kv::App {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/sound_synth.h"
-#include "platform/audio_clip.h"
+#include "platform/audio/audio_clip.h"
 
 namespace Ostrel::Kv::App {
 namespace {

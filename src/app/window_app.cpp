@@ -26,12 +26,12 @@
 #include "app/viewport_fit.h"
 #include "app/window_events.h"
 #include "content/meshes.h"
+#include "platform/core/time.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/screenshot.h"
 #include "render/skeletal_body.h"
-#include "platform/gl_renderer.h"
-#include "platform/input.h"
-#include "platform/screen.h"
-#include "platform/screenshot.h"
-#include "platform/time.h"
 
 namespace Ostrel::Kv::App {
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/asset_holder.h"
 #include "foundation/extension.h"
 #include "foundation/pool_manager.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 #include "run/game_manager.h"
 #include "services/audio_manager.h"
 

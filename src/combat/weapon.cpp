@@ -4,7 +4,7 @@
 #include "combat/rocket.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "run/game_manager.h"
 
 namespace Ostrel::Kv {

@@ -17,8 +17,8 @@
 #include "foundation/vfx_object.h"
 #include "overlay/hp_bar_ui.h"
 #include "overlay/hp_lost_ui.h"
-#include "platform/component.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Kv {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "foundation/timer_object.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

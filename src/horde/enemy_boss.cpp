@@ -4,11 +4,11 @@
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
-#include "run/run_hand_over.h"
 #include "overlay/world_ui.h"
-#include "platform/animator.h"
-#include "platform/math.h"
-#include "platform/renderer.h"
+#include "platform/core/math.h"
+#include "platform/render/animator.h"
+#include "platform/render/renderer.h"
+#include "run/run_hand_over.h"
 #include "squad/user_unit.h"
 
 namespace Ostrel::Kv {

@@ -13,7 +13,7 @@
 #include "combat/i_damage_receiver.h"
 #include "foundation/handle.h"
 #include "horde/i_seperation.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/pool.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 

@@ -7,7 +7,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "overlay/element_parts.h"
-#include "platform/tween.h"
+#include "platform/core/tween.h"
 
 namespace Ostrel::Kv {
 

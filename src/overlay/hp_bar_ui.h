@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "overlay/base_world_ui_element.h"
-#include "platform/node.h"
-#include "platform/ui_text.h"
+#include "platform/core/node.h"
+#include "platform/ui/ui_text.h"
 
 namespace Ostrel::Kv {
 

@@ -8,7 +8,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "overlay/element_parts.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace Ostrel::Kv {
 

@@ -8,8 +8,8 @@
 #include "overlay/hp_bar_ui.h"
 #include "overlay/hp_lost_ui.h"
 #include "overlay/utils_canvas.h"
-#include "platform/rect_transform.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Ostrel::Kv {
 

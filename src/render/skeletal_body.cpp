@@ -4,8 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
 
-#include "platform/node.h"
-#include "platform/renderer.h"
+#include "platform/core/node.h"
+#include "platform/render/renderer.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "render/effect_pool.h"
 #include "render/unit_falling.h"
 #include "run/run_hand_over.h"

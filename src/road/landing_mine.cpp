@@ -4,7 +4,7 @@
 #include "foundation/pool_manager.h"
 #include "horde/i_seperation.h"
 #include "horde/utils_units.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 #include "road/road_pool.h"
 #include "road/scene_parts.h"
 #include "run/game_manager.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 

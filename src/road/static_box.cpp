@@ -5,9 +5,9 @@
 
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
-#include "platform/node.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text_label.h"
+#include "platform/core/node.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_label.h"
 #include "render/gpu_renderer.h"
 #include "road/road_pool.h"
 #include "road/scene_parts.h"

@@ -12,7 +12,7 @@
 
 #include "foundation/constant.h"
 #include "foundation/handle.h"
-#include "platform/tween.h"
+#include "platform/core/tween.h"
 
 namespace Ostrel::Platform {
 class Node;

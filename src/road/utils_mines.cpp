@@ -1,7 +1,7 @@
 #include "road/utils_mines.h"
 
 #include "foundation/extension.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv::Utils {
 

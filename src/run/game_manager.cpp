@@ -11,12 +11,12 @@
 #include "horde/enemy_unit.h"
 #include "horde/main_group.h"
 #include "horde/obstacle_wall.h"
-#include "platform/camera.h"
-#include "platform/animation_clock.h"
-#include "platform/node.h"
-#include "platform/routine.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/core/node.h"
+#include "platform/core/routine.h"
+#include "platform/core/time.h"
+#include "platform/core/tween.h"
+#include "platform/render/animation_clock.h"
+#include "platform/render/camera.h"
 #include "render/effect_prewarm.h"
 #include "road/gate_effect.h"
 #include "road/landing_mine.h"
@@ -136,7 +136,7 @@ void GameManager::Update() {
   if (!isReady) UpdateLoading();
   const int total = userGroup->Total();
   dt *= kSimulationSpeed;
-  // One clock for every baked animation of the run (platform/animation_clock.h).
+  // One clock for every baked animation of the run (platform/render/animation_clock.h).
   Platform::AnimationTime::Advance(dt);
   mainGroup->Update(dt, total);
   userGroup->Update(dt);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "foundation/constant.h"
-#include "platform/component.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Platform {
 class Node;

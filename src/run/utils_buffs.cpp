@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/extension.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv::Utils {
 

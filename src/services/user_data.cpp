@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/prefs_store.h"
+#include "platform/store/prefs_store.h"
 
 namespace Ostrel::Kv {
 

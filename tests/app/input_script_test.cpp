@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/event_system.h"
-#include "platform/input.h"
-#include "platform/rect_transform.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
-#include "platform/time.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
 
 namespace Ostrel::Kv::App {
 namespace {

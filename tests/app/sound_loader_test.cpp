@@ -10,7 +10,7 @@
 #include "app/paths.h"
 #include "app/sound_export.h"
 #include "content/sound_synth.h"
-#include "platform/audio_clip.h"
+#include "platform/audio/audio_clip.h"
 
 namespace Ostrel::Kv::App {
 namespace {

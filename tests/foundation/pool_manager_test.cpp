@@ -6,8 +6,8 @@
 #include <string>
 
 #include "foundation/game_types.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_loader.h"
 
 namespace Ostrel::Kv {
 namespace {

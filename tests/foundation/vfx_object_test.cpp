@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/pool_manager.h"
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
 namespace {

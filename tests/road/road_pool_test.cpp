@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "horde/enemy_unit.h"
-#include "platform/input.h"
+#include "platform/device/input.h"
 #include "services/user_data.h"
 #include "squad/squad_scene.h"
 #include "squad/user_unit.h"
