@@ -140,12 +140,15 @@ void MainGroup::SweepEnemies(float dt, float base) {
   float minZ = std::numeric_limits<float>::max();
   float maxZ = -std::numeric_limits<float>::max();
   RefreshEntries();
+  // The dead leave the list in one pass after the sweep, not one shift of the tail each.
+  bool anyDead = false;
   for (int i = static_cast<int>(enemies.size()) - 1; i >= 0; --i) {
     EnemyUnit* unit = enemies[i];
     const bool isBoss = unit->IsBoss();
     if (!unit->IsAlive()) {
       CountDeath(unit);
-      enemies.erase(enemies.begin() + i);
+      enemies[static_cast<std::size_t>(i)] = nullptr;
+      anyDead = true;
       unit->Destroy();
       continue;
     }
@@ -172,6 +175,7 @@ void MainGroup::SweepEnemies(float dt, float base) {
     }
     if (z < anchorZ + kEngageDist) unit->Anim();
   }
+  if (anyDead) std::erase(enemies, nullptr);
   if (lastEnemy) enemyMaxZ = maxZ;
   if (firstEnemy) enemyMinZ = minZ;
 }

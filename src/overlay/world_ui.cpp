@@ -59,6 +59,10 @@ void WorldUI::RemoveHPBar(Platform::Node* obj) {
 void WorldUI::AddHpLost(const glm::vec3& pos, float value, const Platform::Color& color,
                         float textScale, bool isPositive) {
   if (!instance) return;
+  // A capped pool of numbers shows the oldest one afresh rather than growing.
+  const PoolMono* nodes = PoolManager::FindPool(PoolKey::HPLostObject);
+  if (nodes && nodes->data.AtCap(PoolManager::HpLostUIs.Actives().size()))
+    instance->RemoveElement(PoolManager::HpLostUIs.Actives().front());
   HpLostUI* number = PoolManager::GetHpLost();
   instance->AddElement(number, instance->hpLostRoot);
   number->Setup(pos, value, color, textScale, isPositive);

@@ -224,6 +224,11 @@ void GameManager::AddTimerObject(TimerObject* obj) {
 }
 
 void GameManager::AddVFX(std::string_view vfxName, const glm::vec3& pos) {
+  if (const PoolMono* pool = PoolManager::FindPool(vfxName); pool && pool->AtCap())
+    if (VFXObject* oldest = PoolManager::VFXShowing(pool->Oldest())) {
+      oldest->Replay(vfxName, pos);  // it stays on the timer list
+      return;
+    }
   VFXObject* vfx = PoolManager::GetVFX();
   vfx->Setup(vfxName, pos);
   AddTimerObject(vfx);
