@@ -5,11 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "platform/core/engine.h"
+#include "platform/store/data_folder_lock.h"
 
 namespace Ostrel::Kv::App {
 
@@ -20,7 +22,8 @@ int SceneIndexByName(const std::string& name);
 
 class Session {
  public:
-  // Throws Platform::SceneError when the start scene cannot be loaded.
+  // Throws Platform::SceneError when the start scene cannot be loaded, and std::runtime_error
+  // when another copy of the game is running on the same data folder.
   explicit Session(const Options& options);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -29,11 +32,14 @@ class Session {
 
  private:
   // The preferences store and the audio output, closed last (also when the start scene fails).
+  // The data folder's lock outlives the store.
   struct Services {
     explicit Services(const Options& options);
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
+
+    std::optional<Platform::DataFolderLock> dataLock;
   };
 
   Services services_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
@@ -123,7 +124,8 @@ class LineReader {
   double Number(const char* key) const {
     if (!j_.contains(key)) throw std::invalid_argument(std::string("missing '") + key + "'");
     const Json& v = j_[key];
-    if (!v.is_number() || !std::isfinite(v.get<double>()))
+    // Positions and times are floats further on: beyond float range is no number for them.
+    if (!v.is_number() || !(std::abs(v.get<double>()) <= std::numeric_limits<float>::max()))
       throw std::invalid_argument(std::string("'") + key + "' must be a number");
     return v.get<double>();
   }
@@ -172,6 +174,8 @@ std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::st
       events.back().line = number;
     } catch (const Json::parse_error&) {
       throw InputScriptError(Where(fileName, number) + "not a JSON object: " + line);
+    } catch (const Json::exception& e) {  // a number beyond double range, and the like
+      throw InputScriptError(Where(fileName, number) + e.what());
     } catch (const std::invalid_argument& e) {
       throw InputScriptError(Where(fileName, number) + e.what());
     }

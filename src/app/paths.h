@@ -15,7 +15,5 @@ std::string DefaultBakedDir(const std::string& assetsDir);
 std::string DefaultSoundsDir(const std::string& assetsDir);
 // The font texts are drawn with: the copy installed with the assets, else the system's DejaVu.
 std::string FontFile(const std::string& assetsDir);
-// The per-user data folder (SDL's pref path), created when absent; "" when there is none.
-std::string DefaultDataDir();
 
 }  // namespace Ostrel::Kv::App

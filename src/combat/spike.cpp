@@ -116,8 +116,8 @@ void Spike::DealDamage() {
 
 void Spike::Describe(Platform::FieldList<Spike>& f) {
   f.Field("pointTemplate", &Spike::pointTemplate)
-      .Field("root", &Spike::root)
-      .Field("viewTF", &Spike::viewTF);
+      .Required("root", &Spike::root)
+      .Required("viewTF", &Spike::viewTF);
 }
 
 }  // namespace Ostrel::Kv

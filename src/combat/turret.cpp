@@ -115,10 +115,10 @@ glm::vec3 Turret::Pos() {
 void Turret::Describe(Platform::FieldList<Turret>& f) {
   f.Field("gunTFs", &Turret::gunTFs)
       .Field("muzzleFX", &Turret::muzzleFX)
-      .Field("root", &Turret::root)
-      .Field("placeHolder", &Turret::placeHolder)
-      .Field("mat", &Turret::mat)
-      .Field("vfxObj", &Turret::vfxObj);
+      .Required("root", &Turret::root)
+      .Required("placeHolder", &Turret::placeHolder)
+      .Required("mat", &Turret::mat)
+      .Required("vfxObj", &Turret::vfxObj);
 }
 
 }  // namespace Ostrel::Kv

@@ -98,19 +98,91 @@ class Builder {
 
 constexpr vec3 kGun{0.15f, 0.15f, 0.17f};
 
-MeshData Make(void (*build)(Builder&)) {
-  Builder b;
-  build(b);
-  return b.Take();
-}
+struct Shape {
+  const char* name;
+  void (*build)(Builder&);
+};
+
+const Shape kShapes[] = {
+    {"Bullet",
+     [](Builder& b) {
+       b.Box({0.0f, 0.0f, 0.0f}, vec3(1.0f), {1.0f, 0.85f, 0.3f});
+     }},
+    {"Rocket",
+     [](Builder& b) {
+       b.Box({0.0f, 0.0f, 0.0f}, {0.22f, 0.22f, 0.8f}, {0.4f, 0.45f, 0.35f});
+       b.Box({0.0f, 0.0f, 0.45f}, {0.14f, 0.14f, 0.14f}, {0.9f, 0.2f, 0.15f});
+       b.Box({0.0f, 0.0f, -0.42f}, {0.4f, 0.06f, 0.12f}, {0.3f, 0.3f, 0.3f});
+     }},
+    {"Grenade",
+     [](Builder& b) {
+       b.Ball({0.0f, 0.0f, 0.0f}, vec3(0.18f, 0.22f, 0.18f), {0.25f, 0.4f, 0.2f});
+       b.Box({0.0f, 0.24f, 0.0f}, {0.08f, 0.08f, 0.08f}, {0.6f, 0.6f, 0.6f});
+     }},
+    {"Debris",
+     [](Builder& b) {
+       b.Box({0.0f, 0.0f, 0.0f}, vec3(0.8f), {0.35f, 0.35f, 0.38f});
+     }},
+    {"GateBase",
+     [](Builder& b) {
+       b.Box({0.0f, 0.06f, 0.0f}, {1.0f, 0.12f, 1.0f}, {0.85f, 0.85f, 0.9f});
+     }},
+    {"Pillar",
+     [](Builder& b) {
+       b.Cylinder({0.0f, 0.0f, 0.0f}, 0.3f, 0.3f, 4.5f, 8, {0.9f, 0.9f, 0.95f});
+       b.Ball({0.0f, 4.55f, 0.0f}, vec3(0.36f), {0.9f, 0.9f, 0.95f});
+     }},
+    {"Crate",
+     [](Builder& b) {
+       b.Box({0.0f, 0.5f, 0.0f}, vec3(1.0f), {0.72f, 0.5f, 0.28f});
+       b.Box({0.0f, 0.5f, 0.0f}, {1.02f, 0.12f, 1.02f}, {0.5f, 0.33f, 0.17f});
+       b.Box({0.0f, 0.5f, 0.0f}, {0.12f, 1.02f, 1.02f}, {0.5f, 0.33f, 0.17f});
+     }},
+    {"Mine",
+     [](Builder& b) {
+       b.Cylinder({0.0f, 0.0f, 0.0f}, 0.45f, 0.4f, 0.15f, 10, {0.3f, 0.32f, 0.3f});
+       b.Cylinder({0.0f, 0.15f, 0.0f}, 0.12f, 0.1f, 0.08f, 6, {0.95f, 0.15f, 0.1f});
+     }},
+    {"SpikeMarker",
+     [](Builder& b) {
+       for (int i = 0; i < 5; ++i)
+         b.Box({-0.4f + 0.2f * static_cast<float>(i), 0.02f, 0.0f}, {0.1f, 0.04f, 1.0f},
+               i % 2 ? vec3(0.95f, 0.8f, 0.1f) : vec3(0.15f, 0.15f, 0.15f));
+     }},
+    {"SpikePoint",
+     [](Builder& b) {
+       b.Cylinder({0.0f, 0.0f, 0.0f}, 0.25f, 0.0f, 1.2f, 6, {0.75f, 0.78f, 0.82f});
+     }},
+    {"Turret",
+     [](Builder& b) {
+       b.Cylinder({0.0f, 0.0f, 0.0f}, 0.7f, 0.55f, 0.9f, 10, {0.35f, 0.4f, 0.45f});
+       b.Box({0.0f, 1.4f, 0.0f}, {1.2f, 0.8f, 1.0f}, {0.45f, 0.55f, 0.6f});
+       b.Box({-0.4f, 1.6f, 0.5f}, {0.14f, 0.14f, 1.0f}, kGun);
+       b.Box({0.4f, 1.6f, 0.5f}, {0.14f, 0.14f, 1.0f}, kGun);
+     }},
+    {"TurretPad",
+     [](Builder& b) {
+       b.Cylinder({0.0f, 0.0f, 0.0f}, 1.2f, 1.2f, 0.08f, 16, {0.3f, 0.75f, 0.95f});
+     }},
+    {"WallBlock",
+     [](Builder& b) {
+       b.Box({0.0f, 0.0f, 0.0f}, {0.96f, 1.5f, 0.96f}, {0.62f, 0.6f, 0.56f});
+       b.Box({0.0f, 0.78f, 0.0f}, {1.0f, 0.08f, 1.0f}, {0.5f, 0.48f, 0.45f});
+     }},
+    // One unit square on the ground; the scene stretches it. The stripes stretch along with it.
+    {"Road",
+     [](Builder& b) {
+       b.Box({0.0f, -0.01f, 0.0f}, {1.0f, 0.02f, 1.0f}, {0.3f, 0.31f, 0.34f});
+       b.Box({0.0f, 0.001f, 0.0f}, {0.012f, 0.002f, 1.0f}, {0.9f, 0.85f, 0.5f});
+       for (float x : {-0.47f, 0.47f})
+         b.Box({x, 0.001f, 0.0f}, {0.015f, 0.002f, 1.0f}, vec3(0.92f));
+     }},
+};
 
 }  // namespace
 
 std::vector<NamedMesh> Build() {
   std::vector<NamedMesh> out;
-  auto add = [&](const char* name, void (*build)(Builder&)) {
-    out.emplace_back(name, Make(build));
-  };
   // Animated bodies are the bind pose of their rigs, vertex for vertex: the baked animation
   // textures are indexed by vertex. One mesh per clip that a renderer can play.
   for (const Content::BakedBody& body : Content::BakedBodies())
@@ -119,60 +191,19 @@ std::vector<NamedMesh> Build() {
   for (const Content::PosedBody& body : Content::PosedBodies())
     if (const Rig::RiggedModel* m = Rig::FindRiggedModel(body.mesh))
       out.emplace_back(std::string(body.mesh), Rig::BindPoseMeshData(*m));
-  add("Bullet", [](Builder& b) { b.Box({0.0f, 0.0f, 0.0f}, vec3(1.0f), {1.0f, 0.85f, 0.3f}); });
-  add("Rocket", [](Builder& b) {
-    b.Box({0.0f, 0.0f, 0.0f}, {0.22f, 0.22f, 0.8f}, {0.4f, 0.45f, 0.35f});
-    b.Box({0.0f, 0.0f, 0.45f}, {0.14f, 0.14f, 0.14f}, {0.9f, 0.2f, 0.15f});
-    b.Box({0.0f, 0.0f, -0.42f}, {0.4f, 0.06f, 0.12f}, {0.3f, 0.3f, 0.3f});
-  });
-  add("Grenade", [](Builder& b) {
-    b.Ball({0.0f, 0.0f, 0.0f}, vec3(0.18f, 0.22f, 0.18f), {0.25f, 0.4f, 0.2f});
-    b.Box({0.0f, 0.24f, 0.0f}, {0.08f, 0.08f, 0.08f}, {0.6f, 0.6f, 0.6f});
-  });
-  add("Debris", [](Builder& b) { b.Box({0.0f, 0.0f, 0.0f}, vec3(0.8f), {0.35f, 0.35f, 0.38f}); });
-  add("GateBase", [](Builder& b) {
-    b.Box({0.0f, 0.06f, 0.0f}, {1.0f, 0.12f, 1.0f}, {0.85f, 0.85f, 0.9f});
-  });
-  add("Pillar", [](Builder& b) {
-    b.Cylinder({0.0f, 0.0f, 0.0f}, 0.3f, 0.3f, 4.5f, 8, {0.9f, 0.9f, 0.95f});
-    b.Ball({0.0f, 4.55f, 0.0f}, vec3(0.36f), {0.9f, 0.9f, 0.95f});
-  });
-  add("Crate", [](Builder& b) {
-    b.Box({0.0f, 0.5f, 0.0f}, vec3(1.0f), {0.72f, 0.5f, 0.28f});
-    b.Box({0.0f, 0.5f, 0.0f}, {1.02f, 0.12f, 1.02f}, {0.5f, 0.33f, 0.17f});
-    b.Box({0.0f, 0.5f, 0.0f}, {0.12f, 1.02f, 1.02f}, {0.5f, 0.33f, 0.17f});
-  });
-  add("Mine", [](Builder& b) {
-    b.Cylinder({0.0f, 0.0f, 0.0f}, 0.45f, 0.4f, 0.15f, 10, {0.3f, 0.32f, 0.3f});
-    b.Cylinder({0.0f, 0.15f, 0.0f}, 0.12f, 0.1f, 0.08f, 6, {0.95f, 0.15f, 0.1f});
-  });
-  add("SpikeMarker", [](Builder& b) {
-    for (int i = 0; i < 5; ++i)
-      b.Box({-0.4f + 0.2f * static_cast<float>(i), 0.02f, 0.0f}, {0.1f, 0.04f, 1.0f},
-            i % 2 ? vec3(0.95f, 0.8f, 0.1f) : vec3(0.15f, 0.15f, 0.15f));
-  });
-  add("SpikePoint", [](Builder& b) {
-    b.Cylinder({0.0f, 0.0f, 0.0f}, 0.25f, 0.0f, 1.2f, 6, {0.75f, 0.78f, 0.82f});
-  });
-  add("Turret", [](Builder& b) {
-    b.Cylinder({0.0f, 0.0f, 0.0f}, 0.7f, 0.55f, 0.9f, 10, {0.35f, 0.4f, 0.45f});
-    b.Box({0.0f, 1.4f, 0.0f}, {1.2f, 0.8f, 1.0f}, {0.45f, 0.55f, 0.6f});
-    b.Box({-0.4f, 1.6f, 0.5f}, {0.14f, 0.14f, 1.0f}, kGun);
-    b.Box({0.4f, 1.6f, 0.5f}, {0.14f, 0.14f, 1.0f}, kGun);
-  });
-  add("TurretPad", [](Builder& b) {
-    b.Cylinder({0.0f, 0.0f, 0.0f}, 1.2f, 1.2f, 0.08f, 16, {0.3f, 0.75f, 0.95f});
-  });
-  add("WallBlock", [](Builder& b) {
-    b.Box({0.0f, 0.0f, 0.0f}, {0.96f, 1.5f, 0.96f}, {0.62f, 0.6f, 0.56f});
-    b.Box({0.0f, 0.78f, 0.0f}, {1.0f, 0.08f, 1.0f}, {0.5f, 0.48f, 0.45f});
-  });
-  // One unit square on the ground; the scene stretches it. The stripes stretch along with it.
-  add("Road", [](Builder& b) {
-    b.Box({0.0f, -0.01f, 0.0f}, {1.0f, 0.02f, 1.0f}, {0.3f, 0.31f, 0.34f});
-    b.Box({0.0f, 0.001f, 0.0f}, {0.012f, 0.002f, 1.0f}, {0.9f, 0.85f, 0.5f});
-    for (float x : {-0.47f, 0.47f}) b.Box({x, 0.001f, 0.0f}, {0.015f, 0.002f, 1.0f}, vec3(0.92f));
-  });
+  for (const Shape& shape : kShapes) {
+    Builder b;
+    shape.build(b);
+    out.emplace_back(shape.name, b.Take());
+  }
+  return out;
+}
+
+std::vector<std::string_view> Names() {
+  std::vector<std::string_view> out;
+  for (const Content::BakedBody& body : Content::BakedBodies()) out.push_back(body.mesh);
+  for (const Content::PosedBody& body : Content::PosedBodies()) out.push_back(body.mesh);
+  for (const Shape& shape : kShapes) out.push_back(shape.name);
   return out;
 }
 

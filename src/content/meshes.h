@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,5 +17,7 @@ using NamedMesh = std::pair<std::string, Platform::MeshData>;
 
 // Every mesh, built fresh.
 std::vector<NamedMesh> Build();
+// The names Build() gives its meshes, without building them.
+std::vector<std::string_view> Names();
 
 }  // namespace Ostrel::Kv::Meshes

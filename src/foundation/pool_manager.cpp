@@ -29,11 +29,7 @@ void PoolManager::Init() {
   healthBarUIs = Pool<HPBarUI*>(&HPBarUI::Create);
   HpLostUIs = Pool<HpLostUI*>(&HpLostUI::Create);
 
-  for (size_t i = 0; i < found->poolObjects.size(); ++i) {
-    const PoolObject& entry = found->poolObjects[i];
-    if (!entry.sourceTemplate)
-      throw std::logic_error("PoolManager: poolObjects[" + std::to_string(i) +
-                             "] has no sourceTemplate; set the template to clone");
+  for (const PoolObject& entry : found->poolObjects) {
     const std::string& name = entry.sourceTemplate->Name();
     if (poolMonos.contains(name))
       throw std::logic_error("PoolManager: two pools named '" + name +

@@ -10,8 +10,8 @@ Platform::Node* PoolObject::CreateObject() const {
 
 void PoolObject::Describe(Platform::FieldList<PoolObject>& f) {
   f.Field("root", &PoolObject::root)
-      .Field("sourceTemplate", &PoolObject::sourceTemplate)
-      .Field("amount", &PoolObject::amount)
+      .Required("sourceTemplate", &PoolObject::sourceTemplate)
+      .Count("amount", &PoolObject::amount, kMaxPoolAmount)
       .Field("forceParent", &PoolObject::forceParent)
       .Field("forceActive", &PoolObject::forceActive)
       .Field("capped", &PoolObject::capped);

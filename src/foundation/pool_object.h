@@ -9,6 +9,9 @@
 
 namespace Ostrel::Kv {
 
+// Far above any real pool (the largest holds 520); a bigger amount is a typo, not a plan.
+inline constexpr int kMaxPoolAmount = 10000;
+
 struct PoolObject {
   Platform::Node* root = nullptr;            // returned clones wait under it
   Platform::Node* sourceTemplate = nullptr;  // its name is the pool's name

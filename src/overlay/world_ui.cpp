@@ -137,9 +137,9 @@ void WorldUI::OnDestroy() {
 }
 
 void WorldUI::Describe(Platform::FieldList<WorldUI>& f) {
-  f.Field("hpLostRoot", &WorldUI::hpLostRoot)
-      .Field("hpBarRoot", &WorldUI::hpBarRoot)
-      .Field("canvasRT", &WorldUI::canvasRT);
+  f.Required("hpLostRoot", &WorldUI::hpLostRoot)
+      .Required("hpBarRoot", &WorldUI::hpBarRoot)
+      .Required("canvasRT", &WorldUI::canvasRT);
 }
 
 HPBarUI* WorldUI::FindBar(Platform::Node* obj) const {

@@ -83,12 +83,12 @@ GameManager::GameManager(const GameManager& other)
 GameManager::~GameManager() = default;
 
 void GameManager::Describe(Platform::FieldList<GameManager>& f) {
-  f.Field("worldcam", &GameManager::worldcam)
-      .Field("anchorTF", &GameManager::anchorTF)
-      .Field("userGroupTF", &GameManager::userGroupTF)
+  f.Required("worldcam", &GameManager::worldcam)
+      .Required("anchorTF", &GameManager::anchorTF)
+      .Required("userGroupTF", &GameManager::userGroupTF)
       .Field("input", &GameManager::input)
-      .Field("view", &GameManager::view)
-      .Field("startWall", &GameManager::startWall);
+      .Required("view", &GameManager::view)
+      .Required("startWall", &GameManager::startWall);
 }
 
 void GameManager::Awake() {

@@ -4,7 +4,6 @@
 
 #include "platform/core/time.h"
 #include "run/game_manager.h"
-#include "screens/require_ref.h"
 #include "screens/setting_popup.h"
 #include "screens/shop_popup.h"
 #include "screens/utils_scene_flow.h"
@@ -25,15 +24,6 @@ LandingView::LandingView(const LandingView& other)
       shopPopup(other.shopPopup) {}
 
 void LandingView::Awake() {
-  RequireRef(battleBtn, "LandingView", "battleBtn");
-  RequireRef(endlessBtn, "LandingView", "endlessBtn");
-  RequireRef(settingBtn, "LandingView", "settingBtn");
-  RequireRef(shopBtn, "LandingView", "shopBtn");
-  RequireRef(stageTxt, "LandingView", "stageTxt");
-  RequireRef(distanceTxt, "LandingView", "distanceTxt");
-  RequireRef(goldTxt, "LandingView", "goldTxt");
-  RequireRef(settingPopup, "LandingView", "settingPopup");
-  RequireRef(shopPopup, "LandingView", "shopPopup");
   Platform::Time::SetTargetFrameRate(60);
   UserData::Load();
   goldToken_ = UserData::onGoldChanged.Add([this](int value) { UpdateGold(value); });
@@ -46,7 +36,8 @@ void LandingView::Start() {
   shopBtn->AddListener([this] { shopPopup->Show(); });
   AudioManager::ApplyVolume();
   UpdateGold(UserData::Gold());
-  stageTxt->SetText("Level " + std::to_string(UserData::Level() + 1));
+  // The stage shown is one past the levels won; at the int limit that needs a wider type.
+  stageTxt->SetText("Level " + std::to_string(static_cast<long long>(UserData::Level()) + 1));
   distanceTxt->SetText(std::to_string(UserData::Distance()) + "m");
 }
 
@@ -65,15 +56,15 @@ void LandingView::UpdateGold(int value) {
 }
 
 void LandingView::Describe(Platform::FieldList<LandingView>& f) {
-  f.Field("battleBtn", &LandingView::battleBtn)
-      .Field("endlessBtn", &LandingView::endlessBtn)
-      .Field("settingBtn", &LandingView::settingBtn)
-      .Field("shopBtn", &LandingView::shopBtn)
-      .Field("stageTxt", &LandingView::stageTxt)
-      .Field("distanceTxt", &LandingView::distanceTxt)
-      .Field("goldTxt", &LandingView::goldTxt)
-      .Field("settingPopup", &LandingView::settingPopup)
-      .Field("shopPopup", &LandingView::shopPopup);
+  f.Required("battleBtn", &LandingView::battleBtn)
+      .Required("endlessBtn", &LandingView::endlessBtn)
+      .Required("settingBtn", &LandingView::settingBtn)
+      .Required("shopBtn", &LandingView::shopBtn)
+      .Required("stageTxt", &LandingView::stageTxt)
+      .Required("distanceTxt", &LandingView::distanceTxt)
+      .Required("goldTxt", &LandingView::goldTxt)
+      .Required("settingPopup", &LandingView::settingPopup)
+      .Required("shopPopup", &LandingView::shopPopup);
 }
 
 }  // namespace Ostrel::Kv

@@ -3,17 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "screens/require_ref.h"
+#include "foundation/saturating.h"
 #include "screens/utils_scene_flow.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {
-
-void LosePopup::Awake() {
-  RequireRef(homeBtn, "LosePopup", "homeBtn");
-  RequireRef(replayBtn, "LosePopup", "replayBtn");
-  RequireRef(goldTxt, "LosePopup", "goldTxt");
-}
 
 void LosePopup::Start() {
   homeBtn->AddListener(&Utils::ToHomeScene);
@@ -24,7 +18,7 @@ void LosePopup::Show(int kill) {
   GetNode()->SetActive(true);
   const int reward = GetReward(kill);
   goldTxt->SetText(std::to_string(reward));
-  UserData::SetGold(UserData::Gold() + reward);
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), reward));
 }
 
 int LosePopup::GetReward(int kill) {
@@ -32,9 +26,9 @@ int LosePopup::GetReward(int kill) {
 }
 
 void LosePopup::Describe(Platform::FieldList<LosePopup>& f) {
-  f.Field("homeBtn", &LosePopup::homeBtn)
-      .Field("replayBtn", &LosePopup::replayBtn)
-      .Field("goldTxt", &LosePopup::goldTxt);
+  f.Required("homeBtn", &LosePopup::homeBtn)
+      .Required("replayBtn", &LosePopup::replayBtn)
+      .Required("goldTxt", &LosePopup::goldTxt);
 }
 
 }  // namespace Ostrel::Kv

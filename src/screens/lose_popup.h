@@ -11,7 +11,6 @@ namespace Ostrel::Kv {
 
 class LosePopup : public Platform::Behaviour {
  public:
-  void Awake() override;
   void Start() override;
 
   void Show(int kill);

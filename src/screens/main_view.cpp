@@ -19,13 +19,6 @@ namespace Ostrel::Kv {
 
 namespace {
 
-template <class T>
-void Require(const T* ref, const char* field) {
-  if (!ref)
-    throw std::logic_error(std::string("MainView: '") + field +
-                           "' is not set; point it at its node");
-}
-
 void ShowCount(Platform::Text* label, int count) {
   label->SetText(std::to_string(count));
 }
@@ -55,30 +48,6 @@ MainView::MainView(const MainView& other)
       winPopup(other.winPopup),
       losePopup(other.losePopup),
       settingPopup(other.settingPopup) {}
-
-void MainView::Awake() {
-  Require(distanceTxt, "distanceTxt");
-  Require(killTxt, "killTxt");
-  Require(buffTemplate, "buffTemplate");
-  Require(buffRoot, "buffRoot");
-  Require(loadingPanel, "loadingPanel");
-  Require(loadingBarImg, "loadingBarImg");
-  Require(noteTxt, "noteTxt");
-  Require(noticeObj, "noticeObj");
-  Require(noticeTxt, "noticeTxt");
-  Require(grenadeBtn, "grenadeBtn");
-  Require(grenadeTxt, "grenadeTxt");
-  Require(healthBtn, "healthBtn");
-  Require(healthTxt, "healthTxt");
-  Require(mineWalkerBtn, "mineWalkerBtn");
-  Require(mineWalkerTxt, "mineWalkerTxt");
-  Require(wallPhasingBtn, "wallPhasingBtn");
-  Require(wallPhasingTxt, "wallPhasingTxt");
-  Require(settingBtn, "settingBtn");
-  Require(winPopup, "winPopup");
-  Require(losePopup, "losePopup");
-  Require(settingPopup, "settingPopup");
-}
 
 void MainView::Start() {
   settingBtn->AddListener([this] { settingPopup->Show(); });
@@ -205,27 +174,27 @@ void MainView::Cooldown(Platform::Button* btn, float time) {
 }
 
 void MainView::Describe(Platform::FieldList<MainView>& f) {
-  f.Field("distanceTxt", &MainView::distanceTxt)
-      .Field("killTxt", &MainView::killTxt)
-      .Field("buffTemplate", &MainView::buffTemplate)
-      .Field("buffRoot", &MainView::buffRoot)
-      .Field("loadingPanel", &MainView::loadingPanel)
-      .Field("loadingBarImg", &MainView::loadingBarImg)
-      .Field("noteTxt", &MainView::noteTxt)
-      .Field("noticeObj", &MainView::noticeObj)
-      .Field("noticeTxt", &MainView::noticeTxt)
-      .Field("grenadeBtn", &MainView::grenadeBtn)
-      .Field("grenadeTxt", &MainView::grenadeTxt)
-      .Field("healthBtn", &MainView::healthBtn)
-      .Field("healthTxt", &MainView::healthTxt)
-      .Field("mineWalkerBtn", &MainView::mineWalkerBtn)
-      .Field("mineWalkerTxt", &MainView::mineWalkerTxt)
-      .Field("wallPhasingBtn", &MainView::wallPhasingBtn)
-      .Field("wallPhasingTxt", &MainView::wallPhasingTxt)
-      .Field("settingBtn", &MainView::settingBtn)
-      .Field("winPopup", &MainView::winPopup)
-      .Field("losePopup", &MainView::losePopup)
-      .Field("settingPopup", &MainView::settingPopup);
+  f.Required("distanceTxt", &MainView::distanceTxt)
+      .Required("killTxt", &MainView::killTxt)
+      .Required("buffTemplate", &MainView::buffTemplate)
+      .Required("buffRoot", &MainView::buffRoot)
+      .Required("loadingPanel", &MainView::loadingPanel)
+      .Required("loadingBarImg", &MainView::loadingBarImg)
+      .Required("noteTxt", &MainView::noteTxt)
+      .Required("noticeObj", &MainView::noticeObj)
+      .Required("noticeTxt", &MainView::noticeTxt)
+      .Required("grenadeBtn", &MainView::grenadeBtn)
+      .Required("grenadeTxt", &MainView::grenadeTxt)
+      .Required("healthBtn", &MainView::healthBtn)
+      .Required("healthTxt", &MainView::healthTxt)
+      .Required("mineWalkerBtn", &MainView::mineWalkerBtn)
+      .Required("mineWalkerTxt", &MainView::mineWalkerTxt)
+      .Required("wallPhasingBtn", &MainView::wallPhasingBtn)
+      .Required("wallPhasingTxt", &MainView::wallPhasingTxt)
+      .Required("settingBtn", &MainView::settingBtn)
+      .Required("winPopup", &MainView::winPopup)
+      .Required("losePopup", &MainView::losePopup)
+      .Required("settingPopup", &MainView::settingPopup);
 }
 
 }  // namespace Ostrel::Kv

@@ -36,8 +36,6 @@ class MainView : public Platform::Behaviour {
   // A clone shares the scene references; its icons and hooks are its own.
   MainView(const MainView& other);
 
-  // Throws std::logic_error when a scene reference is missing, before anyone calls in.
-  void Awake() override;
   // Set-up before the first frame tick: settings hook, buff icons, loading panel and tip, item
   // buttons without cooldown.
   void Start() override;

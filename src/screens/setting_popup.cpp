@@ -2,21 +2,11 @@
 
 #include "platform/device/url_opener.h"
 #include "run/game_manager.h"
-#include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"
 #include "services/audio_manager.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {
-
-void SettingPopup::Awake() {
-  RequireRef(closeBtn, "SettingPopup", "closeBtn");
-  RequireRef(rateBtn, "SettingPopup", "rateBtn");
-  RequireRef(quitBtn, "SettingPopup", "quitBtn");
-  RequireRef(soundSlider, "SettingPopup", "soundSlider");
-  RequireRef(gunSlider, "SettingPopup", "gunSlider");
-  RequireRef(musicSlider, "SettingPopup", "musicSlider");
-}
 
 void SettingPopup::Start() {
   closeBtn->AddListener([this] { Hide(); });
@@ -59,12 +49,12 @@ void SettingPopup::Rate() {
 }
 
 void SettingPopup::Describe(Platform::FieldList<SettingPopup>& f) {
-  f.Field("closeBtn", &SettingPopup::closeBtn)
-      .Field("rateBtn", &SettingPopup::rateBtn)
-      .Field("quitBtn", &SettingPopup::quitBtn)
-      .Field("soundSlider", &SettingPopup::soundSlider)
-      .Field("gunSlider", &SettingPopup::gunSlider)
-      .Field("musicSlider", &SettingPopup::musicSlider)
+  f.Required("closeBtn", &SettingPopup::closeBtn)
+      .Required("rateBtn", &SettingPopup::rateBtn)
+      .Required("quitBtn", &SettingPopup::quitBtn)
+      .Required("soundSlider", &SettingPopup::soundSlider)
+      .Required("gunSlider", &SettingPopup::gunSlider)
+      .Required("musicSlider", &SettingPopup::musicSlider)
       .Field("storeUrl", &SettingPopup::storeUrl);
 }
 

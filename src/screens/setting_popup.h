@@ -14,7 +14,6 @@ namespace Ostrel::Kv {
 
 class SettingPopup : public Platform::Behaviour {
  public:
-  void Awake() override;
   // First opening: handlers, and the quit button shown only with a live run controller.
   void Start() override;
 

@@ -3,17 +3,19 @@
 #include <string>
 
 #include "foundation/constant.h"
-#include "screens/require_ref.h"
+#include "foundation/saturating.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {
 namespace {
 
 // The operations trust the button state: a purchase is only reachable through an interactable
-// button, so the balance is not re-checked here.
+// button, so the balance is not re-checked here. The item and its price are saved together, so a
+// kill halfway through can neither give the item away nor take the gold for nothing.
 void Buy(int (*count)(), void (*setCount)(int), int price) {
-  setCount(count() + 1);
-  UserData::SetGold(UserData::Gold() - price);
+  const UserData::Batch purchase;
+  setCount(SaturatingAdd(count(), 1));
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), -price));
 }
 
 void Check(Platform::Button* btn, int price) {
@@ -21,18 +23,6 @@ void Check(Platform::Button* btn, int price) {
 }
 
 }  // namespace
-
-void ShopPopup::Awake() {
-  RequireRef(closeBtn, "ShopPopup", "closeBtn");
-  RequireRef(grenadeBtn, "ShopPopup", "grenadeBtn");
-  RequireRef(grenadeTxt, "ShopPopup", "grenadeTxt");
-  RequireRef(healthKitBtn, "ShopPopup", "healthKitBtn");
-  RequireRef(healthKitTxt, "ShopPopup", "healthKitTxt");
-  RequireRef(mineWalkerBtn, "ShopPopup", "mineWalkerBtn");
-  RequireRef(mineWalkerTxt, "ShopPopup", "mineWalkerTxt");
-  RequireRef(wallPhasingBtn, "ShopPopup", "wallPhasingBtn");
-  RequireRef(wallPhasingTxt, "ShopPopup", "wallPhasingTxt");
-}
 
 void ShopPopup::Start() {
   closeBtn->AddListener([this] { Hide(); });
@@ -99,15 +89,15 @@ void ShopPopup::CheckAll() {
 }
 
 void ShopPopup::Describe(Platform::FieldList<ShopPopup>& f) {
-  f.Field("closeBtn", &ShopPopup::closeBtn)
-      .Field("grenadeBtn", &ShopPopup::grenadeBtn)
-      .Field("grenadeTxt", &ShopPopup::grenadeTxt)
-      .Field("healthKitBtn", &ShopPopup::healthKitBtn)
-      .Field("healthKitTxt", &ShopPopup::healthKitTxt)
-      .Field("mineWalkerBtn", &ShopPopup::mineWalkerBtn)
-      .Field("mineWalkerTxt", &ShopPopup::mineWalkerTxt)
-      .Field("wallPhasingBtn", &ShopPopup::wallPhasingBtn)
-      .Field("wallPhasingTxt", &ShopPopup::wallPhasingTxt);
+  f.Required("closeBtn", &ShopPopup::closeBtn)
+      .Required("grenadeBtn", &ShopPopup::grenadeBtn)
+      .Required("grenadeTxt", &ShopPopup::grenadeTxt)
+      .Required("healthKitBtn", &ShopPopup::healthKitBtn)
+      .Required("healthKitTxt", &ShopPopup::healthKitTxt)
+      .Required("mineWalkerBtn", &ShopPopup::mineWalkerBtn)
+      .Required("mineWalkerTxt", &ShopPopup::mineWalkerTxt)
+      .Required("wallPhasingBtn", &ShopPopup::wallPhasingBtn)
+      .Required("wallPhasingTxt", &ShopPopup::wallPhasingTxt);
 }
 
 }  // namespace Ostrel::Kv

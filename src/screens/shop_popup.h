@@ -12,7 +12,6 @@ namespace Ostrel::Kv {
 
 class ShopPopup : public Platform::Behaviour {
  public:
-  void Awake() override;
   // First opening: handlers, price labels, button states.
   void Start() override;
 

@@ -2,23 +2,12 @@
 
 #include <string>
 
+#include "foundation/saturating.h"
 #include "run/game_manager.h"
-#include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {
-
-void WinPopup::Awake() {
-  RequireRef(homeBtn, "WinPopup", "homeBtn");
-  RequireRef(claimBtn, "WinPopup", "claimBtn");
-  RequireRef(adsBtn, "WinPopup", "adsBtn");
-  RequireRef(goldTxt, "WinPopup", "goldTxt");
-  RequireRef(normalPanel, "WinPopup", "normalPanel");
-  RequireRef(endlessPanel, "WinPopup", "endlessPanel");
-  RequireRef(curDistTxt, "WinPopup", "curDistTxt");
-  RequireRef(maxDistTxt, "WinPopup", "maxDistTxt");
-}
 
 void WinPopup::Start() {
   homeBtn->AddListener([this] { ToHome(); });
@@ -44,12 +33,12 @@ int WinPopup::GetReward() const {
 }
 
 void WinPopup::ClaimNormal() {
-  UserData::SetGold(UserData::Gold() + GetReward());
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), GetReward()));
   ShowHomeBtn();
 }
 
 void WinPopup::ClaimX3() {
-  UserData::SetGold(UserData::Gold() + 3 * GetReward());
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), 3 * GetReward()));
   ShowHomeBtn();
 }
 
@@ -65,7 +54,7 @@ void WinPopup::DisableClaim() {
 
 void WinPopup::ToHome() {
   if (GameManager::Mode == GameMode::Normal) {
-    UserData::SetLevel(UserData::Level() + 1);
+    UserData::SetLevel(SaturatingAdd(UserData::Level(), 1));
   } else if (movementDist > UserData::Distance()) {
     UserData::SetDistance(movementDist);
   }
@@ -73,14 +62,14 @@ void WinPopup::ToHome() {
 }
 
 void WinPopup::Describe(Platform::FieldList<WinPopup>& f) {
-  f.Field("homeBtn", &WinPopup::homeBtn)
-      .Field("claimBtn", &WinPopup::claimBtn)
-      .Field("adsBtn", &WinPopup::adsBtn)
-      .Field("goldTxt", &WinPopup::goldTxt)
-      .Field("normalPanel", &WinPopup::normalPanel)
-      .Field("endlessPanel", &WinPopup::endlessPanel)
-      .Field("curDistTxt", &WinPopup::curDistTxt)
-      .Field("maxDistTxt", &WinPopup::maxDistTxt);
+  f.Required("homeBtn", &WinPopup::homeBtn)
+      .Required("claimBtn", &WinPopup::claimBtn)
+      .Required("adsBtn", &WinPopup::adsBtn)
+      .Required("goldTxt", &WinPopup::goldTxt)
+      .Required("normalPanel", &WinPopup::normalPanel)
+      .Required("endlessPanel", &WinPopup::endlessPanel)
+      .Required("curDistTxt", &WinPopup::curDistTxt)
+      .Required("maxDistTxt", &WinPopup::maxDistTxt);
 }
 
 }  // namespace Ostrel::Kv

@@ -13,7 +13,6 @@ namespace Ostrel::Kv {
 
 class WinPopup : public Platform::Behaviour {
  public:
-  void Awake() override;
   void Start() override;
 
   void Show(int dist, int kill);

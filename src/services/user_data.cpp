@@ -1,5 +1,7 @@
 #include "services/user_data.h"
 
+#include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "platform/store/prefs_store.h"
@@ -9,6 +11,16 @@ namespace Ostrel::Kv {
 namespace {
 Platform::PrefsStore& Store() {
   return Platform::Prefs::Get();
+}
+
+// A negative count or balance can only come from a damaged or edited file; it reads as none.
+int ReadCount(const char* key, int defaultValue) {
+  return std::max(Store().GetInt(key, defaultValue), 0);
+}
+
+// SQLite keeps no NaN, so a clamp is all a stored volume needs.
+float ReadVolume(const char* key) {
+  return std::clamp(Store().GetFloat(key, 1.0f), 0.0f, 1.0f);
 }
 }  // namespace
 
@@ -36,17 +48,24 @@ void IntEvent::Invoke(int value) const {
 void UserData::Load() {
   if (isInit) return;
   isInit = true;
-  Platform::PrefsStore& store = Store();
-  healthKit = store.GetInt(healthKitKey, Constant::DEAFAULT_HEALTHKIT_AMOUNT);
-  grenade = store.GetInt(grenadeKey, Constant::DEAFAULT_GRENADE_AMOUNT);
-  mineWalker = store.GetInt(mineWalkerKey, Constant::DEAFAULT_MINE_WALKER_AMOUNT);
-  wallPhasing = store.GetInt(wallPhasingKey, Constant::DEAFAULT_WALL_PHASING_AMOUNT);
-  sound1 = store.GetFloat(sound1Key, 1.0f);
-  sound2 = store.GetFloat(sound2Key, 1.0f);
-  music = store.GetFloat(musicKey, 1.0f);
-  distance = store.GetInt(distanceKey, 0);
-  level = store.GetInt(levelKey, 0);
-  gold = store.GetInt(goldKey, 0);
+  healthKit = ReadCount(healthKitKey, Constant::DEAFAULT_HEALTHKIT_AMOUNT);
+  grenade = ReadCount(grenadeKey, Constant::DEAFAULT_GRENADE_AMOUNT);
+  mineWalker = ReadCount(mineWalkerKey, Constant::DEAFAULT_MINE_WALKER_AMOUNT);
+  wallPhasing = ReadCount(wallPhasingKey, Constant::DEAFAULT_WALL_PHASING_AMOUNT);
+  sound1 = ReadVolume(sound1Key);
+  sound2 = ReadVolume(sound2Key);
+  music = ReadVolume(musicKey);
+  distance = ReadCount(distanceKey, 0);
+  level = ReadCount(levelKey, 0);
+  gold = ReadCount(goldKey, 0);
+}
+
+UserData::Batch::Batch() : exceptionsBefore_(std::uncaught_exceptions()) {
+  Store().BeginBatch();
+}
+
+UserData::Batch::~Batch() {
+  Store().EndBatch(std::uncaught_exceptions() <= exceptionsBefore_);
 }
 
 void UserData::SetGold(int value) {

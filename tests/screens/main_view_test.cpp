@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/core/scene_loader.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_slider.h"
@@ -274,16 +275,16 @@ TEST_F(MainViewTest, ResultPopupsOpenOneSecondOfGameTimeLaterAndWaitOutAPause) {
   EXPECT_EQ(view->winPopup->totalKill, 2100);
 }
 
-TEST(MainViewSetUp, AMissingSceneReferenceIsNamed) {
+TEST(MainViewSetUp, AMissingSceneReferenceIsNamedWhenTheSceneLoads) {
   RegisterGameTypes();
-  Platform::Scene scene("broken");
-  auto* view = scene.CreateNode("HUD")->AddComponent<MainView>();
-  (void)view;
   try {
-    scene.Activate();
-    FAIL() << "expected the set-up to refuse";
-  } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("distanceTxt"), std::string::npos) << e.what();
+    Platform::LoadSceneJson(R"({"nodes": [{"name": "HUD", "components": [{"type": "MainView"}]}]})",
+                            "broken.json");
+    FAIL() << "expected the load to refuse";
+  } catch (const Platform::SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("broken.json: node 'HUD': field 'distanceTxt'"),
+              std::string::npos)
+        << e.what();
   }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/core/routine.h"
 
 #include <array>
-#include <exception>
 #include <new>
 #include <vector>
 
@@ -57,10 +56,6 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
   } catch (...) {
     ::operator delete(frame);  // no room to keep it: give it back
   }
-}
-
-void Routine::promise_type::unhandled_exception() {
-  std::terminate();
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 namespace Ostrel::Platform {
@@ -18,6 +19,8 @@ class Routine {
   struct promise_type {
     RoutineWait wait = RoutineWait::None;
     float seconds = 0.0f;
+    // What escaped the routine's body; the scheduler throws it on once the frame is gone.
+    std::exception_ptr error;
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -25,7 +28,7 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception();
+    void unhandled_exception() { error = std::current_exception(); }
 
     // Frames come from a store of recycled blocks: routines start all the time (every volley,
     // every popup), and once the store holds the peak number of frames none allocates.

@@ -26,8 +26,11 @@ bool RoutineScheduler::Step(size_t index) {
   Entry& e = entries_[index];
   e.running = false;
   if (h.done() || e.stopped) {
+    const std::exception_ptr error = h.promise().error;
     h.destroy();
     e.handle = {};
+    // The frame is gone and the list stays whole, so the error leaves like any other throw.
+    if (error) std::rethrow_exception(error);
     return false;
   }
   Arm(e);

@@ -1,12 +1,15 @@
 #include "platform/core/scene_loader.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/core/math.h"
 
 namespace Ostrel::Platform {
 namespace {
+
+using Json = nlohmann::json;
 
 struct PendingFields {
   Component* component;
@@ -17,10 +20,17 @@ struct PendingFields {
 
 const char* const kNodeKeys[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
 
-void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& parentPath, FieldReader& r,
-               std::vector<PendingFields>& pending) {
+// The builder recurses, and so do the node tree's own walks; the real scenes nest 5 deep.
+constexpr int kMaxNodeDepth = 64;
+
+void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& parentPath, int depth,
+               FieldReader& r, std::vector<PendingFields>& pending) {
   r.nodePath = parentPath.empty() ? "<root>" : parentPath;
   r.field.clear();
+  if (depth > kMaxNodeDepth) {
+    r.field = "children";
+    r.Fail("nodes nest more than " + std::to_string(kMaxNodeDepth) + " levels deep");
+  }
   if (!j.is_object()) r.Fail("a node must be an object");
   if (!j.contains("name") || !j["name"].is_string()) r.Fail("a node needs a \"name\" string");
   const std::string name = j["name"].get<std::string>();
@@ -39,25 +49,25 @@ void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& par
   if (j.contains("position")) {
     r.field = "position";
     glm::vec3 p;
-    FieldCodec<glm::vec3>::Read(p, j["position"], r);
+    FieldCodec<glm::vec3>::Read(p, SceneValue(&j["position"]), r);
     node->SetLocalPosition(p);
   }
   if (j.contains("rotation")) {
     r.field = "rotation";
     glm::vec3 e;
-    FieldCodec<glm::vec3>::Read(e, j["rotation"], r);
+    FieldCodec<glm::vec3>::Read(e, SceneValue(&j["rotation"]), r);
     node->SetLocalEulerAngles(e);
   }
   if (j.contains("scale")) {
     r.field = "scale";
     glm::vec3 s;
-    FieldCodec<glm::vec3>::Read(s, j["scale"], r);
+    FieldCodec<glm::vec3>::Read(s, SceneValue(&j["scale"]), r);
     node->SetLocalScale(s);
   }
   if (j.contains("active")) {
     r.field = "active";
     bool a = true;
-    FieldCodec<bool>::Read(a, j["active"], r);
+    FieldCodec<bool>::Read(a, SceneValue(&j["active"]), r);
     node->SetActive(a);
   }
   r.field.clear();
@@ -91,7 +101,7 @@ void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& par
       r.field = "children";
       r.Fail("expected an array of nodes");
     }
-    for (const Json& k : kids) BuildNode(scene, k, node, path, r, pending);
+    for (const Json& k : kids) BuildNode(scene, k, node, path, depth + 1, r, pending);
   }
 }
 
@@ -101,14 +111,39 @@ size_t LineOf(const std::string& text, size_t byte) {
   return line;
 }
 
+// Finds where parsing stops. Only syntax errors carry their position; a number beyond double
+// range does not, so a failed parse is run once more through this to learn where.
+struct ErrorLocator : nlohmann::json_sax<Json> {
+  size_t byte = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {
+    byte = position;
+    return false;
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string& fileName) {
   Json root;
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw SceneError(fileName + ": syntax error at line " + std::to_string(LineOf(text, e.byte)) + ": " + e.what());
+  } catch (const Json::exception& e) {
+    ErrorLocator where;
+    Json::sax_parse(text, &where);
+    throw SceneError(fileName + ": syntax error at line " +
+                     std::to_string(LineOf(text, where.byte)) + ": " + e.what());
   }
   auto scene = std::make_unique<Scene>(fileName);
   FieldReader reader(fileName, *scene);
@@ -125,11 +160,15 @@ std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string&
 
   // Nodes and components first, so that fields can refer to any node of the file.
   std::vector<PendingFields> pending;
-  for (const Json& n : root["nodes"]) BuildNode(*scene, n, nullptr, "", reader, pending);
-  for (const PendingFields& p : pending) {
-    reader.nodePath = p.nodePath;
-    reader.field.clear();
-    ReadFields(p.component, p.type->fields, *p.json, reader, "type");
+  try {
+    for (const Json& n : root["nodes"]) BuildNode(*scene, n, nullptr, "", 1, reader, pending);
+    for (const PendingFields& p : pending) {
+      reader.nodePath = p.nodePath;
+      reader.field.clear();
+      ReadFields(p.component, p.type->fields, SceneValue(p.json), reader, "type");
+    }
+  } catch (const Json::exception& e) {
+    reader.Fail(e.what());  // a value the checks above let through; the reader knows where
   }
   return scene;
 }

@@ -7,27 +7,31 @@
 //     static void Describe(FieldList<Spinner>& f) { f.Field("speed", &Spinner::speed).Field("target", &Spinner::target); }
 //   };
 //   TypeRegistry::Global().Add<Spinner>("Spinner");
+// A reference the script dereferences unchecked is declared with Required(): the scene then
+// fails to load while it is unset, instead of the script tripping over it mid-run. A count that
+// sizes something (a pool, a burst) is declared with Count() and a sane maximum.
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/curve.h"
+#include "platform/core/scene_value.h"
 
 namespace Ostrel::Platform {
-
-using Json = nlohmann::json;
 
 // A scene file that cannot be used. The message names the file, the node path and the field.
 class SceneError : public std::runtime_error {
@@ -72,8 +76,9 @@ class CloneMap {
 
 struct FieldInfo {
   std::string name;
-  std::function<void(void*, const Json&, FieldReader&)> read;
+  std::function<void(void*, const SceneValue&, FieldReader&)> read;
   std::function<void(void*, const CloneMap&)> remap;  // empty when the field holds no reference
+  std::function<bool(const void*)> isUnset;           // set only for required references
 };
 
 template <class M>
@@ -93,7 +98,7 @@ class FieldList {
     static_assert(std::is_base_of_v<C, T>, "the member must belong to the described type");
     FieldInfo info;
     info.name = std::move(name);
-    info.read = [member](void* obj, const Json& j, FieldReader& r) {
+    info.read = [member](void* obj, const SceneValue& j, FieldReader& r) {
       FieldCodec<M>::Read(static_cast<T*>(obj)->*member, j, r);
     };
     if constexpr (HasRemap<M>) {
@@ -105,6 +110,42 @@ class FieldList {
     return *this;
   }
 
+  // A field read by another codec than its type's own (a name checked against a list).
+  template <class Codec, class M, class C>
+  FieldList& FieldAs(std::string name, M C::*member) {
+    Field(std::move(name), member);
+    out_.back().read = [member](void* obj, const SceneValue& j, FieldReader& r) {
+      Codec::Read(static_cast<T*>(obj)->*member, j, r);
+    };
+    return *this;
+  }
+
+  // A reference that must be set in the scene file.
+  template <class M, class C>
+    requires std::is_pointer_v<M>
+  FieldList& Required(std::string name, M C::*member) {
+    Field(std::move(name), member);
+    out_.back().isUnset = [member](const void* obj) {
+      return static_cast<const T*>(obj)->*member == nullptr;
+    };
+    return *this;
+  }
+
+  // A whole number from 0 to max.
+  template <class M, class C>
+    requires std::is_integral_v<M>
+  FieldList& Count(std::string name, M C::*member, M max) {
+    Field(std::move(name), member);
+    out_.back().read = [member, max](void* obj, const SceneValue& j, FieldReader& r) {
+      M n{};
+      FieldCodec<M>::Read(n, j, r);
+      if (std::cmp_less(n, 0) || n > max)
+        r.Fail("must be a count from 0 to " + std::to_string(max));
+      static_cast<T*>(obj)->*member = n;
+    };
+    return *this;
+  }
+
  private:
   std::vector<FieldInfo>& out_;
 };
@@ -112,8 +153,10 @@ class FieldList {
 template <class T>
 concept Describable = requires(FieldList<T>& f) { T::Describe(f); };
 
-// Reads a JSON object into the fields; a key that names no field is an error.
-void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& j, FieldReader& r,
+// Reads a JSON object into the fields; a key that names no field is an error, and so is a
+// required reference left unset.
+void ReadFields(void* object, const std::vector<FieldInfo>& fields, const SceneValue& j,
+                FieldReader& r,
                 std::string_view skipKey = {});
 
 struct TypeInfo {
@@ -158,16 +201,20 @@ class TypeRegistry {
 template <class M>
   requires std::is_arithmetic_v<M>
 struct FieldCodec<M> {
-  static void Read(M& out, const Json& j, FieldReader& r) {
+  static void Read(M& out, const SceneValue& j, FieldReader& r) {
     if constexpr (std::is_same_v<M, bool>) {
-      if (!j.is_boolean()) r.Fail("expected true or false");
-      out = j.get<bool>();
+      if (!j.IsBool()) r.Fail("expected true or false");
+      out = j.Bool();
     } else if constexpr (std::is_integral_v<M>) {
-      if (!j.is_number_integer()) r.Fail("expected an integer");
-      out = j.get<M>();
+      if (!j.IsInteger()) r.Fail("expected an integer");
+      if (!std::in_range<M>(j.Integer())) r.Fail("integer out of range");
+      out = static_cast<M>(j.Integer());
     } else {
-      if (!j.is_number()) r.Fail("expected a number");
-      out = j.get<M>();
+      if (!j.IsNumber()) r.Fail("expected a number");
+      const double d = j.Number();
+      if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<M>::max())))
+        r.Fail("number out of range");
+      out = static_cast<M>(d);
     }
   }
 };
@@ -175,44 +222,45 @@ struct FieldCodec<M> {
 template <class M>
   requires std::is_enum_v<M>
 struct FieldCodec<M> {
-  static void Read(M& out, const Json& j, FieldReader& r) {
-    if (!j.is_number_integer()) r.Fail("expected an integer");
-    out = static_cast<M>(j.get<std::underlying_type_t<M>>());
+  static void Read(M& out, const SceneValue& j, FieldReader& r) {
+    std::underlying_type_t<M> n{};
+    FieldCodec<std::underlying_type_t<M>>::Read(n, j, r);
+    out = static_cast<M>(n);
   }
 };
 
 template <>
 struct FieldCodec<std::string> {
-  static void Read(std::string& out, const Json& j, FieldReader& r);
+  static void Read(std::string& out, const SceneValue& j, FieldReader& r);
 };
 
 template <>
 struct FieldCodec<glm::vec2> {
-  static void Read(glm::vec2& out, const Json& j, FieldReader& r);
+  static void Read(glm::vec2& out, const SceneValue& j, FieldReader& r);
 };
 template <>
 struct FieldCodec<glm::vec3> {
-  static void Read(glm::vec3& out, const Json& j, FieldReader& r);
+  static void Read(glm::vec3& out, const SceneValue& j, FieldReader& r);
 };
 template <>
 struct FieldCodec<glm::vec4> {
-  static void Read(glm::vec4& out, const Json& j, FieldReader& r);
+  static void Read(glm::vec4& out, const SceneValue& j, FieldReader& r);
 };
 template <>
 struct FieldCodec<Color> {
   // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
-  static void Read(Color& out, const Json& j, FieldReader& r);
+  static void Read(Color& out, const SceneValue& j, FieldReader& r);
 };
 template <>
 struct FieldCodec<AnimationCurve> {
   // [[time, value, inTangent, outTangent], ...]
-  static void Read(AnimationCurve& out, const Json& j, FieldReader& r);
+  static void Read(AnimationCurve& out, const SceneValue& j, FieldReader& r);
 };
 
 template <>
 struct FieldCodec<Node*> {
   // A node path from the scene root, or null.
-  static void Read(Node*& out, const Json& j, FieldReader& r);
+  static void Read(Node*& out, const SceneValue& j, FieldReader& r);
   static void Remap(Node*& v, const CloneMap& m) { v = m.Map(v); }
 };
 
@@ -220,7 +268,7 @@ template <class T>
   requires std::is_base_of_v<Component, T>
 struct FieldCodec<T*> {
   // The path of the node that carries the component, or null.
-  static void Read(T*& out, const Json& j, FieldReader& r) {
+  static void Read(T*& out, const SceneValue& j, FieldReader& r) {
     Node* n = nullptr;
     FieldCodec<Node*>::Read(n, j, r);
     if (!n) {
@@ -237,12 +285,12 @@ struct FieldCodec<T*> {
 
 template <class M>
 struct FieldCodec<std::vector<M>> {
-  static void Read(std::vector<M>& out, const Json& j, FieldReader& r) {
-    if (!j.is_array()) r.Fail("expected an array");
+  static void Read(std::vector<M>& out, const SceneValue& j, FieldReader& r) {
+    if (!j.IsArray()) r.Fail("expected an array");
     out.clear();
-    out.resize(j.size());
+    out.resize(j.Size());
     const std::string field = r.field;
-    for (size_t i = 0; i < j.size(); ++i) {
+    for (size_t i = 0; i < j.Size(); ++i) {
       r.field = field + "[" + std::to_string(i) + "]";
       FieldCodec<M>::Read(out[i], j[i], r);
     }
@@ -257,8 +305,8 @@ struct FieldCodec<std::vector<M>> {
 
 template <class M, size_t N>
 struct FieldCodec<std::array<M, N>> {
-  static void Read(std::array<M, N>& out, const Json& j, FieldReader& r) {
-    if (!j.is_array() || j.size() != N) r.Fail("expected an array of " + std::to_string(N));
+  static void Read(std::array<M, N>& out, const SceneValue& j, FieldReader& r) {
+    if (!j.IsArray() || j.Size() != N) r.Fail("expected an array of " + std::to_string(N));
     const std::string field = r.field;
     for (size_t i = 0; i < N; ++i) {
       r.field = field + "[" + std::to_string(i) + "]";
@@ -288,8 +336,8 @@ const std::vector<FieldInfo>& StructFields() {
 template <class S>
   requires(std::is_class_v<S> && Describable<S> && !std::is_base_of_v<Component, S>)
 struct FieldCodec<S> {
-  static void Read(S& out, const Json& j, FieldReader& r) {
-    if (!j.is_object()) r.Fail("expected an object");
+  static void Read(S& out, const SceneValue& j, FieldReader& r) {
+    if (!j.IsObject()) r.Fail("expected an object");
     const std::string field = r.field;
     ReadFields(&out, StructFields<S>(), j, r);
     r.field = field;

@@ -49,7 +49,7 @@ void ParticleSystem::Describe(FieldList<ParticleSystem>& f) {
   f.Field("duration", &ParticleSystem::duration_)
       .Field("loop", &ParticleSystem::loop_)
       .Field("playOnAwake", &ParticleSystem::playOnAwake_)
-      .Field("burst", &ParticleSystem::burst)
+      .Count("burst", &ParticleSystem::burst, kMaxBurst)
       .Field("rate", &ParticleSystem::rate)
       .Field("lifetime", &ParticleSystem::lifetime)
       .Field("speed", &ParticleSystem::speed)

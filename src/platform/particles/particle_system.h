@@ -17,6 +17,9 @@
 
 namespace Ostrel::Platform {
 
+// More than the whole particle pool holds: a bigger burst only costs time.
+inline constexpr int kMaxBurst = 10000;
+
 // What each particle of an effect looks like and how it moves. Ranges are [min, max]; sizes,
 // speeds and the spawn radius scale with the node.
 struct ParticleEmission {

@@ -192,7 +192,7 @@ void Animator::Advance(float dt) {
 void Animator::Describe(FieldList<Animator>& f) {
   f.Field("bools", &Animator::bools_)
       .Field("triggers", &Animator::triggers_)
-      .Field("layers", &Animator::layerCount_)
+      .Count("layers", &Animator::layerCount_, kMaxLayers)
       .Field("state", &Animator::state_)
       .Field("transitions", &Animator::transitions_);
 }

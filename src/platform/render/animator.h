@@ -96,6 +96,7 @@ class Animator : public Behaviour {
   // transitions.
   std::vector<std::string> bools_;
   std::vector<std::string> triggers_;
+  static constexpr int kMaxLayers = 16;
   int layerCount_ = 1;
   std::string state_;
   std::vector<AnimatorTransition> transitions_;

@@ -23,14 +23,16 @@ Material* Materials::Get(std::string_view name) {
   return All().emplace_back(std::make_unique<Material>(std::string(name))).get();
 }
 
-void FieldCodec<Material*>::Read(Material*& out, const Json& j, FieldReader& r) {
-  if (j.is_null()) {
+void FieldCodec<Material*>::Read(Material*& out, const SceneValue& j, FieldReader& r) {
+  if (j.IsNull()) {
     out = nullptr;
     return;
   }
-  if (!j.is_string() || j.get_ref<const std::string&>().empty())
-    r.Fail("expected a material name or null");
-  out = Materials::Get(j.get_ref<const std::string&>());
+  if (!j.IsString()) r.Fail("expected a material name or null");
+  const std::string& name = j.String();
+  out = Materials::Find(name);
+  if (!out)
+    r.Fail("no material named '" + name + "'; materials must be made before the scene loads");
 }
 
 }  // namespace Ostrel::Platform

@@ -43,8 +43,8 @@ Material* Find(std::string_view name);  // nullptr when no one has used the name
 
 template <>
 struct FieldCodec<Material*> {
-  // A material name (the material is made on first use), or null.
-  static void Read(Material*& out, const Json& j, FieldReader& r);
+  // The name of a material made before the scene loads, or null.
+  static void Read(Material*& out, const SceneValue& j, FieldReader& r);
 };
 
 }  // namespace Ostrel::Platform

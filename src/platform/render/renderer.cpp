@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/core/node.h"
+#include "platform/render/mesh_names.h"
 
 namespace Ostrel::Platform {
 
@@ -22,7 +23,7 @@ Color Renderer::GetColor(std::string_view property) const {
 
 void Renderer::Describe(FieldList<Renderer>& f) {
   f.Field("enabled", &Renderer::enabled_)
-      .Field("mesh", &Renderer::mesh_)
+      .FieldAs<MeshNameCodec>("mesh", &Renderer::mesh_)
       .Field("material", &Renderer::material_);
 }
 

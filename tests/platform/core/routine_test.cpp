@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ class Script : public Behaviour {
   Routine SwitchOffAtOnce(Node* victim) {
     victim->SetActive(false);
     co_await NextFrame{};
+  }
+
+  Routine ThrowAfter(float seconds) {
+    co_await WaitForSeconds{seconds};
+    throw std::runtime_error("scene reference 'homeBtn' is not set");
+  }
+
+  Routine ThrowAtOnce() {
+    throw std::runtime_error("thrown before the first wait");
+    co_return;
   }
 
   int updates = 0;
@@ -172,6 +183,22 @@ TEST_F(RoutineTest, InactiveOwnerCannotStartARoutine) {
   script->GetNode()->SetActive(false);
   script->StartRoutine(script->WaitThenNote(0.1f));
   EXPECT_TRUE(script->steps.empty());
+  EXPECT_EQ(scene.Routines().Count(), 0);
+}
+
+// What escapes a routine leaves through the call that resumed it, with the routine gone and the
+// others still running, so the program can stop with a message instead of aborting.
+TEST_F(RoutineTest, AThrowLeavesThroughTheResumingCallAndTheOthersRunOn) {
+  Script* other = scene.CreateNode("other")->AddComponent<Script>();
+  other->StartRoutine(other->WaitThenNote(0.3f));
+  script->StartRoutine(script->ThrowAfter(0.1f));
+  EXPECT_EQ(scene.Routines().Count(), 2);
+  EXPECT_THROW(Frame(0.1f), std::runtime_error);
+  EXPECT_EQ(scene.Routines().Count(), 1);
+  Frames(3, 0.1f);
+  EXPECT_EQ(other->steps.size(), 2u);
+
+  EXPECT_THROW(script->StartRoutine(script->ThrowAtOnce()), std::runtime_error);
   EXPECT_EQ(scene.Routines().Count(), 0);
 }
 

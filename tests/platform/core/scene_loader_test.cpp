@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/render/renderer.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -37,9 +38,22 @@ struct Holder : Behaviour {
   }
 };
 
+// A script that dereferences its target unchecked and makes `copies` of something.
+struct Needy : Behaviour {
+  Node* target = nullptr;
+  int copies = 0;
+  static void Describe(FieldList<Needy>& f) {
+    f.Required("target", &Needy::target).Count("copies", &Needy::copies, 100);
+  }
+};
+
 class SceneLoaderTest : public ::testing::Test {
  protected:
-  void SetUp() override { TypeRegistry::Global().Add<Holder>("Holder"); }
+  void SetUp() override {
+    TypeRegistry::Global().Add<Holder>("Holder");
+    TypeRegistry::Global().Add<Needy>("Needy");
+    TypeRegistry::Global().Add<Renderer>("Renderer");
+  }
   static std::string ErrorOf(const std::string& text) {
     try {
       LoadSceneJson(text, "scenes/bad.json");
@@ -93,28 +107,79 @@ TEST_F(SceneLoaderTest, BrokenFilesNameTheFileTheNodeAndTheField) {
     std::vector<std::string> mentions;
   };
   const Case cases[] = {
-      {"syntax error", "{\"nodes\": [\n {\"name\": \"A\",,}]}", {"scenes/bad.json", "syntax error", "line 2"}},
+      {"syntax error",
+       "{\"nodes\": [\n {\"name\": \"A\",,}]}",
+       {"scenes/bad.json", "syntax error", "line 2"}},
       {"unknown component type",
        R"({"nodes": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
        {"scenes/bad.json", "node 'A/B'", "unknown component type 'Nope'"}},
-      {"unknown field", R"({"nodes": [{"name": "A", "components": [{"type": "Holder", "sped": 1}]}]})",
+      {"unknown field",
+       R"({"nodes": [{"name": "A", "components": [{"type": "Holder", "sped": 1}]}]})",
        {"node 'A'", "field 'sped'", "unknown field"}},
       {"missing reference",
        R"({"nodes": [{"name": "A", "components": [{"type": "Holder", "entries": [{"root": "Nowhere/X"}]}]}]})",
        {"node 'A'", "field 'entries[0].root'", "no node at path 'Nowhere/X'"}},
-      {"wrong value type", R"({"nodes": [{"name": "A", "components": [{"type": "Holder", "speed": "fast"}]}]})",
+      {"wrong value type",
+       R"({"nodes": [{"name": "A", "components": [{"type": "Holder", "speed": "fast"}]}]})",
        {"field 'speed'", "expected a number"}},
       {"reference to a node without the component",
        R"({"nodes": [{"name": "A", "components": [{"type": "Holder", "peer": "B"}]}, {"name": "B"}]})",
        {"field 'peer'", "node 'B' has no component"}},
-      {"unknown node key", R"({"nodes": [{"name": "A", "postion": [0, 0, 0]}]})", {"node 'A'", "field 'postion'"}},
+      {"unknown node key",
+       R"({"nodes": [{"name": "A", "postion": [0, 0, 0]}]})",
+       {"node 'A'", "field 'postion'"}},
       {"not a scene", R"([1, 2])", {"scenes/bad.json", "\"nodes\" array"}},
+      {"required reference left out",
+       R"({"nodes": [{"name": "A", "children": [{"name": "B",
+         "components": [{"type": "Needy", "copies": 2}]}]}]})",
+       {"scenes/bad.json", "node 'A/B'", "field 'target'", "required reference is not set"}},
+      {"required reference null",
+       R"({"nodes": [{"name": "A", "components": [{"type": "Needy", "target": null}]}]})",
+       {"node 'A'", "field 'target'", "required reference is not set"}},
+      {"count beyond its maximum",
+       R"({"nodes": [{"name": "A", "components": [{"type": "Needy", "target": "A", "copies": 2147483647}]}]})",
+       {"node 'A'", "field 'copies'", "count from 0 to 100"}},
+      {"negative count",
+       R"({"nodes": [{"name": "A", "components": [{"type": "Needy", "target": "A", "copies": -1}]}]})",
+       {"field 'copies'", "count from 0 to 100"}},
+      {"integer beyond int",
+       R"({"nodes": [{"name": "A", "components": [{"type": "Holder",
+         "entries": [{"amount": 2147483648}]}]}]})",
+       {"field 'entries[0].amount'", "integer out of range"}},
+      {"float beyond float",
+       R"({"nodes": [{"name": "A", "components": [{"type": "Holder", "speed": 1e300}]}]})",
+       {"field 'speed'", "number out of range"}},
+      {"vector beyond float",
+       R"({"nodes": [{"name": "A", "position": [0, -1e39, 0]}]})",
+       {"field 'position'", "number out of range"}},
+      {"number beyond double",
+       "{\"nodes\": [\n{\"name\": \"A\",\n \"position\": [0, 1e400, 0]}]}",
+       {"scenes/bad.json", "line 3", "number overflow"}},
+      {"unknown mesh",
+       R"({"nodes": [{"name": "A", "components": [{"type": "Renderer", "mesh": "Zombi"}]}]})",
+       {"node 'A'", "field 'mesh'", "no mesh named 'Zombi'"}},
+      {"unknown material",
+       R"({"nodes": [{"name": "A", "components": [{"type": "Renderer", "material": "Glw"}]}]})",
+       {"node 'A'", "field 'material'", "no material named 'Glw'"}},
   };
   for (const Case& c : cases) {
     const std::string err = ErrorOf(c.text);
     ASSERT_FALSE(err.empty()) << c.what << ": loaded without an error";
     for (const std::string& m : c.mentions) EXPECT_NE(err.find(m), std::string::npos) << c.what << ": " << err;
   }
+}
+
+// The builder and the node tree's walks recurse, so depth has a limit well below the stack's.
+TEST_F(SceneLoaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+  constexpr int kLevels = 100000;
+  std::string text = R"({"nodes": [)";
+  for (int i = 0; i < kLevels; ++i) text += R"({"name": "n", "children": [)";
+  for (int i = 0; i < kLevels; ++i) text += "]}";
+  text += "]}";
+  const std::string err = ErrorOf(text);
+  EXPECT_NE(err.find("scenes/bad.json: node 'n/n/n"), std::string::npos) << err.substr(0, 200);
+  EXPECT_NE(err.find("field 'children': nodes nest more than 64 levels deep"), std::string::npos)
+      << err.substr(0, 200);
 }
 
 TEST_F(SceneLoaderTest, MissingFileIsAClearError) {

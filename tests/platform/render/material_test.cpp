@@ -21,7 +21,7 @@ TEST(MaterialTest, OneSharedMaterialPerNameWithItsOwnParameters) {
   EXPECT_EQ(Materials::Get("materialTestOther")->GetFloat("_Fresnelfalloff"), 0.0f);
 }
 
-TEST(MaterialTest, SceneFilesNameMaterialsAndRejectOtherValues) {
+TEST(MaterialTest, SceneFilesNameMadeMaterialsAndRejectOtherValues) {
   RegisterPlatformTypes();
   auto Load = [](const std::string& material) {
     return LoadSceneJson(R"({"nodes": [{"name": "Body", "components": [{"type": "Renderer", )"
@@ -29,20 +29,28 @@ TEST(MaterialTest, SceneFilesNameMaterialsAndRejectOtherValues) {
                              material + "}]}]}",
                          "units.json");
   };
-  auto scene = Load("\"materialTestZombie\"");
-  EXPECT_EQ(scene->Find("Body")->GetComponent<Renderer>()->SharedMaterial(),
-            Materials::Find("materialTestZombie"));
+  Material* zombie = Materials::Get("materialTestZombie");
+  EXPECT_EQ(
+      Load("\"materialTestZombie\"")->Find("Body")->GetComponent<Renderer>()->SharedMaterial(),
+      zombie);
   EXPECT_EQ(Load("null")->Find("Body")->GetComponent<Renderer>()->SharedMaterial(), nullptr);
-  for (const char* bad : {"3", "\"\"", "[\"a\"]"}) {
-    SCOPED_TRACE(bad);
+  const struct {
+    const char* value;
+    const char* message;
+  } bad[] = {{"3", "expected a material name"},
+             {"[\"a\"]", "expected a material name"},
+             {"\"\"", "no material named ''"},
+             {"\"materialTestNeverMade\"", "no material named 'materialTestNeverMade'"}};
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.value);
     try {
-      Load(bad);
+      Load(b.value);
       ADD_FAILURE() << "no error";
     } catch (const SceneError& e) {
-      EXPECT_NE(std::string(e.what()).find("expected a material name"), std::string::npos)
-          << e.what();
+      EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
     }
   }
+  EXPECT_EQ(Materials::Find("materialTestNeverMade"), nullptr) << "a rejected name makes nothing";
 }
 
 }  // namespace

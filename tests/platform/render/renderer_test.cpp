@@ -5,6 +5,7 @@
 #include "platform/core/platform_types.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
+#include "platform/render/mesh_names.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -62,6 +63,8 @@ TEST(RendererTest, VisibleOnlyWhenEnabledAndActive) {
 
 TEST(RendererTest, SceneFieldsAndClonesKeepTheirOwnOverrides) {
   RegisterPlatformTypes();
+  MeshNames::Register("zombie");
+  Materials::Get("rendererTestZombie");
   auto scene = LoadSceneJson(
       R"({"nodes": [{"name": "Zombie", "active": false, "components": [{"type": "Renderer",
           "enabled": false, "mesh": "zombie", "material": "rendererTestZombie"}]}]})",

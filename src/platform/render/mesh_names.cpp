@@ -1,0 +1,34 @@
+#include "platform/render/mesh_names.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Ostrel::Platform {
+namespace {
+std::vector<std::string>& Registry() {
+  static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
+
+void MeshNames::Register(std::string_view name) {
+  if (!Known(name)) Registry().emplace_back(name);
+}
+
+bool MeshNames::Known(std::string_view name) {
+  return std::ranges::find(Registry(), name) != Registry().end();
+}
+
+void MeshNameCodec::Read(std::string& out, const SceneValue& j, FieldReader& r) {
+  if (j.IsNull()) {
+    out.clear();
+    return;
+  }
+  if (!j.IsString()) r.Fail("expected a mesh name or null");
+  const std::string& name = j.String();
+  if (!MeshNames::Known(name))
+    r.Fail("no mesh named '" + name + "'; meshes must be registered before the scene loads");
+  out = name;
+}
+
+}  // namespace Ostrel::Platform
