@@ -104,6 +104,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
                  "Press the screen as the JSON lines of FILE say (taps, waits for screens)")
       ->check(CLI::ExistingFile);
   app.add_option("--dump-ui", o.dumpUi, "At exit, write the current scene's UI as JSON to FILE");
+  app.add_option("--dump-world", o.dumpWorld,
+                 "At exit, write what lives in the run and what is drawn as JSON to FILE");
   app.add_option("--screenshot", o.screenshot, "Save the last of --frames N frames as a PNG FILE")
       ->needs("--frames")
       ->excludes("--headless");

@@ -37,6 +37,7 @@ struct Options {
   int squad = 0;                     // stress: the soldiers held; 0 keeps the bench's own
   std::string inputScript;           // scripted input (input_script.h); empty: none
   std::string dumpUi;                // write the UI of the last scene here at exit; empty: no
+  std::string dumpWorld;             // write what lives and what is drawn here at exit; empty: no
   std::string screenshot;            // window: save the last frame as this PNG
   bool stats = false;                // window: print a line of frame statistics every second
   std::string writeIcon;             // write the application icon as this PNG, then exit

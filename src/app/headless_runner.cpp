@@ -11,6 +11,8 @@
 #include "app/input_script.h"
 #include "app/run_report.h"
 #include "app/ui_dump.h"
+#include "app/world_dump.h"
+#include "platform/core/time.h"
 #include "platform/device/input.h"
 
 namespace Ostrel::Kv::App {
@@ -95,6 +97,8 @@ int RunHeadless(const Options& options) {
   const int64_t ticked = TickFixedFrames(engine, limit, hooks);
   if (!options.dumpUi.empty() && engine.Current())
     WriteUiDump(*engine.Current(), engine.CurrentIndex(), options.dumpUi);
+  if (!options.dumpWorld.empty() && engine.Current())
+    WriteWorldDump(*engine.Current(), Platform::Time::FrameCount(), options.dumpWorld);
   if (tracker.SawRun() && !script) {
     const double seconds = static_cast<double>(ticked) * kHeadlessFrameDelta;
     std::cout << FormatRunReport(tracker.Report(ticked, seconds)) << '\n' << std::flush;

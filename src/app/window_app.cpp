@@ -20,6 +20,7 @@
 #include "app/pause_requests.h"
 #include "app/ui_dump.h"
 #include "app/viewport_fit.h"
+#include "app/world_dump.h"
 #include "content/meshes.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/gl/framebuffer.h"
@@ -253,6 +254,8 @@ int RunWindow(const Options& options) {
   }
   if (!options.dumpUi.empty() && engine.Current())
     WriteUiDump(*engine.Current(), engine.CurrentIndex(), options.dumpUi);
+  if (!options.dumpWorld.empty() && engine.Current())
+    WriteWorldDump(*engine.Current(), Platform::Time::FrameCount(), options.dumpWorld);
   return 0;
 }
 

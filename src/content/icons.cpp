@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "platform/core/libm.h"
+
 namespace Ostrel::Kv::Icons {
 namespace {
 
@@ -44,7 +46,7 @@ float Ring(glm::vec2 p, glm::vec2 c, float r, float width) {
 // Star with the given number of points: radius swings between inner and outer.
 float Star(glm::vec2 p, int points, float inner, float outer, float turn = 0.0f) {
   const float sector = 2.0f * kPi / points;
-  float a = std::atan2(p.y, p.x) + kPi / 2 - turn;
+  float a = Platform::Libm::Atan2(p.y, p.x) + kPi / 2 - turn;
   a = std::fmod(a + 2.0f * kPi * 4, sector) / sector;  // 0..1 across one point
   const float swing = std::abs(a - 0.5f) * 2.0f;       // 1 at a tip, 0 between
   return (glm::length(p) - (inner + (outer - inner) * swing)) * 0.7f;
@@ -53,7 +55,7 @@ float Star(glm::vec2 p, int points, float inner, float outer, float turn = 0.0f)
 // Triangle pointing along +x with its tip at tip.
 float Arrowhead(glm::vec2 p, glm::vec2 tip, float length, float halfWidth) {
   const glm::vec2 q = p - tip;
-  const float side = (std::abs(q.y) * length + q.x * halfWidth) / std::hypot(length, halfWidth);
+  const float side = (std::abs(q.y) * length + q.x * halfWidth) / Platform::Libm::Hypot(length, halfWidth);
   return std::max(side, -q.x - length);
 }
 

@@ -7,6 +7,7 @@
 
 #include "content/baked_bodies.h"
 #include "content/rig/models.h"
+#include "platform/core/libm.h"
 
 namespace Ostrel::Kv::Meshes {
 namespace {
@@ -56,8 +57,8 @@ class Builder {
       const float a0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
       const float a1 =
           glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(segments);
-      const vec3 d0(std::sin(a0), 0.0f, std::cos(a0));
-      const vec3 d1(std::sin(a1), 0.0f, std::cos(a1));
+      const vec3 d0(Platform::Libm::Sin(a0), 0.0f, Platform::Libm::Cos(a0));
+      const vec3 d1(Platform::Libm::Sin(a1), 0.0f, Platform::Libm::Cos(a1));
       const vec3 b0 = base + d0 * radius, b1 = base + d1 * radius;
       const vec3 t0 = top + d0 * topRadius, t1 = top + d1 * topRadius;
       if (topRadius > 0.0f) {
@@ -76,7 +77,7 @@ class Builder {
       const float ph =
           glm::two_pi<float>() * static_cast<float>(seg) / static_cast<float>(segments);
       return center +
-             radii * vec3(std::sin(th) * std::sin(ph), std::cos(th), std::sin(th) * std::cos(ph));
+             radii * vec3(Platform::Libm::Sin(th) * Platform::Libm::Sin(ph), Platform::Libm::Cos(th), Platform::Libm::Sin(th) * Platform::Libm::Cos(ph));
     };
     for (int r = 0; r < rings; ++r)
       for (int s = 0; s < segments; ++s) {

@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <random>
+
+#include "platform/core/libm.h"
 
 namespace Ostrel::Kv::SoundSynth {
 namespace {
@@ -30,9 +33,12 @@ class Noise {
 
 class Osc {
  public:
-  float Sine(float hz) { return std::sin(kTau * Advance(hz)); }
+  float Sine(float hz) { return Platform::Libm::Sin(kTau * Advance(hz)); }
   float Saw(float hz) { return 2.0f * Advance(hz) - 1.0f; }
-  float Pulse(float hz, float width) { return Advance(hz) < width ? 1.0f : -1.0f; }
+  // Shifted by its mean (2 width - 1), so a narrow pulse adds no DC offset to the clip.
+  float Pulse(float hz, float width) {
+    return (Advance(hz) < width ? 1.0f : -1.0f) + 1.0f - 2.0f * width;
+  }
 
  private:
   float Advance(float hz) {
@@ -61,7 +67,7 @@ class Lowpass {
 class Bandpass {
  public:
   float operator()(float x, float centre, float damping) {
-    const float f = 2.0f * std::sin(kPi * centre / kRate);
+    const float f = 2.0f * Platform::Libm::Sin(kPi * centre / kRate);
     low_ += f * band_;
     const float high = x - low_ - damping * band_;
     band_ += f * high;
@@ -74,27 +80,49 @@ class Bandpass {
 };
 
 float Decay(float t, float tau) {
-  return t < 0.0f ? 0.0f : std::exp(-t / tau);
+  return t < 0.0f ? 0.0f : Platform::Libm::Exp(-t / tau);
 }
 float Attack(float t, float time) {
   return t <= 0.0f ? 0.0f : std::min(1.0f, t / time);
 }
 // Exponential glide from one frequency to another over the given time, then held.
 float Glide(float t, float from, float to, float time) {
-  return from * std::pow(to / from, std::clamp(t / time, 0.0f, 1.0f));
+  return from * Platform::Libm::Pow(to / from, std::clamp(t / time, 0.0f, 1.0f));
 }
 // Ends every effect at silence, so the last sample never clicks.
 float Tail(float t, float length) {
   return std::clamp((length - t) / 0.01f, 0.0f, 1.0f);
 }
 
+// Starts every effect from silence over 1 ms: a first sample away from zero clicks.
+float Head(float t) {
+  return std::min(1.0f, t / 0.001f);
+}
+
+// Blocks DC (a one-pole high-pass near 10 Hz, far below anything a phone speaker plays): a
+// decaying low sine or a lopsided wave would otherwise leave the clip off centre.
+class DcBlocker {
+ public:
+  float operator()(float x) {
+    y_ = x - x_ + kPole * y_;
+    x_ = x;
+    return y_;
+  }
+
+ private:
+  static constexpr float kPole = 1.0f - kTau * 10.0f / kRate;
+  float x_ = 0.0f;
+  float y_ = 0.0f;
+};
+
 // voice(t) gives the sample at t seconds; templates keep the per-sample call inlined.
 template <class Voice>
 std::vector<float> Render(float seconds, Voice voice) {
   std::vector<float> out(static_cast<size_t>(seconds * kRate));
+  DcBlocker centre;
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
-    out[i] = voice(t) * Tail(t, seconds);
+    out[i] = centre(voice(t)) * Head(t) * Tail(t, seconds);
   }
   return out;
 }
@@ -122,7 +150,7 @@ void Level(std::vector<float>& s, float loudnessDb) {
   for (float x : s) peak = std::max(peak, std::abs(x));
   const float loudness = Loudness(s);
   if (peak <= 0.0f || loudness <= 0.0f) return;
-  const float gain = std::min(std::pow(10.0f, loudnessDb / 20.0f) / loudness, kMaxPeak / peak);
+  const float gain = std::min(Platform::Libm::Pow(10.0f, loudnessDb / 20.0f) / loudness, kMaxPeak / peak);
   for (float& x : s) x *= gain;
 }
 
@@ -137,7 +165,7 @@ std::vector<float> GunNormal() {
     const float crack = n * Decay(t, 0.012f);
     const float muzzle = body(n, Glide(t, 5000.0f, 700.0f, 0.05f)) * Decay(t, 0.035f);
     const float kick = thump.Sine(Glide(t, 190.0f, 55.0f, 0.06f)) * Decay(t, 0.03f);
-    return std::tanh(1.6f * (0.5f * crack + 1.4f * muzzle + 0.8f * kick));
+    return Platform::Libm::Tanh(1.6f * (0.5f * crack + 1.4f * muzzle + 0.8f * kick));
   });
 }
 
@@ -164,7 +192,7 @@ std::vector<float> GrenadeThrow() {
   Osc pin;
   const float length = 0.42f;
   return Render(length, [=](float t) mutable {
-    const float arc = std::sin(kPi * std::clamp((t - 0.04f) / 0.34f, 0.0f, 1.0f));
+    const float arc = Platform::Libm::Sin(kPi * std::clamp((t - 0.04f) / 0.34f, 0.0f, 1.0f));
     const float air = swish(noise(), 600.0f + 1300.0f * arc, 0.35f) * arc * arc;
     const float click = pin.Sine(3200.0f) * Decay(t, 0.004f);
     return 1.4f * air + 0.4f * click;
@@ -189,7 +217,7 @@ std::vector<float> ExplosionRocket() {
     const float sub = boom.Sine(Glide(t, 70.0f, 30.0f, 0.6f)) * Decay(t, 0.32f);
     const float pops = sparks() > 0.997f - 0.01f * Decay(t, 0.3f) ? sparks() : 0.0f;
     const float crackle = crackleFilter(pops, 2000.0f) * Decay(t, 0.4f);
-    return std::tanh(2.0f * (2.2f * roar + 9.0f * rumble + 1.0f * sub + 0.8f * crackle));
+    return Platform::Libm::Tanh(2.0f * (2.2f * roar + 9.0f * rumble + 1.0f * sub + 0.8f * crackle));
   });
 }
 
@@ -268,7 +296,7 @@ std::vector<float> TurretAppear() {
     const float whirT = t - 0.06f;
     const float whir = whirT > 0.0f && whirT < 0.34f
                            ? servoFilter(servo.Saw(Glide(whirT, 110.0f, 330.0f, 0.34f)), 1200.0f) *
-                                 std::sin(kPi * whirT / 0.34f)
+                                 Platform::Libm::Sin(kPi * whirT / 0.34f)
                            : 0.0f;
     const float latch = Clank(lock, t - 0.44f, 880.0f, 0.035f);
     return 0.8f * impact + 0.6f * whir + 0.6f * latch;
@@ -320,8 +348,9 @@ std::vector<float> UserDead() {
     const float open = Glide(t, 650.0f, 420.0f, 0.35f);
     const float vowel = f1(throat, open, 0.2f) + 0.6f * f2(throat, open * 1.7f, 0.2f);
     const float grunt = vowel * Attack(t, 0.02f) * (t < 0.38f ? 1.0f : Decay(t - 0.38f, 0.03f));
+    // The thud fades in over 3 ms: the oscillator has been running, so a hard start would click.
     const float fall = body.Sine(Glide(t - 0.45f, 95.0f, 50.0f, 0.08f)) * Decay(t - 0.45f, 0.07f) *
-                       (t > 0.45f ? 1.0f : 0.0f);
+                       Attack(t - 0.45f, 0.003f);
     return 1.1f * grunt + 0.7f * fall;
   });
 }
@@ -348,7 +377,7 @@ constexpr float kLoop = kBars * 4 * kBeat;
 constexpr float kOnset = 0.003f;
 
 float Midi(int note) {
-  return 440.0f * std::pow(2.0f, (note - 69) / 12.0f);
+  return 440.0f * Platform::Libm::Pow(2.0f, (note - 69) / 12.0f);
 }
 
 // Adds a note into the loop; whatever rings past the end wraps to the start, so the loop is
@@ -459,6 +488,19 @@ std::vector<float> Music() {
     }
     loop[i] += arps[i] + wet;
   }
+  // Start at a zero crossing (the gentlest of the first 10 ms), so the first and last samples
+  // sit at zero; turning a loop round keeps every sample beside its neighbours, so it stays
+  // seamless.
+  size_t start = 0;
+  float gentlest = std::numeric_limits<float>::max();
+  for (size_t i = 1; i < static_cast<size_t>(0.01f * kRate); ++i) {
+    const float step = std::abs(loop[i] - loop[i - 1]);
+    if ((loop[i - 1] < 0.0f) != (loop[i] < 0.0f) && step < gentlest) {
+      gentlest = step;
+      start = i;
+    }
+  }
+  std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(start), loop.end());
   return loop;
 }
 

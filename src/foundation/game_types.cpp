@@ -13,7 +13,10 @@
 #include "platform/core/type_registry.h"
 #include "render/idle_animation.h"
 #include "render/skeletal_body.h"
+#include "road/road_loop.h"
 #include "run/game_manager.h"
+#include "screens/boss_gauge.h"
+#include "screens/first_run_hint.h"
 #include "screens/landing_view.h"
 #include "screens/lose_popup.h"
 #include "screens/main_view.h"
@@ -40,8 +43,11 @@ void RegisterGameTypes() {
   Platform::TypeRegistry::Global().Add<BlockWall>("BlockWall");
   Platform::TypeRegistry::Global().Add<ObstacleWall>("ObstacleWall");
   Platform::TypeRegistry::Global().Add<PermanentWall>("PermanentWall");
+  Platform::TypeRegistry::Global().Add<RoadLoop>("RoadLoop");
   Platform::TypeRegistry::Global().Add<WorldUI>("WorldUI");
   Platform::TypeRegistry::Global().Add<MainView>("MainView");
+  Platform::TypeRegistry::Global().Add<BossGauge>("BossGauge");
+  Platform::TypeRegistry::Global().Add<FirstRunHint>("FirstRunHint");
   Platform::TypeRegistry::Global().Add<WinPopup>("WinPopup");
   Platform::TypeRegistry::Global().Add<LosePopup>("LosePopup");
   Platform::TypeRegistry::Global().Add<SettingPopup>("SettingPopup");

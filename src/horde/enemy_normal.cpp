@@ -83,7 +83,18 @@ int EnemyNormal::HpAfterHit(int dmg) const {
 void EnemyNormal::GetDamage(IDamageCreator* source) {
   if (!IsAlive()) return;
   EnemyUnit::GetDamage(source);
-  if (IsAlive()) renderer.SetHit();
+  if (IsAlive()) {
+    renderer.SetHit();
+  } else {
+    // The corpse effect takes over at once; the body would otherwise stand beside it until the
+    // horde removes the zombie next frame.
+    renderer.SetActive(false);
+  }
+}
+
+void EnemyNormal::Kill() {
+  EnemyUnit::Kill();
+  renderer.SetActive(false);
 }
 
 void EnemyNormal::Anim() {

@@ -28,6 +28,7 @@ class EnemyNormal : public EnemyUnit {
   void ResetSeperationRadius() override { seperationRadius_ = 1.0f; }
   void Attack(UserUnit* target) override;
   void GetDamage(IDamageCreator* source) override;
+  void Kill() override;
   void Anim() override;
   void Destroy() override;
   void Retire() override;

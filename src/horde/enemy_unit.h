@@ -62,7 +62,7 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable 
   // Engages the zombie: from now on it chases a soldier.
   virtual void Anim() { isAniming = true; }
   // Silent death: no number, no corpse, no sound.
-  void Kill();
+  virtual void Kill();
   // Called once by the horde controller after removing a dead zombie: releases the node and
   // hands this object back to its pool.
   virtual void Destroy() = 0;

@@ -36,7 +36,7 @@ void HpLostUI::Setup(const glm::vec3& pos, float value, const Platform::Color& c
   text += std::to_string(std::lrint(value));
   hpTxt->SetText(std::move(text));
   fontSize_ = textScale * kBaseFontSize;
-  hpTxt->SetFontSize(static_cast<int>(std::lrint(fontSize_)));
+  hpTxt->SetFontSize(fontSize_);
   hpTxt->SetColor(color);
   timer = maxTime = Platform::Random::Range(0.8f, 1.2f) * Constant::HP_LOST_DURATION;
   SetActive(true);

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
 
+#include "platform/core/math.h"
 #include "platform/core/node.h"
 #include "platform/render/renderer.h"
 
@@ -16,7 +17,7 @@ void BlendOver(std::vector<glm::mat4>& pose, const std::vector<glm::mat4>& over,
   for (std::size_t i = 0; i < pose.size(); ++i) {
     const glm::vec3 t = glm::mix(glm::vec3(pose[i][3]), glm::vec3(over[i][3]), weight);
     const glm::quat r =
-        glm::slerp(glm::quat_cast(glm::mat3(pose[i])), glm::quat_cast(glm::mat3(over[i])), weight);
+        Platform::Math::Slerp(glm::quat_cast(glm::mat3(pose[i])), glm::quat_cast(glm::mat3(over[i])), weight);
     pose[i] = glm::mat4_cast(r);
     pose[i][3] = glm::vec4(t, 1.0f);
   }

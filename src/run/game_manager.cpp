@@ -145,8 +145,12 @@ void GameManager::Update() {
   UpdateStaticBoxes(dt);
   UpdateMovingBoxes(dt);
   UpdateLandingMines(dt);
-  view->ShowDistance(userGroup->MoveDist());
-  view->ShowZbKill(mainGroup->TotalKill());
+  // Once decided, the HUD keeps the figures of the decision: the run ticks on until it freezes,
+  // and the popup shows the decided ones.
+  if (!hasDone) {
+    view->ShowDistance(userGroup->MoveDist());
+    view->ShowZbKill(mainGroup->TotalKill());
+  }
   DecideResult();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
 #include "platform/core/tween.h"
+#include "screens/boss_gauge.h"
 #include "screens/lose_popup.h"
 #include "screens/setting_popup.h"
 #include "screens/utils_note.h"
@@ -47,7 +48,8 @@ MainView::MainView(const MainView& other)
       settingBtn(other.settingBtn),
       winPopup(other.winPopup),
       losePopup(other.losePopup),
-      settingPopup(other.settingPopup) {}
+      settingPopup(other.settingPopup),
+      bossGauge(other.bossGauge) {}
 
 void MainView::Start() {
   settingBtn->AddListener([this] { settingPopup->Show(); });
@@ -98,6 +100,7 @@ void MainView::ShowDistance(float value) {
 
 void MainView::ShowZbKill(int value) {
   ShowCount(killTxt, value);
+  if (bossGauge) bossGauge->Refresh();
 }
 
 void MainView::ShowWin(int dist, int kill) {
@@ -194,7 +197,8 @@ void MainView::Describe(Platform::FieldList<MainView>& f) {
       .Required("settingBtn", &MainView::settingBtn)
       .Required("winPopup", &MainView::winPopup)
       .Required("losePopup", &MainView::losePopup)
-      .Required("settingPopup", &MainView::settingPopup);
+      .Required("settingPopup", &MainView::settingPopup)
+      .Field("bossGauge", &MainView::bossGauge);
 }
 
 }  // namespace Ostrel::Kv

@@ -20,6 +20,7 @@
 
 namespace Ostrel::Kv {
 
+class BossGauge;
 class LosePopup;
 class SettingPopup;
 class StatBuff;
@@ -87,6 +88,8 @@ class MainView : public Platform::Behaviour {
   WinPopup* winPopup = nullptr;
   LosePopup* losePopup = nullptr;
   SettingPopup* settingPopup = nullptr;
+  // Optional: shown with the kill count, so it holds still from the decision on with the rest.
+  BossGauge* bossGauge = nullptr;
 
   std::vector<BuffUI> statBuffs;
 

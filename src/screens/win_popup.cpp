@@ -1,8 +1,10 @@
 #include "screens/win_popup.h"
 
+#include <cmath>
 #include <string>
 
 #include "foundation/saturating.h"
+#include "platform/core/tween.h"
 #include "run/game_manager.h"
 #include "screens/utils_scene_flow.h"
 #include "services/user_data.h"
@@ -38,8 +40,14 @@ void WinPopup::ClaimNormal() {
 }
 
 void WinPopup::ClaimX3() {
-  UserData::SetGold(SaturatingAdd(UserData::Gold(), 3 * GetReward()));
+  const int single = GetReward();
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), 3 * single));
   ShowHomeBtn();
+  // The label counts up from the single reward to what was paid; the payment itself is done.
+  Platform::Tweens::Value(static_cast<float>(single), static_cast<float>(3 * single), kCountUpTime,
+                          [this](float v) { goldTxt->SetText(std::to_string(std::lrint(v))); })
+      .SetEase(Platform::Ease::Linear)
+      .SetTarget(goldTxt);
 }
 
 void WinPopup::ShowHomeBtn() {

@@ -13,6 +13,9 @@ namespace Ostrel::Kv {
 
 class WinPopup : public Platform::Behaviour {
  public:
+  // Seconds the gold label takes to count up to the tripled reward.
+  static constexpr float kCountUpTime = 0.8f;
+
   void Start() override;
 
   void Show(int dist, int kill);

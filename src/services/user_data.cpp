@@ -56,6 +56,7 @@ void UserData::Load() {
   sound2 = ReadVolume(sound2Key);
   music = ReadVolume(musicKey);
   distance = ReadCount(distanceKey, 0);
+  hintDone = Store().GetInt(hintDoneKey, 0) != 0;
   level = ReadCount(levelKey, 0);
   gold = ReadCount(goldKey, 0);
 }
@@ -118,6 +119,12 @@ void UserData::SetLevel(int value) {
 void UserData::SetDistance(int value) {
   distance = value;
   Store().SetInt(distanceKey, value);
+}
+
+void UserData::SetHintDone() {
+  if (hintDone) return;
+  hintDone = true;
+  Store().SetInt(hintDoneKey, 1);
 }
 
 void UserData::ResetForTests() {

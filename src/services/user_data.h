@@ -42,6 +42,8 @@ class UserData {
   static constexpr const char* wallPhasingKey = "WallPhasing";
   static constexpr const char* levelKey = "Level";
   static constexpr const char* distanceKey = "Distance";
+  // 1 once the first-run hint has been followed; it never shows again.
+  static constexpr const char* hintDoneKey = "HintDone";
 
   // Raised with the new balance whenever Gold actually changes.
   static inline IntEvent onGoldChanged;
@@ -73,6 +75,7 @@ class UserData {
   static int WallPhasing() { return wallPhasing; }
   static int Level() { return level; }
   static int Distance() { return distance; }
+  static bool HintDone() { return hintDone; }
 
   // Same value: no write, no event. Otherwise writes through and notifies onGoldChanged.
   static void SetGold(int value);
@@ -85,6 +88,7 @@ class UserData {
   static void SetWallPhasing(int value);
   static void SetLevel(int value);
   static void SetDistance(int value);
+  static void SetHintDone();
 
   // Test-only: forgets isInit and every onGoldChanged listener so the next Load reads the store
   // again. The game never calls this.
@@ -102,6 +106,7 @@ class UserData {
   static inline int wallPhasing = Constant::DEAFAULT_WALL_PHASING_AMOUNT;
   static inline int level = 0;
   static inline int distance = 0;
+  static inline bool hintDone = false;
 };
 
 }  // namespace Ostrel::Kv

@@ -81,5 +81,35 @@ TEST(SoundSynthTest, SameSoundsEveryTimeAndMusicLoopsWithoutAJump) {
   EXPECT_LE(std::abs(m[0] - m[n - 1]), 2.0f * steps[steps.size() / 2]);
 }
 
+// A clip that starts or stops away from zero clicks, and one whose samples do not average out to
+// zero carries a DC offset that eats headroom and thumps when it starts.
+TEST(SoundSynthTest, EveryClipStartsAndEndsAtZeroAndAveragesToZero) {
+  for (const Platform::AudioClip& c : Synthesise()) {
+    SCOPED_TRACE(c.Name());
+    const std::vector<float>& s = c.Samples();
+    ASSERT_FALSE(s.empty());
+    EXPECT_LT(std::abs(s.front()), 0.01f);
+    EXPECT_LT(std::abs(s.back()), 0.01f);
+    double sum = 0.0;
+    for (float x : s) sum += x;
+    EXPECT_LT(std::abs(sum / static_cast<double>(s.size())), 0.003) << "DC offset";
+  }
+}
+
+// The body's thud in "userDead" comes in at 0.45 s on an oscillator that has been running: it
+// must fade in rather than start mid-wave.
+TEST(SoundSynthTest, UserDeadThudStartsWithoutAClick) {
+  for (const Platform::AudioClip& c : Synthesise()) {
+    if (c.Name() != "userDead") continue;
+    const std::vector<float>& s = c.Samples();
+    float largest = 0.0f;
+    for (size_t i = kSampleRate * 44 / 100; i < kSampleRate * 47 / 100; ++i)
+      largest = std::max(largest, std::abs(s[i] - s[i - 1]));
+    EXPECT_LT(largest, 0.05f);
+    return;
+  }
+  FAIL() << "no userDead clip";
+}
+
 }  // namespace
 }  // namespace Ostrel::Kv::SoundSynth

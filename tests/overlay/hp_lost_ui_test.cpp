@@ -18,20 +18,19 @@ TEST_F(HpLostUITest, TextSignRoundingAndSize) {
     float scale;
     const char* text;
     float fontSize;
-    int labelSize;
   };
   const Case cases[] = {
-      {12.5f, false, 1.0f, "-12", 27.0f, 27},
-      {13.5f, true, 1.25f, "+14", 33.75f, 34},
-      {0.4f, false, 2.0f, "-0", 54.0f, 54},
-      {7.0f, true, 0.5f, "+7", 13.5f, 14},
+      {12.5f, false, 1.0f, "-12", 27.0f},
+      {13.5f, true, 1.25f, "+14", 33.75f},
+      {0.4f, false, 2.0f, "-0", 54.0f},
+      {7.0f, true, 0.5f, "+7", 13.5f},
   };
   for (const Case& c : cases) {
     WorldUI::AddHpLost({}, c.value, {0.2f, 0.4f, 0.6f, 1.0f}, c.scale, c.positive);
     auto* number = static_cast<HpLostUI*>(overlay->elements.back());
     EXPECT_EQ(number->hpTxt->GetText(), c.text);
     EXPECT_FLOAT_EQ(number->FontSize(), c.fontSize);
-    EXPECT_EQ(number->hpTxt->FontSize(), c.labelSize);
+    EXPECT_FLOAT_EQ(number->hpTxt->FontSize(), c.fontSize) << "drawn at its exact size";
     EXPECT_EQ(number->hpTxt->GetColor(), (Platform::Color{0.2f, 0.4f, 0.6f, 1.0f}));
   }
 }

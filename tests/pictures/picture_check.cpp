@@ -31,7 +31,21 @@ struct Settings {
   std::vector<std::string> colours;
   float hueTolerance = 20.0f;
   float minPatchShare = 0.01f;
+  std::vector<Rgb> inks;           // raw colours that must cover a patch (a body's paint)
+  float minInkShare = 0.0f;        // ... and this share of the whole picture
+  std::optional<Rgb> absentBelow;  // a colour (the sky) the lower part must not show
+  float absentRows = 0.35f;
 };
+
+// "r,g,b" with each channel 0..1.
+std::optional<Rgb> ParseRgb(const std::string& text) {
+  Rgb c;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%f,%f,%f%c", &c.r, &c.g, &c.b, &tail) != 3) return std::nullopt;
+  for (float v : {c.r, c.g, c.b})
+    if (!(v >= 0.0f && v <= 1.0f)) return std::nullopt;
+  return c;
+}
 
 bool Report(const std::string& what, const CheckResult& r) {
   std::printf("%-4s  %s: %s\n", r.passed ? "ok" : "FAIL", what.c_str(), r.detail.c_str());
@@ -56,6 +70,19 @@ bool CheckElement(const Picture& picture, const UiLayout& layout, const SceneFil
 int Run(const Settings& s) {
   const Picture picture = LoadPicture(s.picture);
   bool passed = Report("not blank " + s.picture, CheckNotBlank(picture, s.minColours));
+  const int minPatch = static_cast<int>(s.minPatchShare * picture.width * picture.height);
+  for (const Rgb& ink : s.inks) {
+    char what[64];
+    std::snprintf(what, sizeof what, "ink %.2f,%.2f,%.2f", ink.r, ink.g, ink.b);
+    passed = Report(what, CheckColourPatch(picture, ink, s.hueTolerance, minPatch)) && passed;
+    if (s.minInkShare > 0.0f)
+      passed =
+          Report(what, CheckColourShare(picture, ink, s.hueTolerance, s.minInkShare)) && passed;
+  }
+  if (s.absentBelow)
+    passed = Report("absent below",
+                    CheckColourAbsentBelow(picture, *s.absentBelow, 0.03f, s.absentRows, 0.005f)) &&
+             passed;
   if (s.elements.empty() && s.colours.empty()) return passed ? 0 : 1;
   const SceneFile scene = SceneFile::Load(s.scene);
   if (!s.elements.empty()) {
@@ -63,7 +90,6 @@ int Run(const Settings& s) {
     for (const std::string& path : s.elements)
       passed = CheckElement(picture, layout, scene, path) && passed;
   }
-  const int minPatch = static_cast<int>(s.minPatchShare * picture.width * picture.height);
   for (const std::string& field : s.colours)
     passed = Report("colour " + field,
                     CheckColourPatch(picture, scene.Colour(field), s.hueTolerance, minPatch)) &&
@@ -94,6 +120,28 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--min-patch-share", s.minPatchShare,
                  "Share of the picture the largest patch of each colour must cover")
+      ->capture_default_str();
+  const auto rgb = [](std::vector<std::string> texts, std::vector<Rgb>& out) {
+    for (const std::string& t : texts) {
+      const std::optional<Rgb> c = ParseRgb(t);
+      if (!c) throw CLI::ValidationError("expected r,g,b in 0..1, got '" + t + "'");
+      out.push_back(*c);
+    }
+  };
+  app.add_option_function<std::vector<std::string>>(
+      "--ink", [&](const std::vector<std::string>& t) { rgb(t, s.inks); },
+      "A colour r,g,b (0..1) that must cover a patch, such as a body's paint");
+  app.add_option_function<std::string>(
+      "--absent-below",
+      [&](const std::string& t) {
+        std::vector<Rgb> one;
+        rgb({t}, one);
+        s.absentBelow = one.front();
+      },
+      "A colour r,g,b (0..1), such as the sky's, that the lowest rows must not show");
+  app.add_option("--min-ink-share", s.minInkShare, "Share of the picture each --ink must cover")
+      ->capture_default_str();
+  app.add_option("--absent-rows", s.absentRows, "Share of the rows --absent-below looks at")
       ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   try {

@@ -304,4 +304,38 @@ CheckResult CheckColourPatch(const Picture& picture, Rgb colour, float hueTolera
                                       hue, hueTolerance, matching, largest, minPatch)};
 }
 
+CheckResult CheckColourShare(const Picture& picture, Rgb colour, float hueTolerance,
+                             float minShare) {
+  const float hue = ToHsv(colour).h;
+  int matching = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Hsv p = ToHsv(picture.At(x, y));
+      if (p.s >= kMinSaturation && p.v >= kMinValue && HueGap(p.h, hue) <= hueTolerance) ++matching;
+    }
+  const float share = static_cast<float>(matching) /
+                      static_cast<float>(std::max(1, picture.width * picture.height));
+  return {share >= minShare, Format("hue %.0f +- %.0f deg on %.2f%% of the picture (need %.2f%%)",
+                                    hue, hueTolerance, 100.0f * share, 100.0f * minShare)};
+}
+
+CheckResult CheckColourAbsentBelow(const Picture& picture, Rgb colour, float tolerance,
+                                   float rowsShare, float maxShare) {
+  const int first = static_cast<int>(static_cast<float>(picture.height) * (1.0f - rowsShare));
+  int near = 0;
+  int total = 0;
+  for (int y = std::max(first, 0); y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Rgb p = picture.At(x, y);
+      ++total;
+      if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+          std::abs(p.b - colour.b) <= tolerance)
+        ++near;
+    }
+  const float share = total ? static_cast<float>(near) / static_cast<float>(total) : 0.0f;
+  return {share <= maxShare, Format("lowest %.0f%% of rows: %.2f%% of pixels in the colour (at "
+                                    "most %.2f%%)",
+                                    100.0f * rowsShare, 100.0f * share, 100.0f * maxShare)};
+}
+
 }  // namespace Ostrel::Kv::Pictures

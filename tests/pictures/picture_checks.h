@@ -42,4 +42,16 @@ CheckResult CheckTextDrawn(const Picture& picture, const PixelBox& box, const Cl
 // so a few stray pixels of a similar hue elsewhere do not count.
 CheckResult CheckColourPatch(const Picture& picture, Rgb colour, float hueTolerance, int minPatch);
 
+// How much of the picture shows a colour (same hue test as CheckColourPatch): at least
+// minShare of all pixels, wherever they are. A crowd of small figures passes where one big
+// patch would not.
+CheckResult CheckColourShare(const Picture& picture, Rgb colour, float hueTolerance,
+                             float minShare);
+
+// Where a colour must not show: in the lowest `rowsShare` of the picture's rows, at most
+// `maxShare` of the pixels lie within `tolerance` (per channel, 0..1) of it. With the sky's
+// colour it finds a picture whose ground runs out before the bottom of the screen.
+CheckResult CheckColourAbsentBelow(const Picture& picture, Rgb colour, float tolerance,
+                                   float rowsShare, float maxShare);
+
 }  // namespace Ostrel::Kv::Pictures

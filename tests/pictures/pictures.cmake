@@ -63,3 +63,11 @@ rearguard_picture_test(settings_paused
   RUN --scene game --mode endless --autopilot --seed 3 --frames 230
       --input-script ${CMAKE_CURRENT_LIST_DIR}/settings_paused.jsonl
   CHECK --scene ${PICTURE_ASSETS}/scenes/game.json ${settings_elements})
+
+# The horde is drawn: at frame 700 of a seeded Endless run the zombies' green skin covers a good
+# share of the picture, not only the corpses' (a horde whose bodies were never switched on showed
+# 1.6% here, the drawn one 2.9%).
+rearguard_picture_test(horde
+  RUN --scene game --mode endless --autopilot --seed 1 --frames 700
+  CHECK --ink 0.45,0.72,0.35 --hue-tolerance 12 --min-patch-share 0.004 --min-ink-share 0.023)
+

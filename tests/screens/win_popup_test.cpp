@@ -41,6 +41,15 @@ TEST_F(WinPopupTest, EachClaimPaysItsMultipleOfTheKillRewardOnceThenOnlyHomeIsLe
     EXPECT_FALSE(Shown("HUD/WinPopup/ClaimButton"));
     EXPECT_FALSE(Shown("HUD/WinPopup/TripleClaimButton"));
     EXPECT_TRUE(Usable("HUD/WinPopup/HomeButton"));
+    // The label counts up to the amount actually paid, never down, and stays there.
+    int shown = std::stoi(TextOf("HUD/WinPopup/Gold/Value"));
+    for (int frame = 0; frame < 60; ++frame) {
+      Frames(1);
+      const int now = std::stoi(TextOf("HUD/WinPopup/Gold/Value"));
+      EXPECT_GE(now, shown);
+      shown = now;
+    }
+    EXPECT_EQ(TextOf("HUD/WinPopup/Gold/Value"), std::to_string(k.paid));
     // Hidden now: a second tap on either spot pays nothing more.
     Tap("HUD/WinPopup/ClaimButton");
     Tap("HUD/WinPopup/TripleClaimButton");

@@ -1,13 +1,8 @@
 #include "content/bake/cpu_info_tex_gen.h"
 
-#include <bit>
+#include "content/bake/half_bits.h"
 
 namespace Ostrel::Kv::Bake {
-
-std::uint16_t ToHalfBits(float value) {
-  // The compiler's half type converts with the IEEE default rounding (nearest, ties to even).
-  return std::bit_cast<std::uint16_t>(static_cast<_Float16>(value));
-}
 
 namespace {
 

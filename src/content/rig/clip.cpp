@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/math.h"
+
 namespace Ostrel::Kv::Rig {
 namespace {
 
@@ -30,7 +32,7 @@ glm::quat SampleRotation(const std::vector<RotationKey>& keys, float time) {
   if (keys.empty()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const auto [i, f] = Bracket(keys, time);
   if (f == 0.0f) return keys[i].value;
-  return glm::slerp(keys[i].value, keys[i + 1].value, f);  // takes the short way round
+  return Platform::Math::Slerp(keys[i].value, keys[i + 1].value, f);  // takes the short way round
 }
 
 }  // namespace

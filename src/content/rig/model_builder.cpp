@@ -6,6 +6,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/core/libm.h"
+#include "platform/core/math.h"
+
 namespace Ostrel::Kv::Rig {
 namespace {
 
@@ -28,7 +31,7 @@ void Wave(float length, float phase, int steps, int cycles, Key key) {
   const int count = steps * cycles;
   for (int i = 0; i <= count; ++i) {
     const float u = static_cast<float>(i) / static_cast<float>(count);
-    key(u * length, std::sin(glm::two_pi<float>() * (u * static_cast<float>(cycles) + phase)));
+    key(u * length, Platform::Libm::Sin(glm::two_pi<float>() * (u * static_cast<float>(cycles) + phase)));
   }
 }
 
@@ -135,8 +138,8 @@ void ModelBuilder::Ball(Binding bind, glm::vec3 center, glm::vec3 radii, int rin
   auto at = [&](int ring, int seg) {
     const float th = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
     const float ph = glm::two_pi<float>() * static_cast<float>(seg) / static_cast<float>(segments);
-    return center + radii * glm::vec3(std::sin(th) * std::sin(ph), std::cos(th),
-                                      std::sin(th) * std::cos(ph));
+    return center + radii * glm::vec3(Platform::Libm::Sin(th) * Platform::Libm::Sin(ph), Platform::Libm::Cos(th),
+                                      Platform::Libm::Sin(th) * Platform::Libm::Cos(ph));
   };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
@@ -174,7 +177,7 @@ void ClipBuilder::Rotate(std::string_view bone,
                          std::initializer_list<std::pair<float, Euler>> keys) {
   BoneTrack& track = Track(bone);
   for (const auto& [time, euler] : keys)
-    track.rotations.push_back({time, glm::quat(glm::radians(euler))});
+    track.rotations.push_back({time, Platform::Math::RadiansXyzToQuat(glm::radians(euler))});
 }
 
 void ClipBuilder::Move(std::string_view bone,
@@ -187,7 +190,7 @@ void ClipBuilder::Swing(std::string_view bone, Euler mean, Euler amplitude, floa
                         int cycles) {
   BoneTrack& track = Track(bone);
   Wave(clip_.length, phase, steps, cycles, [&](float time, float s) {
-    track.rotations.push_back({time, glm::quat(glm::radians(mean + amplitude * s))});
+    track.rotations.push_back({time, Platform::Math::RadiansXyzToQuat(glm::radians(mean + amplitude * s))});
   });
 }
 

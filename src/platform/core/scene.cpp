@@ -97,12 +97,13 @@ std::unique_ptr<Node> Scene::CloneTree(const Node& src, Node* parent,
   copy->activeInHierarchy_ = false;
   map.emplace_back(&src, copy.get());
   for (const auto& c : src.components_) {
-    const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(*c)));
+    const Component& component = *c;
+    const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(component)));
     if (!type)
       throw std::logic_error("cannot clone '" + src.Path() + "': its component type " +
-                             typeid(*c).name() +
+                             typeid(component).name() +
                              " is not registered; add it to the type registration of its module");
-    std::unique_ptr<Component> cc = type->clone(*c);
+    std::unique_ptr<Component> cc = type->clone(component);
     cc->node_ = copy.get();
     copy->components_.push_back(std::move(cc));
   }
@@ -124,7 +125,8 @@ Node* Scene::Instantiate(const Node& original, Node* parent) {
   }
   for (const auto& [from, to] : pairs) {
     for (auto& c : to->components_) {
-      const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(*c)));
+      const Component& component = *c;
+      const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(component)));
       for (const FieldInfo& f : type->fields)
         if (f.remap) f.remap(c.get(), map);
     }

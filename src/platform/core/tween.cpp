@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/libm.h"
 #include "platform/core/math.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
@@ -131,7 +132,7 @@ glm::vec3 RandomDirection() {
   const float z = Random::Range(-1.0f, 1.0f);
   const float angle = glm::radians(Random::Range(0.0f, 360.0f));
   const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-  return {r * std::cos(angle), r * std::sin(angle), z};
+  return {r * Libm::Cos(angle), r * Libm::Sin(angle), z};
 }
 
 glm::vec3 NextShakeDirection(const ShakeState& s) {
@@ -142,7 +143,7 @@ glm::vec3 NextShakeDirection(const ShakeState& s) {
   if (axis == glm::vec3(0.0f)) axis = Math::Normalize(glm::cross(base, glm::vec3(1, 0, 0)));
   if (axis == glm::vec3(0.0f)) axis = glm::vec3(0, 1, 0);
   const float angle = glm::radians(Random::Range(0.0f, std::max(0.0f, s.randomness)));
-  return glm::angleAxis(angle, axis) * base;
+  return Math::AngleAxis(angle, axis) * base;
 }
 
 int ShakeSegments(const Tween& t) {

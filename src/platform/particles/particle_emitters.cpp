@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/libm.h"
 #include "platform/core/node.h"
 
 namespace Ostrel::Platform {
@@ -23,19 +24,19 @@ float Between(RandomGenerator& random, glm::vec2 range) {
 glm::vec3 InCone(RandomGenerator& random, const glm::vec3& axis, float spread) {
   const float maxAngle = glm::radians(std::clamp(spread, 0.0f, 180.0f));
   const float cosTheta =
-      1.0f - static_cast<float>(random.NextDouble()) * (1.0f - std::cos(maxAngle));
+      1.0f - static_cast<float>(random.NextDouble()) * (1.0f - Libm::Cos(maxAngle));
   const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
   const float phi = glm::two_pi<float>() * static_cast<float>(random.NextDouble());
   const glm::vec3 helper = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
   const glm::vec3 u = glm::normalize(glm::cross(helper, axis));
   const glm::vec3 v = glm::cross(axis, u);
-  return axis * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta;
+  return axis * cosTheta + (u * Libm::Cos(phi) + v * Libm::Sin(phi)) * sinTheta;
 }
 
 glm::vec3 InBall(RandomGenerator& random, float radius) {
   if (radius <= 0.0f) return glm::vec3(0.0f);
   const glm::vec3 dir = InCone(random, glm::vec3(0, 1, 0), 180.0f);
-  return dir * radius * std::cbrt(static_cast<float>(random.NextDouble()));
+  return dir * radius * Libm::Cbrt(static_cast<float>(random.NextDouble()));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "platform/core/libm.h"
+
 namespace Ostrel::Platform {
 namespace {
 
@@ -51,7 +53,7 @@ void ParticlePool::Step(float dt) {
       continue;
     }
     p.velocity.y -= p.gravity * dt;
-    p.velocity *= std::exp(-p.drag * dt);
+    p.velocity *= Libm::Exp(-p.drag * dt);
     p.position += p.velocity * dt;
     ++i;
   }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/math.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/device/screen.h"
@@ -61,7 +62,7 @@ glm::mat4 Camera::ProjectionMatrix() const {
   const float fov = std::clamp(fieldOfView_, kMinFov, kMaxFov);
   const float nearPlane = std::max(near_, kMinNear);
   const float farPlane = std::max(far_, nearPlane * 2.0f);
-  return glm::perspectiveLH_NO(glm::radians(fov), Aspect(), nearPlane, farPlane);
+  return Math::PerspectiveLH(glm::radians(fov), Aspect(), nearPlane, farPlane);
 }
 
 glm::vec3 Camera::Projection::ToViewport(const glm::vec3& world) const {

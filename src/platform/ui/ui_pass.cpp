@@ -116,7 +116,7 @@ void UiPass::AddText(const Node& node, const Text& text, UiAtlas& atlas, const F
   const TextAlign h = Horizontal(text.Alignment());
   const TextAlign v = Vertical(text.Alignment());
   const glm::vec2 origin(Pick(h, rect.min.x, rect.Max().x), Pick(v, rect.Max().y, rect.min.y));
-  const float size = static_cast<float>(text.FontSize()) * scale;
+  const float size = text.FontSize() * scale;
   glyphs_.clear();
   font.Layout(text.GetText(), size, h, v, glyphs_);
   // A line wider than its rectangle shrinks to fit rather than running off the screen.

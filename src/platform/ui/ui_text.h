@@ -33,8 +33,9 @@ class Text : public Graphic {
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
-  int FontSize() const { return fontSize_; }
-  void SetFontSize(int size) { fontSize_ = size; }
+  // Canvas units; fractional sizes are drawn as they are, not rounded.
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float size) { fontSize_ = size; }
   TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
 
@@ -42,7 +43,7 @@ class Text : public Graphic {
 
  private:
   std::string text_;
-  int fontSize_ = 40;
+  float fontSize_ = 40.0f;
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
 };
 

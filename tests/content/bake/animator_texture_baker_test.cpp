@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "content/bake/cpu_info_tex_gen.h"
+#include "content/bake/half_bits.h"
 
 namespace Ostrel::Kv::Bake {
 namespace {

@@ -2,36 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "content/bake/half_bits.h"
 
 namespace Ostrel::Kv::Bake {
 namespace {
-
-TEST(CpuInfoTexGenTest, HalfConversionRoundsToNearestTiesToEven) {
-  struct Case {
-    float value;
-    std::uint16_t bits;
-  };
-  const Case cases[] = {
-      {1.0f, 0x3c00},
-      {-2.5f, 0xc100},
-      {0.0f, 0x0000},
-      {-0.0f, 0x8000},
-      {-1e-9f, 0x8000},                            // below every subnormal: signed zero
-      {1.0f + std::ldexp(1.0f, -11), 0x3c00},      // tie, even below
-      {1.0f + 3 * std::ldexp(1.0f, -11), 0x3c02},  // tie, even above
-      {1.0f + std::ldexp(1.0f, -11) + std::ldexp(1.0f, -20), 0x3c01},  // just past the tie
-      {std::ldexp(1.0f, -24), 0x0001},                                 // smallest subnormal
-      {std::ldexp(1.0f, -25), 0x0000},                          // half of it: tie to even zero
-      {std::ldexp(3.0f, -25), 0x0002},                          // 1.5 steps: tie to even 2
-      {std::ldexp(3.0f, -26), 0x0001},                          // 0.75 steps rounds up
-      {std::ldexp(1.0f, -14) - std::ldexp(1.0f, -26), 0x0400},  // rounds up to the smallest normal
-      {65504.0f, 0x7bff},
-      {65519.0f, 0x7bff},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ToHalfBits(c.value), c.bits) << c.value;
-}
 
 TEST(CpuInfoTexGenTest, WritesEachEntryToItsTexelAndZeroElsewhere) {
   BakedClip clip;

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/backend/gl/gl_effect_shaders.h"
+#include "platform/core/libm.h"
 #include "platform/core/node.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
@@ -35,7 +36,7 @@ void ShadowPass::Collect(const Scene& scene, std::vector<ShadowCaster*>& scratch
     const glm::vec2 half = 0.5f * caster->Size() * glm::vec2(std::abs(scale.x), std::abs(scale.z)) *
                            (0.6f + 0.4f * nearGround);
     const glm::vec3 forward = node.Forward();
-    const float flat = std::hypot(forward.x, forward.z);
+    const float flat = Libm::Hypot(forward.x, forward.z);
     const glm::vec2 heading =
         flat > 1e-5f ? glm::vec2(forward.z, forward.x) / flat : glm::vec2(1.0f, 0.0f);
     out.push_back({{at.x, kLift, at.z, opacity}, {half.x, half.y, heading.x, heading.y}});
