@@ -31,12 +31,19 @@ endforeach()
 rearguard_cli_test(version EXIT_CODE 0 STDOUT "^rearguard ${PROJECT_VERSION}\n$" ARGS --version)
 rearguard_cli_test(help EXIT_CODE 0 STDOUT "--headless" ARGS --help)
 
-# Bad values: CLI11's message and the usage, exit code 2.
-rearguard_cli_test(frames_not_a_number EXIT_CODE 2 STDERR "--frames.*Usage"
+# Bad values: one line naming the option and what it accepts, exit code 2.
+rearguard_cli_test(frames_not_a_number EXIT_CODE 2 ONE_LINE
+  STDERR "^rearguard: --frames: expected a whole number from 0 to 9223372036854775807, got 'abc' \\(see --help\\)\n$"
   ARGS --headless --frames abc)
-rearguard_cli_test(unknown_scene EXIT_CODE 2 STDERR "--scene.*Usage"
+rearguard_cli_test(seed_too_large EXIT_CODE 2 ONE_LINE
+  STDERR "--seed: expected a whole number from 0 to 4294967295, got '4294967296'"
+  ARGS --headless --scene game --seed 4294967296)
+rearguard_cli_test(unknown_scene EXIT_CODE 2 ONE_LINE STDERR "--scene"
   ARGS --headless --scene nowhere)
-rearguard_cli_test(window_malformed EXIT_CODE 2 STDERR "--window.*Usage" ARGS --window 540by960)
+rearguard_cli_test(window_malformed EXIT_CODE 2 ONE_LINE STDERR "--window" ARGS --window 540by960)
+# Nothing would end it: said at once instead of running forever.
+rearguard_cli_test(headless_home_never_ends EXIT_CODE 2 ONE_LINE
+  STDERR "--headless on the home scene never ends" ARGS --headless)
 
 # A broken start scene: one line on stderr naming the file, the node path and the field.
 rearguard_cli_test(scene_syntax_error EXIT_CODE 1 ONE_LINE
@@ -69,10 +76,12 @@ foreach(mode normal endless)
   endforeach()
 endforeach()
 
-rearguard_cli_test(mode_unknown EXIT_CODE 2 STDERR "--mode.*Usage" ARGS --headless --mode hard)
-rearguard_cli_test(max_seconds_negative EXIT_CODE 2 STDERR "--max-seconds.*Usage"
+rearguard_cli_test(mode_unknown EXIT_CODE 2 ONE_LINE STDERR "--mode" ARGS --headless --mode hard)
+rearguard_cli_test(max_seconds_negative EXIT_CODE 2 ONE_LINE
+  STDERR "--max-seconds: expected a number from 0 to 1000000000, got '-3'"
   ARGS --headless --max-seconds -3)
-rearguard_cli_test(horde_zero EXIT_CODE 2 STDERR "--horde.*Usage" ARGS --horde 0)
+rearguard_cli_test(horde_zero EXIT_CODE 2 ONE_LINE
+  STDERR "--horde: expected a whole number from 1 to 20000, got '0'" ARGS --horde 0)
 # Cut off before the decision, the run reports itself as still running.
 rearguard_cli_test(max_seconds_cuts_off EXIT_CODE 0
   STDOUT "^{\"mode\":\"endless\",\"result\":\"running\",\"frames\":120,\"sim_seconds\":2.00,"
@@ -80,3 +89,4 @@ rearguard_cli_test(max_seconds_cuts_off EXIT_CODE 0
        --data-dir ${CLI_TMP}/max_seconds_cuts_off)
 include(${CMAKE_CURRENT_LIST_DIR}/e2e_tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pictures/pictures.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/packaging/packaging_tests.cmake)

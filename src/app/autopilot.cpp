@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/steer_row.h"
 #include "horde/main_group.h"
 #include "horde/obstacle_wall.h"
 #include "platform/core/node.h"
@@ -166,26 +167,11 @@ void Autopilot::Step() {
   }
   if (!gm || !gm->userGroup || !gm->mainGroup || gm->hasStopped) return;
   if (!rowChosen_ && gm->isReady) {
-    steerY_ = PickSteerRow();
+    steerY_ = FreeSteerRow().value_or(0.5f * static_cast<float>(Platform::Screen::Height()));
     rowChosen_ = true;
   }
   Steer(*gm);
   if (gm->isReady && !gm->hasDone) UseItems(*gm);
-}
-
-float Autopilot::PickSteerRow() const {
-  const float h = static_cast<float>(Platform::Screen::Height());
-  const float w = static_cast<float>(Platform::Screen::Width());
-  const Platform::EventSystem* events = Platform::EventSystem::Current();
-  if (!events) return h * 0.5f;
-  constexpr float kRows[] = {0.5f, 0.45f, 0.55f, 0.4f, 0.6f, 0.35f, 0.65f, 0.3f, 0.7f};
-  for (const float row : kRows) {
-    bool clear = true;
-    for (int i = 0; i <= 10 && clear; ++i)
-      clear = events->Raycast({w * (0.02f + 0.096f * static_cast<float>(i)), h * row}) == nullptr;
-    if (clear) return h * row;
-  }
-  return h * 0.5f;
 }
 
 void Autopilot::MoveSteerFinger(float x) {

@@ -66,7 +66,6 @@ class Autopilot {
   bool MinesImminent(GameManager& gm) const;
   void UseItems(GameManager& gm);
   void Tap(GameManager& gm, Item item);
-  float PickSteerRow() const;
   void MoveSteerFinger(float x);
 
   std::vector<Span> blocked_;  // reused every frame

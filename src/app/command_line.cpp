@@ -1,12 +1,12 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
-#include <cmath>
+#include <limits>
 #include <map>
 #include <ostream>
 
 #include "app/paths.h"
+#include "app/ranged_option.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -15,12 +15,15 @@ namespace {
 constexpr int kMaxWindowSide = 16384;
 
 std::optional<int> ParseSide(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  if (value < 1 || value > kMaxWindowSide) return std::nullopt;
-  return value;
+  const std::optional<int64_t> value = ParseWhole(text, 1, kMaxWindowSide);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+// A headless home scene has nothing that ends it: no run to decide, no player to quit.
+bool HeadlessWithoutEnd(const Options& o) {
+  return o.headless && !o.bench && o.scene == "home" && o.frames == 0 && o.maxSeconds == 0.0 &&
+         o.inputScript.empty();
 }
 
 }  // namespace
@@ -55,9 +58,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   app.add_flag("--headless", o.headless,
                "Run without window or audio device, on a fixed 1/60 s clock");
   CLI::Option* seedOption =
-      app.add_option("--seed", seed, "Seed of every random draw (headless default: 0)");
-  app.add_option("--frames", o.frames, "Stop after N frames (0: run until quit)")
-      ->check(CLI::NonNegativeNumber);
+      AddRangedOption(app, "--seed", seed, 0, std::numeric_limits<uint32_t>::max(),
+                      "Seed of every random draw (headless default: 0)");
+  AddRangedOption(app, "--frames", o.frames, 0, std::numeric_limits<int64_t>::max(),
+                  "Stop after N frames (0: run until quit)");
   app.add_option("--scene", o.scene, "Start scene")
       ->check(CLI::IsMember({"home", "game"}))
       ->capture_default_str();
@@ -65,8 +69,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   app.add_option("--window", window, "Window size in pixels, WxH")
       ->check(CLI::Validator(
           [](std::string& text) {
-            return ParseWindowSize(text) ? std::string()
-                                         : "expected WxH, e.g. 540x960, got '" + text + "'";
+            return ParseWindowSize(text)
+                       ? std::string()
+                       : "expected WxH with sides from 1 to " + std::to_string(kMaxWindowSide) +
+                             ", e.g. 540x960, got '" + text + "'";
           },
           "WxH"))
       ->capture_default_str();
@@ -75,22 +81,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
       ->check(CLI::IsMember({"normal", "endless"}))
       ->capture_default_str();
   app.add_flag("--autopilot", o.autopilot, "A simulated player plays the run");
-  app.add_option("--max-seconds", o.maxSeconds,
-                 "Headless: end the run after S simulated seconds (0: when decided)")
-      ->check(CLI::Validator(
-          [](std::string& text) {
-            double value = 0.0;
-            const char* end = text.data() + text.size();
-            const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-            const bool ok = !text.empty() && ec == std::errc() && ptr == end &&
-                            std::isfinite(value) && value >= 0.0;
-            return ok ? std::string() : "expected a number of seconds >= 0, got '" + text + "'";
-          },
-          "SECONDS"));
+  AddRangedOption(app, "--max-seconds", o.maxSeconds, 0.0, kMaxRunSeconds,
+                  "Headless: end the run after S simulated seconds (0: when decided)");
   app.add_flag("--bench", o.bench, "Measure a fixed headless Endless run and print one JSON line");
   CLI::Option* benchFlag = app.get_option("--bench");
-  app.add_option("--horde", o.horde, "The number of zombies in the horde (default: the game's)")
-      ->check(CLI::Range(1, kMaxBenchHorde));
+  AddRangedOption(app, "--horde", o.horde, 1, kMaxBenchHorde,
+                  "The number of zombies in the horde (default: the game's)");
   const std::map<std::string, BenchScenario> scenarios{{"played", BenchScenario::Played},
                                                        {"stress", BenchScenario::Stress}};
   CLI::Option* scenario =
@@ -101,7 +97,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
       ->check(CLI::Range(1, kMaxBenchSquad))
       ->needs(scenario);
   app.add_option("--input-script", o.inputScript,
-                 "Press the screen as the JSON lines of FILE say (taps, waits for screens)")
+                 "Press the screen and keys as the JSON lines of FILE say (taps, keys, waits)")
       ->check(CLI::ExistingFile);
   app.add_option("--dump-ui", o.dumpUi, "At exit, write the current scene's UI as JSON to FILE");
   app.add_option("--dump-world", o.dumpWorld,
@@ -113,13 +109,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
                "Window: print draw calls, instances, triangles and frame time every second")
       ->excludes("--headless")
       ->excludes("--bench");
-  // Used by the build to make the desktop icon; not for players.
-  app.add_option("--write-icon", o.writeIcon, "Write the application icon as a PNG FILE")
+  // Used by the build to make the desktop icons; not for players.
+  app.add_option("--write-icons", o.writeIcons,
+                 "Write the application icon in every launcher size into DIR (hicolor layout)")
       ->group("");
   app.add_option("--export-sounds", o.exportSounds,
                  "Write every sound and the music as WAV files into DIR, then exit")
       ->type_name("DIR");
-  app.failure_message(CLI::FailureMessage::help);
+  // One line per mistake; the usage is one --help away.
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return "rearguard: " + std::string(e.what()) + " (see --help)\n";
+  });
 
   try {
     app.parse(argc, argv);
@@ -132,6 +132,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   o.window = *ParseWindowSize(window);
   o.mode = mode == "endless" ? GameMode::Endless : GameMode::Normal;
   if (o.bench) o.headless = true;  // the benchmark always runs on the simulated clock
+  if (HeadlessWithoutEnd(o)) {
+    err << "rearguard: --headless on the home scene never ends; give --frames, --max-seconds, "
+           "--input-script or --scene game\n";
+    result.exitCode = 2;
+  }
   return result;
 }
 

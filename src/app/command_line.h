@@ -1,6 +1,7 @@
 // The command line of `rearguard`: CLI11 options read into an Options struct. Parsing prints
 // its own help, version and errors, and says which exit code to use when the program should
-// stop right away (0 for --help / --version, 2 for any bad option or value).
+// stop right away (0 for --help / --version, 2 for any bad option or value, or for a headless
+// run that nothing would end).
 #pragma once
 
 #include <cstdint>
@@ -40,13 +41,15 @@ struct Options {
   std::string dumpWorld;             // write what lives and what is drawn here at exit; empty: no
   std::string screenshot;            // window: save the last frame as this PNG
   bool stats = false;                // window: print a line of frame statistics every second
-  std::string writeIcon;             // write the application icon as this PNG, then exit
+  std::string writeIcons;            // write the application icons into this folder, then exit
   std::string exportSounds;          // write every sound as a WAV file here, then exit
 };
 
 // Largest horde a run may ask for; the grid and the pools stay within memory.
 inline constexpr int kMaxBenchHorde = 20000;
 inline constexpr int kMaxBenchSquad = 1000;
+// Longest simulated run --max-seconds may ask for; its frame count stays far inside int64_t.
+inline constexpr double kMaxRunSeconds = 1e9;
 
 struct CommandLine {
   Options options;

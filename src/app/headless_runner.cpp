@@ -8,6 +8,7 @@
 #include "app/autopilot.h"
 #include "app/bench_runner.h"
 #include "app/bootstrap.h"
+#include "app/desktop_controls.h"
 #include "app/input_script.h"
 #include "app/run_report.h"
 #include "app/ui_dump.h"
@@ -79,12 +80,14 @@ int RunHeadless(const Options& options) {
   if (maxFrames > 0 && (limit == 0 || maxFrames < limit)) limit = maxFrames;
   int64_t frame = 0;
   int tailFrames = kScriptTailFrames;
+  DesktopControls controls;  // a script's key presses steer as the keyboard does
   TickHooks hooks;
   hooks.before = [&] {
     if (script) {
       const ScriptClock clock{frame, static_cast<double>(frame) * kHeadlessFrameDelta};
-      script->Step(clock, engine.Current(), engine.CurrentIndex());
+      script->Step(clock, engine.Current(), engine.CurrentIndex(), controls);
     }
+    controls.Step(engine.Current());
     if (autopilot) autopilot->Step();
   };
   // A script decides when a scripted run ends: it may play several runs and the screens after.

@@ -1,5 +1,6 @@
 #include "app/icon_export.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "content/icons.h"
@@ -7,11 +8,20 @@
 
 namespace Ostrel::Kv::App {
 
-int WriteAppIcon(const std::string& path, std::ostream& err) {
-  const Platform::Sprite icon = Icons::AppIcon(kAppIconSize);
-  if (Platform::WritePng(path, icon.width, icon.height, icon.pixels)) return 0;
-  err << "rearguard: cannot write the icon " << path << "\n";
-  return 1;
+int WriteAppIcons(const std::string& dir, std::ostream& err) {
+  for (const int size : kAppIconSizes) {
+    const std::string side = std::to_string(size);
+    const std::filesystem::path folder = std::filesystem::path(dir) / (side + "x" + side) / "apps";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string path = (folder / "rearguard.png").string();
+    const Platform::Sprite icon = Icons::AppIcon(size);
+    if (ec || !Platform::WritePng(path, icon.width, icon.height, icon.pixels)) {
+      err << "rearguard: cannot write the icon " << path << "\n";
+      return 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace Ostrel::Kv::App

@@ -32,24 +32,26 @@ constexpr KindName kKinds[] = {
     {"press", ScriptKind::Press},
     {"move", ScriptKind::Move},
     {"release", ScriptKind::Release},
+    {"key", ScriptKind::Key},
     {"wait_visible", ScriptKind::WaitVisible},
     {"wait_scene", ScriptKind::WaitScene},
 };
 
-bool IsPointer(ScriptKind k) {
-  return k != ScriptKind::WaitVisible && k != ScriptKind::WaitScene;
+bool IsWait(ScriptKind k) {
+  return k == ScriptKind::WaitVisible || k == ScriptKind::WaitScene;
 }
 
 // Reads one line's object; every message is "what", the caller adds "file:line: ".
 class LineReader {
  public:
-  LineReader(const Json& j, const SceneIndexOf& sceneIndexOf) : j_(j), sceneIndexOf_(sceneIndexOf) {}
+  LineReader(const Json& j, const SceneIndexOf& sceneIndexOf)
+      : j_(j), sceneIndexOf_(sceneIndexOf) {}
 
   ScriptEvent Read() {
     if (!j_.is_object()) throw std::invalid_argument("expected a JSON object");
     for (const auto& [key, value] : j_.items()) {
-      static constexpr std::string_view kKeys[] = {"frame", "time", "kind",  "x",      "y",
-                                                   "node",  "finger", "scene", "timeout"};
+      static constexpr std::string_view kKeys[] = {
+          "frame", "time", "kind", "x", "y", "node", "finger", "scene", "timeout", "key", "down"};
       if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
         throw std::invalid_argument("unknown key '" + key + "'");
     }
@@ -63,10 +65,14 @@ class LineReader {
     if (hasXy) e.at = glm::vec2(Number("x"), Number("y"));
     if (j_.contains("node")) e.node = NodePath();
     if (hasXy && !e.node.empty()) throw std::invalid_argument("give either 'node' or 'x'/'y'");
-    if (IsPointer(e.kind)) {
-      ReadPointer(e);
-    } else {
+    if (e.kind != ScriptKind::Key && (j_.contains("key") || j_.contains("down")))
+      throw std::invalid_argument("'key' and 'down' belong to the key kind");
+    if (e.kind == ScriptKind::Key) {
+      ReadKey(e);
+    } else if (IsWait(e.kind)) {
       ReadWait(e);
+    } else {
+      ReadPointer(e);
     }
     return e;
   }
@@ -81,7 +87,7 @@ class LineReader {
         if (n.name == name) return n.kind;
     }
     throw std::invalid_argument(
-        "'kind' must be one of tap, press, move, release, wait_visible, wait_scene; got " +
+        "'kind' must be one of tap, press, move, release, key, wait_visible, wait_scene; got " +
         k.dump());
   }
 
@@ -96,6 +102,22 @@ class LineReader {
         throw std::invalid_argument("'finger' must be 0.." + std::to_string(kMaxScriptFinger));
       e.finger = static_cast<int>(f);
     }
+  }
+
+  void ReadKey(ScriptEvent& e) const {
+    if (e.at || !e.node.empty() || j_.contains("finger") || j_.contains("scene") ||
+        j_.contains("timeout"))
+      throw std::invalid_argument("a key event takes only 'key' and 'down'");
+    const Json* key = j_.contains("key") ? &j_["key"] : nullptr;
+    const std::optional<ControlInput> input =
+        key && key->is_string() ? ControlKeyNamed(key->get<std::string>()) : std::nullopt;
+    if (!input)
+      throw std::invalid_argument("'key' must be one of A, D, Left, Right; got " +
+                                  (key ? key->dump() : std::string("nothing")));
+    if (!j_.contains("down") || !j_["down"].is_boolean())
+      throw std::invalid_argument("'down' must be true or false");
+    e.key = *input;
+    e.down = j_["down"].get<bool>();
   }
 
   void ReadWait(ScriptEvent& e) const {
@@ -197,7 +219,8 @@ InputScript InputScript::Load(const std::string& path, const SceneIndexOf& scene
   return InputScript(ParseInputScript(text.str(), path, sceneIndexOf), path);
 }
 
-void InputScript::Step(const ScriptClock& clock, const Platform::Scene* scene, int sceneIndex) {
+void InputScript::Step(const ScriptClock& clock, const Platform::Scene* scene, int sceneIndex,
+                       DesktopControls& controls) {
   sceneIndex_ = sceneIndex;
   // One pointer action per frame, so the UI sees each press and release in its own frame.
   if (releasePending_) {
@@ -209,15 +232,15 @@ void InputScript::Step(const ScriptClock& clock, const Platform::Scene* scene, i
     const ScriptEvent& e = events_[next_];
     if (e.frame && clock.frame < *e.frame) return;
     if (e.time && clock.seconds < *e.time) return;
-    if (!Run(e, clock, scene, sceneIndex)) return;
+    if (!Run(e, clock, scene, sceneIndex, controls)) return;
     ++next_;
     waitStarted_.reset();
-    if (IsPointer(e.kind)) return;
+    if (!IsWait(e.kind)) return;
   }
 }
 
-bool InputScript::Run(const ScriptEvent& e, const ScriptClock& clock,
-                      const Platform::Scene* scene, int sceneIndex) {
+bool InputScript::Run(const ScriptEvent& e, const ScriptClock& clock, const Platform::Scene* scene,
+                      int sceneIndex, DesktopControls& controls) {
   const size_t f = static_cast<size_t>(e.finger);
   switch (e.kind) {
     case ScriptKind::Tap:
@@ -245,13 +268,16 @@ bool InputScript::Run(const ScriptEvent& e, const ScriptClock& clock,
       }
       return true;
     }
+    case ScriptKind::Key:
+      controls.Set(e.key, e.down);
+      return true;
     case ScriptKind::WaitVisible:
     case ScriptKind::WaitScene:
       break;
   }
   const Platform::Node* node = scene && !e.node.empty() ? scene->Find(e.node) : nullptr;
-  const bool done = e.kind == ScriptKind::WaitScene ? sceneIndex == e.scene
-                                                    : node && node->ActiveInHierarchy();
+  const bool done =
+      e.kind == ScriptKind::WaitScene ? sceneIndex == e.scene : node && node->ActiveInHierarchy();
   if (done) return true;
   if (!waitStarted_) waitStarted_ = clock.seconds;
   if (clock.seconds - *waitStarted_ < e.timeout) return false;

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   using namespace Ostrel::Kv::App;
   const CommandLine cli = ParseCommandLine(argc, argv, std::cout, std::cerr);
   if (cli.exitCode) return *cli.exitCode;
-  if (!cli.options.writeIcon.empty()) return WriteAppIcon(cli.options.writeIcon, std::cerr);
+  if (!cli.options.writeIcons.empty()) return WriteAppIcons(cli.options.writeIcons, std::cerr);
   if (!cli.options.exportSounds.empty())
     return ExportSounds(cli.options.exportSounds, std::cout, std::cerr);
   try {

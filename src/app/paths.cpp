@@ -19,7 +19,7 @@ std::string DefaultAssetsDir() {
   if (const fs::path exeDir = ExecutableDir(); !exeDir.empty()) {
     const fs::path beside = exeDir / "assets";
     if (fs::is_directory(beside / "scenes", ec)) return beside.string();
-    const fs::path installed = exeDir.parent_path() / "share" / "rearguard";
+    const fs::path installed = (exeDir / REARGUARD_DATA_FROM_BIN).lexically_normal();
     if (fs::is_directory(installed / "scenes", ec)) return installed.string();
   }
   return "assets";

@@ -5,7 +5,8 @@
 
 namespace Ostrel::Kv::App {
 
-// The assets folder: next to the binary when run from a build tree, else the installed data dir.
+// The assets folder: next to the binary when run from a build tree, else the installed data dir
+// (<datadir>/rearguard, found from the binary's folder by the install layout's relative path).
 std::string DefaultAssetsDir();
 // The baked animation clips: "<exe dir>/baked" in a build tree, else "<assets dir>/baked" as
 // installed; "" when neither holds a manifest.

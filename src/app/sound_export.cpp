@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <ostream>
+#include <string_view>
 #include <system_error>
 
 #include "content/sound_synth.h"
@@ -16,13 +17,22 @@ constexpr uint32_t kBitsPerSample = 16;
 constexpr uint32_t kBytesPerSample = kBitsPerSample / 8;
 constexpr uint32_t kHeaderBytes = 44;
 
-// WAV fields are little-endian whatever the host is.
-void Put(std::vector<char>& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-void PutTag(std::vector<char>& out, const char (&tag)[5]) {
-  out.insert(out.end(), tag, tag + 4);
-}
+// Fills a buffer sized up front; WAV fields are little-endian whatever the host is.
+class WavWriter {
+ public:
+  explicit WavWriter(size_t size) : bytes_(size) {}
+  void Put(uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) bytes_[at_++] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  }
+  void Tag(std::string_view tag) {
+    for (const char c : tag) bytes_[at_++] = c;
+  }
+  std::vector<char> Take() { return std::move(bytes_); }
+
+ private:
+  std::vector<char> bytes_;
+  size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -30,26 +40,25 @@ std::vector<char> EncodeWav(const Platform::AudioClip& clip) {
   const auto channels = static_cast<uint32_t>(clip.Channels());
   const auto rate = static_cast<uint32_t>(clip.SampleRate());
   const auto dataBytes = static_cast<uint32_t>(clip.Samples().size() * kBytesPerSample);
-  std::vector<char> out;
-  out.reserve(kHeaderBytes + dataBytes);
-  PutTag(out, "RIFF");
-  Put(out, kHeaderBytes - 8 + dataBytes, 4);
-  PutTag(out, "WAVE");
-  PutTag(out, "fmt ");
-  Put(out, 16, 4);  // size of the PCM format block
-  Put(out, 1, 2);   // integer PCM
-  Put(out, channels, 2);
-  Put(out, rate, 4);
-  Put(out, rate * channels * kBytesPerSample, 4);  // bytes per second
-  Put(out, channels * kBytesPerSample, 2);         // bytes per frame
-  Put(out, kBitsPerSample, 2);
-  PutTag(out, "data");
-  Put(out, dataBytes, 4);
+  WavWriter out(kHeaderBytes + dataBytes);
+  out.Tag("RIFF");
+  out.Put(kHeaderBytes - 8 + dataBytes, 4);
+  out.Tag("WAVE");
+  out.Tag("fmt ");
+  out.Put(16, 4);  // size of the PCM format block
+  out.Put(1, 2);   // integer PCM
+  out.Put(channels, 2);
+  out.Put(rate, 4);
+  out.Put(rate * channels * kBytesPerSample, 4);  // bytes per second
+  out.Put(channels * kBytesPerSample, 2);         // bytes per frame
+  out.Put(kBitsPerSample, 2);
+  out.Tag("data");
+  out.Put(dataBytes, 4);
   for (float x : clip.Samples()) {
     const long v = std::lrint(std::clamp(x, -1.0f, 1.0f) * 32767.0f);
-    Put(out, static_cast<uint32_t>(static_cast<int16_t>(v)) & 0xFFFF, 2);
+    out.Put(static_cast<uint32_t>(static_cast<int16_t>(v)) & 0xFFFF, 2);
   }
-  return out;
+  return out.Take();
 }
 
 int ExportSounds(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {

@@ -13,6 +13,7 @@
 #include "app/autopilot.h"
 #include "app/baked_body_loader.h"
 #include "app/bootstrap.h"
+#include "app/desktop_controls.h"
 #include "app/frame_stats.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
@@ -122,8 +123,26 @@ void FeedPointer(const GameWindow& window, const Backend::PointerEvent& p) {
   }
 }
 
-// Handles the window's events and feeds pointer input; returns false once the window closes.
-bool PumpEvents(const GameWindow& window, Platform::Engine& engine) {
+// Keys, controller buttons and the left stick, as the backend reports them.
+void FeedControls(DesktopControls& controls, const Backend::ControlEvent& c) {
+  switch (c.kind) {
+    case Backend::ControlEvent::Kind::Input:
+      controls.Set(c.input, c.down);
+      break;
+    case Backend::ControlEvent::Kind::Stick:
+      controls.SetStick(c.stickX);
+      break;
+    case Backend::ControlEvent::Kind::ControllerGone:
+      controls.ReleaseController();
+      break;
+    case Backend::ControlEvent::Kind::None:
+      break;
+  }
+}
+
+// Handles the window's events and feeds pointer input and the desktop controls; returns false
+// once the window closes.
+bool PumpEvents(const GameWindow& window, DesktopControls& controls, Platform::Engine& engine) {
   Backend::Event e;
   while (Backend::PollEvent(e)) {
     switch (e.action) {
@@ -144,7 +163,10 @@ bool PumpEvents(const GameWindow& window, Platform::Engine& engine) {
         OnReturnToForeground();
         break;
       case Backend::WindowAction::None:
-        FeedPointer(window, e.pointer);
+        if (e.control.kind != Backend::ControlEvent::Kind::None)
+          FeedControls(controls, e.control);
+        else
+          FeedPointer(window, e.pointer);
         break;
     }
   }
@@ -214,6 +236,7 @@ int RunWindow(const Options& options) {
   if (options.stats) stats.emplace(std::cout);
   const Clock::time_point start = Clock::now();
   Clock::time_point previous = start;
+  DesktopControls controls;
   FramePacer pacer;
   std::optional<Autopilot> autopilot;
   if (options.autopilot) autopilot.emplace();
@@ -222,14 +245,15 @@ int RunWindow(const Options& options) {
   const bool fixedSteps = !options.screenshot.empty();
   for (int64_t frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
     const Clock::time_point frameStart = Clock::now();
-    if (!PumpEvents(window, engine)) break;
+    if (!PumpEvents(window, controls, engine)) break;
     window.BeginFrame();
     // The script presses alongside the player; once done, the window simply plays on.
     if (script) {
       const double elapsed = fixedSteps ? static_cast<double>(frame) * kHeadlessFrameDelta
                                         : SecondsBetween(start, frameStart);
-      script->Step(ScriptClock{frame, elapsed}, engine.Current(), engine.CurrentIndex());
+      script->Step(ScriptClock{frame, elapsed}, engine.Current(), engine.CurrentIndex(), controls);
     }
+    controls.Step(engine.Current());
     if (autopilot) autopilot->Step();
     Platform::Input::BeginFrame();
     engine.Tick(fixedSteps ? kHeadlessFrameDelta

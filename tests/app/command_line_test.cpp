@@ -71,45 +71,97 @@ TEST(CommandLineTest, HelpAndVersionExitZeroOnStdout) {
   EXPECT_EQ(version.out, "rearguard " REARGUARD_VERSION "\n");
 }
 
-TEST(CommandLineTest, BadValuesExitTwoWithErrorAndUsage) {
+// Every mistake is one line on stderr that names what was wrong; the usage stays in --help.
+TEST(CommandLineTest, BadValuesExitTwoWithOneLineNamingTheOption) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string frames = "--frames: expected a whole number from 0 to 9223372036854775807";
+  const std::string seed = "--seed: expected a whole number from 0 to 4294967295";
+  const std::string seconds = "--max-seconds: expected a number from 0 to 1000000000";
+  const std::string horde = "--horde: expected a whole number from 1 to 20000";
+  const std::vector<Case> cases = {
+      {{"--frames", "abc"}, frames + ", got 'abc'"},
+      {{"--frames", "-1"}, frames + ", got '-1'"},
+      {{"--frames", "1.5"}, frames},
+      {{"--frames", "9223372036854775808"}, frames},
+      {{"--frames", " 5"}, frames},
+      {{"--frames", ""}, frames},
+      {{"--scene", "nowhere"}, "--scene"},
+      {{"--seed", "-1"}, seed},
+      {{"--seed", "4294967296"}, seed + ", got '4294967296'"},
+      {{"--seed", "x"}, seed},
+      {{"--window", "540"}, "--window"},
+      {{"--window", "0x960"}, "--window"},
+      {{"--window", "540x960x2"}, "--window"},
+      {{"--window", "-540x960"}, "--window"},
+      {{"--window", "540x"}, "--window"},
+      {{"--window", "16385x960"}, "--window: expected WxH with sides from 1 to 16384"},
+      {{"--data-dir"}, "--data-dir"},
+      {{"--data-dir", ""}, "--data-dir: expected a folder, got an empty name"},
+      {{"--no-such-option"}, "--no-such-option"},
+      {{"stray"}, "stray"},
+      {{"--mode", "hard"}, "--mode"},
+      {{"--mode"}, "--mode"},
+      {{"--max-seconds", "-1"}, seconds + ", got '-1'"},
+      {{"--max-seconds", "nan"}, seconds},
+      {{"--max-seconds", "inf"}, seconds},
+      {{"--max-seconds", "5s"}, seconds},
+      {{"--max-seconds", "1e300"}, seconds},
+      {{"--max-seconds", " 2"}, seconds},
+      {{"--horde", "0"}, horde + ", got '0'"},
+      {{"--bench", "--horde", "x"}, horde},
+      {{"--bench", "--horde", "20001"}, horde},
+      {{"--headless", "--stats"}, "--stats"},
+      {{"--bench", "--stats"}, "--stats"},
+      {{"--write-icons"}, "required"},  // a build option, hidden from --help
+      // Nothing would end these: no run to decide, no frame limit, no script.
+      {{"--headless"}, "--headless on the home scene never ends"},
+      {{"--headless", "--scene", "home", "--autopilot"}, "never ends"},
+  };
+  for (const Case& c : cases) {
+    const Parsed p = Parse(c.args);
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(p.cli.exitCode, 2);
+    EXPECT_NE(p.err.find(c.message), std::string::npos) << p.err;
+    ASSERT_FALSE(p.err.empty());
+    EXPECT_EQ(p.err.find('\n'), p.err.size() - 1) << "one line: " << p.err;
+    EXPECT_EQ(p.out, "");
+  }
+}
+
+TEST(CommandLineTest, ReadsTheWholeRangeOfTheNumbers) {
+  const Parsed high = Parse({"--headless", "--frames", "9223372036854775807", "--seed", "0",
+                             "--horde", "20000", "--max-seconds", "1e9"});
+  ASSERT_FALSE(high.cli.exitCode) << high.err;
+  EXPECT_EQ(high.cli.options.frames, INT64_MAX);
+  EXPECT_EQ(high.cli.options.seed, 0u);
+  EXPECT_EQ(high.cli.options.horde, 20000);
+  EXPECT_DOUBLE_EQ(high.cli.options.maxSeconds, 1e9);
+  const Parsed low =
+      Parse({"--headless", "--frames", "0", "--horde", "1", "--max-seconds", "0.25"});
+  ASSERT_FALSE(low.cli.exitCode) << low.err;
+  EXPECT_EQ(low.cli.options.horde, 1);
+  EXPECT_DOUBLE_EQ(low.cli.options.maxSeconds, 0.25);
+}
+
+// Each of these gives a headless home scene its end.
+TEST(CommandLineTest, HeadlessHomeRunsWithAnEnd) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frames", "abc"},
-      {"--frames", "-1"},
-      {"--scene", "nowhere"},
-      {"--seed", "-1"},
-      {"--seed", "4294967296"},
-      {"--seed", "x"},
-      {"--window", "540"},
-      {"--window", "0x960"},
-      {"--window", "540x960x2"},
-      {"--window", "-540x960"},
-      {"--window", "540x"},
-      {"--data-dir"},
-      {"--data-dir", ""},
-      {"--no-such-option"},
-      {"stray"},
-      {"--mode", "hard"},
-      {"--mode"},
-      {"--max-seconds", "-1"},
-      {"--max-seconds", "nan"},
-      {"--max-seconds", "inf"},
-      {"--max-seconds", "5s"},
-      {"--horde", "0"},
-      {"--bench", "--horde", "0"},
-      {"--bench", "--horde", "x"},
-      {"--bench", "--horde", "20001"},
-      {"--headless", "--stats"},
-      {"--bench", "--stats"},
-      {"--write-icon"},
+      {"--headless", "--frames", "10"},
+      {"--headless", "--max-seconds", "2"},
+      {"--headless", "--input-script", REARGUARD_ASSETS_DIR "/scenes/home.json"},
+      {"--headless", "--scene", "game"},
+      {"--bench"},
   };
   for (const auto& args : cases) {
     const Parsed p = Parse(args);
-    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
-    EXPECT_EQ(p.cli.exitCode, 2);
-    EXPECT_NE(p.err.find("Usage"), std::string::npos) << p.err;
-    EXPECT_EQ(p.out, "");
+    SCOPED_TRACE(args.back());
+    EXPECT_FALSE(p.cli.exitCode) << p.err;
   }
-  EXPECT_NE(Parse({"--data-dir", ""}).err.find("empty name"), std::string::npos);
 }
 
 TEST(CommandLineTest, ReadsTheRunOptions) {
@@ -121,7 +173,7 @@ TEST(CommandLineTest, ReadsTheRunOptions) {
   EXPECT_DOUBLE_EQ(run.cli.options.maxSeconds, 90.5);
   EXPECT_FALSE(run.cli.options.bench);
 
-  const Parsed plain = Parse({"--headless"});
+  const Parsed plain = Parse({"--headless", "--scene", "game"});
   EXPECT_EQ(plain.cli.options.mode, GameMode::Normal);
   EXPECT_FALSE(plain.cli.options.autopilot);
   EXPECT_EQ(plain.cli.options.horde, 0);
@@ -141,12 +193,12 @@ TEST(CommandLineTest, ReadsTheRunOptions) {
 }
 
 // The build's icon option works but stays out of the players' help.
-TEST(CommandLineTest, WriteIconIsHiddenFromHelp) {
-  const Parsed icon = Parse({"--write-icon", "/tmp/icon.png"});
+TEST(CommandLineTest, WriteIconsIsHiddenFromHelp) {
+  const Parsed icon = Parse({"--write-icons", "/tmp/icons"});
   ASSERT_FALSE(icon.cli.exitCode) << icon.err;
-  EXPECT_EQ(icon.cli.options.writeIcon, "/tmp/icon.png");
+  EXPECT_EQ(icon.cli.options.writeIcons, "/tmp/icons");
   const Parsed help = Parse({"--help"});
-  EXPECT_EQ(help.out.find("--write-icon"), std::string::npos);
+  EXPECT_EQ(help.out.find("--write-icons"), std::string::npos);
   EXPECT_NE(help.out.find("--stats"), std::string::npos);
 }
 

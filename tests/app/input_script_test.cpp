@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/steer_row.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/device/input.h"
@@ -86,6 +87,14 @@ TEST(InputScriptParseTest, BadLinesNameTheFileAndLine) {
       {"{\"kind\": \"wait_scene\"}", "wait_scene needs a 'scene'"},
       {"{\"kind\": \"wait_scene\", \"scene\": \"shop\"}", "no scene named \"shop\""},
       {"{\"kind\": \"wait_scene\", \"scene\": -1}", "'scene' must be a whole number"},
+      {"{\"kind\": \"key\", \"key\": \"W\", \"down\": true}", "'key' must be one of A, D"},
+      {"{\"kind\": \"key\", \"key\": \"d\", \"down\": true}", "got \"d\""},
+      {"{\"kind\": \"key\", \"down\": true}", "got nothing"},
+      {"{\"kind\": \"key\", \"key\": \"D\"}", "'down' must be true or false"},
+      {"{\"kind\": \"key\", \"key\": \"D\", \"down\": 1}", "'down' must be true or false"},
+      {"{\"kind\": \"key\", \"key\": \"D\", \"down\": true, \"finger\": 2}",
+       "takes only 'key' and 'down'"},
+      {"{\"kind\": \"tap\", \"node\": \"A\", \"key\": \"D\"}", "belong to the key kind"},
   };
   for (const auto& c : cases) {
     const std::string text = "{\"kind\": \"tap\", \"node\": \"Ok\"}\n" + std::string(c.line);
@@ -134,7 +143,8 @@ class InputScriptTest : public ::testing::Test {
   // One frame: the script feeds, the snapshot is taken, the UI handles it. Returns the
   // frame's pointer events.
   std::vector<Platform::Input::PointerEvent> Frame(InputScript& script, int sceneIndex = 0) {
-    script.Step({frame, static_cast<double>(frame) / 60.0}, &scene, sceneIndex);
+    script.Step({frame, static_cast<double>(frame) / 60.0}, &scene, sceneIndex, controls);
+    controls.Step(&scene);
     ++frame;
     Platform::Input::BeginFrame();
     Platform::Time::BeginFrame(1.0f / 60.0f);
@@ -148,6 +158,7 @@ class InputScriptTest : public ::testing::Test {
   InputScript Make(const std::string& text) { return InputScript(Parse(text), "s.jsonl"); }
 
   Platform::Scene scene{"home"};
+  DesktopControls controls;
   Platform::Node* popup = nullptr;
   Platform::Node* button = nullptr;
   int clicks = 0;
@@ -186,16 +197,44 @@ TEST_F(InputScriptTest, CanvasPointsScaleToPixelsAndEachActionTakesItsOwnFrame) 
   const auto release = Frame(script);
   ASSERT_EQ(release.size(), 1u);
   EXPECT_EQ(release[0].position, glm::vec2(200, 300));  // lifted where the finger was
-  EXPECT_EQ(clicks, 0);                                  // dragged off the button
+  EXPECT_EQ(clicks, 0);                                 // dragged off the button
   EXPECT_TRUE(script.Finished());
 }
 
+// Key events steer through the controls' own finger, one event per frame like the pointer kinds.
+TEST_F(InputScriptTest, KeysHoldAndLetGoThroughTheControls) {
+  InputScript script = Make(
+      "{\"kind\": \"key\", \"key\": \"D\", \"down\": true}\n"
+      "{\"kind\": \"key\", \"key\": \"Left\", \"down\": true}\n"
+      "{\"frame\": 5, \"kind\": \"key\", \"key\": \"D\", \"down\": false}\n"
+      "{\"kind\": \"key\", \"key\": \"Left\", \"down\": false}\n");
+  const auto down = Frame(script);
+  ASSERT_EQ(down.size(), 1u);
+  EXPECT_EQ(down[0].fingerId, DesktopControls::kSteerFinger);
+  EXPECT_EQ(down[0].kind, Platform::Input::PointerEventKind::Down);
+  EXPECT_FLOAT_EQ(down[0].position.x, 540.0f * kSteerRowRight);
+  // D and Left together cancel out: the finger lifts.
+  const auto both = Frame(script);
+  ASSERT_EQ(both.size(), 1u);
+  EXPECT_EQ(both[0].kind, Platform::Input::PointerEventKind::Up);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Frame(script).empty());
+  // D let go at frame 5: Left alone steers to the left edge.
+  const auto left = Frame(script);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_FLOAT_EQ(left[0].position.x, 540.0f * kSteerRowLeft);
+  EXPECT_FALSE(script.Finished());
+  ASSERT_EQ(Frame(script).size(), 1u);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(InputScriptTest, TimeGateUsesTheUnscaledClock) {
-  InputScript script = Make("{\"time\": 0.05, \"kind\": \"tap\", \"node\": \"Canvas/Popup/Button\"}");
+  InputScript script =
+      Make("{\"time\": 0.05, \"kind\": \"tap\", \"node\": \"Canvas/Popup/Button\"}");
   Platform::Time::SetTimeScale(0.0f);
-  EXPECT_TRUE(Frame(script).empty());  // 0 s
-  EXPECT_TRUE(Frame(script).empty());  // 1/60 s
-  EXPECT_TRUE(Frame(script).empty());  // 2/60 s
+  EXPECT_TRUE(Frame(script).empty());   // 0 s
+  EXPECT_TRUE(Frame(script).empty());   // 1/60 s
+  EXPECT_TRUE(Frame(script).empty());   // 2/60 s
   EXPECT_EQ(Frame(script).size(), 1u);  // 3/60 s
 }
 

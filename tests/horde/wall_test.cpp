@@ -6,6 +6,7 @@
 #include "horde/permanent_wall.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "support/case_name.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -46,7 +47,10 @@ TEST_P(WallLayoutTest, PointsOneUnitApartAlongForward) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, WallLayoutTest,
                          testing::Values(LayoutCase{18.0f, 19}, LayoutCase{2.5f, 3},
-                                         LayoutCase{0.0f, 1}, LayoutCase{-1.0f, 0}));
+                                         LayoutCase{0.0f, 1}, LayoutCase{-1.0f, 0}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                           return "ScaleZ" + Testing::CaseNumber(info.param.scaleZ);
+                         });
 
 TEST(WallTest, LayingOutAgainAppends) {
   Platform::Time::Reset();

@@ -25,7 +25,10 @@ set(dump "${WORK_DIR}/${NAME}.ui.json")
 set(ENV{SDL_VIDEODRIVER} offscreen)
 # The GL driver is unloaded when the window closes; the leak checker then reports the driver's
 # own allocations with no frames left to tell them from ours. Memory errors are still caught.
-if(DEFINED ENV{ASAN_OPTIONS})
+# Set whether or not the caller gave options of its own; a build without sanitizers ignores it.
+if("$ENV{ASAN_OPTIONS}" STREQUAL "")
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+else()
   set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
 endif()
 execute_process(COMMAND "${BINARY}" ${run_args} --data-dir "${WORK_DIR}/data"

@@ -6,6 +6,7 @@
 #include "render/effects_scene.h"
 #include "render/enemy_sink.h"
 #include "render/unit_falling.h"
+#include "support/case_name.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -80,7 +81,10 @@ TEST_P(UnitDeadFloatLanding, BeyondTheRoadEdgeItDropsOtherwiseItSinks) {
 
 INSTANTIATE_TEST_SUITE_P(Edges, UnitDeadFloatLanding,
                          testing::Values(LandingCase{9.5f, true}, LandingCase{-9.5f, true},
-                                         LandingCase{9.4f, false}, LandingCase{-9.4f, false}));
+                                         LandingCase{9.4f, false}, LandingCase{-9.4f, false}),
+                         [](const testing::TestParamInfo<LandingCase>& info) {
+                           return "LandsAt" + Testing::CaseNumber(info.param.landingX);
+                         });
 
 TEST_F(UnitDeadFloatTest, OutOfGroundIsDecidedOnlyAfterHalfTheFlight) {
   // Thrown far out at once: beyond the edge early, but t <= 0.5 keeps it flying even where the

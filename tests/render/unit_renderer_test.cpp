@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/render/renderer.h"
 #include "render/gpu_renderer.h"
+#include "support/case_name.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -81,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Intervals, UnitRendererThrottle,
                                          ThrottleCase{0.2f, 0.25f, true},
                                          ThrottleCase{0.6f, 0.5f, false},
                                          ThrottleCase{0.6f, 0.65f, true},
-                                         ThrottleCase{0.0f, 0.05f, true}));
+                                         ThrottleCase{0.0f, 0.05f, true}),
+                         [](const testing::TestParamInfo<ThrottleCase>& info) {
+                           return "Interval" + Testing::CaseNumber(info.param.interval) +
+                                  "_HitAgainAfter" + Testing::CaseNumber(info.param.secondHitAfter);
+                         });
 
 TEST_F(UnitRendererTest, RepeatedHitsWithAnIntervalFlashOncePerInterval) {
   // A mine lit every frame: one flash start per 0.6 s.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
+
 namespace Ostrel::Kv {
 namespace {
 
@@ -35,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GainCase{BuffType::FireRate, 0.5f, 0, 0, 0, "Fire rate +50%"},
                     GainCase{BuffType::Damage, 0, 20.0f, 0, 0, "Attack +20%"},
                     GainCase{BuffType::Crit, 0, 0, 30.0f, 0, "Crit rate +30%"},
-                    GainCase{BuffType::PeneRate, 0, 0, 0, 35.0f, "Penestration chance +35%"}));
+                    GainCase{BuffType::PeneRate, 0, 0, 0, 35.0f, "Penestration chance +35%"}),
+    [](const testing::TestParamInfo<GainCase>& info) {
+      return Testing::CaseName(info.param.type);
+    });
 
 TEST(StatBuffsTest, OtherTypesAreRefusedAndChangeNothing) {
   StatBuffs buffs(nullptr);
@@ -61,3 +66,4 @@ TEST(StatBuffsTest, DifferentTypesRunSideBySideAndEndOnTheirOwn) {
 
 }  // namespace
 }  // namespace Ostrel::Kv
+#include "support/case_name.h"

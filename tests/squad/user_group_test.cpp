@@ -9,6 +9,7 @@
 #include "services/user_data.h"
 #include "squad/squad_scene.h"
 #include "squad/user_unit.h"
+#include "support/case_name.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -85,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, UserGroupLayoutTest,
                                                      {2.25f, 0, 0},
                                                      {-2.25f, 0, -1.5f},
                                                      {-0.75f, 0, -1.5f}}},
-                                         LayoutCase{16, 4, 4, 6.0f, {}}));
+                                         LayoutCase{16, 4, 4, 6.0f, {}}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                           return std::to_string(info.param.soldiers) + "Soldiers";
+                         });
 
 TEST_F(UserGroupTest, NewSoldiersGlideFromTheCentreInAThirdOfASecond) {
   UserGroup& g = MakeGroup(1);
@@ -125,7 +129,10 @@ TEST_P(UserGroupSteerTest, SlidesAtAHeadCountSpeedAndStaysOnTheRoad) {
 
 INSTANTIATE_TEST_SUITE_P(HeadCounts, UserGroupSteerTest,
                          testing::Values(SteerCase{1, 14.8f, 9.75f}, SteerCase{5, 10.0f, 8.25f},
-                                         SteerCase{10, 4.0f, 7.5f}));
+                                         SteerCase{10, 4.0f, 7.5f}),
+                         [](const testing::TestParamInfo<SteerCase>& info) {
+                           return std::to_string(info.param.soldiers) + "Soldiers";
+                         });
 
 TEST_F(UserGroupTest, StopsOnTheTargetAndDoesNotSteerWithoutAFinger) {
   UserGroup& g = MakeGroup(1);
@@ -211,7 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GateCase{3, BuffType::Multifly, 2, 6}, GateCase{3, BuffType::Plus, 4, 7},
                     GateCase{7, BuffType::Divide, 2, 3}, GateCase{1, BuffType::Divide, 2, 0},
                     GateCase{2, BuffType::Minus, 3, 0}, GateCase{5, BuffType::Minus, 2, 3},
-                    GateCase{4, BuffType::Divide, 0, 4}, GateCase{4, BuffType::Turret, 1, 4}));
+                    GateCase{4, BuffType::Divide, 0, 4}, GateCase{4, BuffType::Turret, 1, 4}),
+    [](const testing::TestParamInfo<GateCase>& info) {
+      const GateCase& c = info.param;
+      return std::to_string(c.soldiers) + "Soldiers" + Testing::CaseName(c.type) +
+             std::to_string(c.value);
+    });
 
 TEST_F(UserGroupTest, TheBackRowsDieFirst) {
   UserGroup& g = MakeGroup(5);

@@ -37,10 +37,25 @@ struct PointerEvent {
   glm::vec2 extent{1.0f, 1.0f};
 };
 
-// A window action, or (action None) a pointer event.
+// Every key (by its place on the keyboard) and controller button the desktop controls read.
+enum class ControlInput { KeyA, KeyD, KeyLeft, KeyRight, PadLeft, PadRight, PadA, PadB, PadX, PadY };
+inline constexpr int kControlInputCount = 10;
+
+// A key or controller change: one input pressed or let go, the left stick moved sideways
+// (-1 left to 1 right), or a controller unplugged (its stick and buttons hold nothing now).
+struct ControlEvent {
+  enum class Kind { None, Input, Stick, ControllerGone };
+  Kind kind = Kind::None;
+  ControlInput input = ControlInput::KeyA;
+  bool down = false;
+  float stickX = 0.0f;
+};
+
+// A window action, or (action None) a pointer event or, when control.kind is set, a control event.
 struct Event {
   WindowAction action = WindowAction::None;
   PointerEvent pointer;
+  ControlEvent control;
 };
 
 // Opens a resizable, high-DPI aware window of that size in points with a current OpenGL ES 3.0

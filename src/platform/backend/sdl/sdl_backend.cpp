@@ -120,6 +120,9 @@ bool Init(int width, int height) {
     return false;
   }
   g_window.sdlStarted = true;
+  // Without controller support the game still plays with the keyboard, mouse and touch.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::cerr << "rearguard: no game controllers: " << SDL_GetError() << "\n";
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -148,8 +151,14 @@ bool Init(int width, int height) {
 bool PollEvent(Event& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(e.cdevice.which);
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED)
+      SDL_GameControllerClose(SDL_GameControllerFromInstanceID(e.cdevice.which));
     out.action = ActionOf(e);
-    if (out.action != WindowAction::None || PointerOf(e, out.pointer)) return true;
+    out.control = ControlOf(e);
+    if (out.action != WindowAction::None || out.control.kind != ControlEvent::Kind::None)
+      return true;
+    if (PointerOf(e, out.pointer)) return true;
   }
   return false;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace Ostrel::Platform::Backend {
 namespace {
 
@@ -11,6 +13,29 @@ SDL_Event Key(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
   e.key.keysym.sym = key;
   e.key.keysym.mod = mod;
   e.key.repeat = repeat;
+  return e;
+}
+
+SDL_Event Scan(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = code;
+  e.key.repeat = repeat;
+  return e;
+}
+
+SDL_Event Pad(Uint32 type, SDL_GameControllerButton button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.button = static_cast<Uint8>(button);
+  return e;
+}
+
+SDL_Event Axis(SDL_GameControllerAxis axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = static_cast<Uint8>(axis);
+  e.caxis.value = value;
   return e;
 }
 
@@ -54,11 +79,70 @@ TEST(WindowEventsTest, KeysAndWindowChangesMapToTheirActions) {
       {"app to foreground", Of(SDL_APP_DIDENTERFOREGROUND), WindowAction::ReturnToForeground},
       {"quit", Of(SDL_QUIT), WindowAction::Quit},
       {"mouse press", Of(SDL_MOUSEBUTTONDOWN), WindowAction::None},
+      {"controller Start", Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+       WindowAction::Back},
+      {"controller A", Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), WindowAction::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ActionOf(c.event), c.action);
   }
+}
+
+TEST(WindowEventsTest, SteeringKeysAndControllerButtonsGoToTheControls) {
+  struct Case {
+    const char* what;
+    SDL_Event event;
+    std::optional<ControlInput> input;
+    bool down;
+  };
+  const Case cases[] = {
+      {"A", Scan(SDL_KEYDOWN, SDL_SCANCODE_A), ControlInput::KeyA, true},
+      {"D up", Scan(SDL_KEYUP, SDL_SCANCODE_D), ControlInput::KeyD, false},
+      {"Left", Scan(SDL_KEYDOWN, SDL_SCANCODE_LEFT), ControlInput::KeyLeft, true},
+      {"Right up", Scan(SDL_KEYUP, SDL_SCANCODE_RIGHT), ControlInput::KeyRight, false},
+      {"held D repeating", Scan(SDL_KEYDOWN, SDL_SCANCODE_D, 1), std::nullopt, false},
+      {"W", Scan(SDL_KEYDOWN, SDL_SCANCODE_W), std::nullopt, false},
+      {"Esc", Scan(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), std::nullopt, false},
+      {"d-pad left", Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+       ControlInput::PadLeft, true},
+      {"d-pad right up", Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+       ControlInput::PadRight, false},
+      {"A button", Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), ControlInput::PadA,
+       true},
+      {"B button", Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B), ControlInput::PadB,
+       true},
+      {"X button", Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X), ControlInput::PadX,
+       true},
+      {"Y button", Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_Y), ControlInput::PadY, false},
+      {"Start", Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START), std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ControlEvent e = ControlOf(c.event);
+    ASSERT_EQ(e.kind == ControlEvent::Kind::Input, c.input.has_value());
+    if (!c.input) continue;
+    EXPECT_EQ(e.input, *c.input);
+    EXPECT_EQ(e.down, c.down);
+  }
+}
+
+TEST(WindowEventsTest, OnlyTheLeftStickSidewaysSteers) {
+  const auto stick = [](SDL_GameControllerAxis axis, Sint16 value) {
+    const ControlEvent e = ControlOf(Axis(axis, value));
+    return e.kind == ControlEvent::Kind::Stick ? std::optional<float>(e.stickX) : std::nullopt;
+  };
+  EXPECT_FLOAT_EQ(*stick(SDL_CONTROLLER_AXIS_LEFTX, 32767), 1.0f);
+  EXPECT_FLOAT_EQ(*stick(SDL_CONTROLLER_AXIS_LEFTX, -32768), -1.0f);
+  EXPECT_FLOAT_EQ(*stick(SDL_CONTROLLER_AXIS_LEFTX, 0), 0.0f);
+  EXPECT_FALSE(stick(SDL_CONTROLLER_AXIS_LEFTY, 32767));
+  EXPECT_FALSE(stick(SDL_CONTROLLER_AXIS_RIGHTX, 32767));
+}
+
+TEST(WindowEventsTest, AnUnpluggedControllerLetsGo) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERDEVICEREMOVED;
+  EXPECT_EQ(ControlOf(e).kind, ControlEvent::Kind::ControllerGone);
 }
 
 }  // namespace
