@@ -4,9 +4,14 @@
 
 namespace Ostrel::Kv {
 
+BaseWorldUIElement::BaseWorldUIElement(Platform::Node* node)
+    : rectNode(node), rect_(node->GetComponent<Platform::RectTransform>()) {
+  rectNode->SetActive(false);
+}
+
 void BaseWorldUIElement::Update(float dt, const glm::vec2& p) {
   timer -= dt;
-  if (auto* rect = rectNode->GetComponent<Platform::RectTransform>()) rect->SetAnchoredPosition(p);
+  if (rect_) rect_->SetAnchoredPosition(p);
 }
 
 }  // namespace Ostrel::Kv
