@@ -7,7 +7,6 @@ namespace Ostrel::Kv::Limit {
 namespace {
 
 constexpr float kRoadWidth = 21.0f;
-constexpr float kCellSize = 2.0f;
 constexpr int kGridWidth = 11;
 constexpr int kGridHeight = 100;
 constexpr float kUnitSpeed = 4.0f;
