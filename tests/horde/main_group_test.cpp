@@ -20,6 +20,13 @@ using Testing::TestMember;
 
 class MainGroupTest : public Testing::HordeRunScene {};
 
+// The members the packed grid holds in cell (w, h), in their order there.
+std::vector<ISeperation*> CellMembers(const MainGroup& horde, int w, int h) {
+  const auto cell = static_cast<std::size_t>(w + h * horde.areaWidthCount);
+  return {horde.cells.owner.begin() + horde.cells.start[cell],
+          horde.cells.owner.begin() + horde.cells.start[cell + 1]};
+}
+
 int CountBosses(const MainGroup& horde) {
   int n = 0;
   for (const EnemyUnit* e : horde.enemies) n += e->IsBoss() ? 1 : 0;
@@ -103,13 +110,17 @@ TEST_F(MainGroupTest, RebuildPlacesLiveMembersInReverseRegistryOrderAndDropsDead
   EXPECT_EQ(b.area, horde.GetArea(0, 0));
   EXPECT_EQ(c.area, horde.GetArea(2, 0));
   EXPECT_EQ(outside.area, nullptr);
-  EXPECT_EQ(horde.GetArea(0, 0)->units, (std::vector<ISeperation*>{&a, &b}));
+  EXPECT_EQ(CellMembers(horde, 0, 0), (std::vector<ISeperation*>{&a, &b}));
+  EXPECT_EQ(CellMembers(horde, 2, 0), (std::vector<ISeperation*>{&c}));
+  EXPECT_EQ(horde.cells.x[static_cast<std::size_t>(c.gridSlot)], -7.0f);
+  EXPECT_EQ(outside.gridSlot, -1);
+  EXPECT_EQ(dead.gridSlot, -1);
 
   // A second rebuild clears the cells before refilling them.
   c.pos = {-10.0f, 0.0f, 0.0f};
   horde.RebuildAreas();
-  EXPECT_TRUE(horde.GetArea(2, 0)->units.empty());
-  EXPECT_EQ(horde.GetArea(0, 0)->units, (std::vector<ISeperation*>{&a, &c, &b}));
+  EXPECT_TRUE(CellMembers(horde, 2, 0).empty());
+  EXPECT_EQ(CellMembers(horde, 0, 0), (std::vector<ISeperation*>{&a, &c, &b}));
 }
 
 TEST_F(MainGroupTest, SpeedFactorsFromSquadSizeAndLag) {
