@@ -3,6 +3,7 @@
 // sorts members by SPos once per frame and writes the cell and the packed entry it put each in.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace Ostrel::Kv {
@@ -26,10 +27,11 @@ class ISeperation {
   virtual Kv::Area* GetArea() const = 0;
   virtual void SetArea(Kv::Area* area) = 0;
 
-  // Written by the grid only: the member's entry in the packed cells (-1: in none), and the
-  // rebuild that last placed it, which keeps a member listed twice in one cell once.
+  // Written by the grid only: the member's entry in the packed cells and the generation of the
+  // filling that placed it there (PackedCells::SlotOf reads both). The generation also keeps a
+  // member listed twice in one cell once.
   int gridSlot = -1;
-  unsigned gridRebuild = 0;
+  std::uint64_t gridGeneration = 0;
 };
 
 }  // namespace Ostrel::Kv

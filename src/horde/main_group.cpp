@@ -154,7 +154,7 @@ void MainGroup::SweepEnemies(float dt, float base) {
     }
     unit->Update(dt, anchorZ, SpeedBonus(base, unit->SPos().z, anchorZ));
     // The zombies after this one see where it went.
-    if (unit->gridSlot >= 0) cells.Write(unit->gridSlot, *unit);
+    if (const int slot = cells.SlotOf(*unit); slot >= 0) cells.Write(slot, *unit);
     if (std::abs(unit->Pos().x) > strayX) {
       unit->Kill();
       continue;
@@ -246,21 +246,19 @@ void MainGroup::CollectUnits(const glm::vec3& pos, int size, std::vector<ISepera
 void MainGroup::RebuildAreas() {
   // Counting sort: count the members per cell while visiting the registry from its end, then
   // lay the cells out one after another and place the members in the order they were met.
-  ++rebuilds_;
   cells.Clear(areas.size());
   visits_.clear();
   bool anyDead = false;
   for (int i = static_cast<int>(units.size()) - 1; i >= 0; --i) {
     ISeperation* member = units[i];
-    member->gridSlot = -1;
     if (!member->IsAlive()) {
       anyDead = true;
       continue;
     }
     Area* area = GetArea(member->SPos());
     member->SetArea(area);
-    if (!area || member->gridRebuild == rebuilds_) continue;
-    member->gridRebuild = rebuilds_;
+    if (!area || member->gridGeneration == cells.Generation()) continue;
+    member->gridGeneration = cells.Generation();
     const int cell = area->w + area->h * areaWidthCount;
     visits_.push_back({member, cell});
     ++cells.start[static_cast<std::size_t>(cell) + 1];
@@ -275,10 +273,7 @@ void MainGroup::RebuildAreas() {
   // start[c] is the next free entry of cell c while placing; afterwards it is the end of c,
   // which is where c + 1 starts, so shifting by one restores the offsets.
   for (const Visit& visit : visits_) {
-    const int slot = cells.start[static_cast<std::size_t>(visit.cell)]++;
-    cells.owner[static_cast<std::size_t>(slot)] = visit.member;
-    visit.member->gridSlot = slot;
-    cells.Write(slot, *visit.member);
+    cells.Place(cells.start[static_cast<std::size_t>(visit.cell)]++, *visit.member);
   }
   for (std::size_t c = cells.start.size() - 1; c > 0; --c) cells.start[c] = cells.start[c - 1];
   cells.start[0] = 0;

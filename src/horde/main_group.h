@@ -138,7 +138,6 @@ class MainGroup {
   void UpdateWalls(float dt);
 
   int totalKill_ = 0;
-  unsigned rebuilds_ = 0;
   struct Visit {
     ISeperation* member;
     int cell;
