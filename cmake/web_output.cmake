@@ -1,11 +1,15 @@
 # The wasm build's output. rearguard.wasm is the headless game that node runs (run-wasi.mjs,
 # with the assets beside it). page/ is the browser's: index.html, the page's modules, the
 # manifest and icons, rearguard.wasm (the browser build) and rearguard.data, one pack of the
-# scene files, the baked clips (REARGUARD_BAKED_DIR, from a native build) and the font.
+# scene files, the sounds, the baked clips (REARGUARD_BAKED_DIR, from a native build) and the
+# font.
 set_target_properties(rearguard PROPERTIES SUFFIX .wasm)
+# The sounds are synthesised by this build itself, into the assets the runner mounts.
 add_custom_target(rearguard_web ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/run-wasi.mjs ${CMAKE_BINARY_DIR}
+  COMMAND node ${CMAKE_BINARY_DIR}/run-wasi.mjs --export-sounds ${CMAKE_BINARY_DIR}/assets/sounds
+          > /dev/null
   DEPENDS rearguard)
 
 # The browser build: a reactor whose frames the page calls (src/app/web), GL imported from the
@@ -24,7 +28,8 @@ set(REARGUARD_BAKED_DIR "" CACHE PATH "The baked clips (a native build's baked/)
 find_file(REARGUARD_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED
           NO_CMAKE_FIND_ROOT_PATH)
 set(page ${CMAKE_BINARY_DIR}/page)
-set(pack_specs scenes=${CMAKE_SOURCE_DIR}/assets/scenes fonts/DejaVuSans.ttf=${REARGUARD_FONT})
+set(pack_specs scenes=${CMAKE_SOURCE_DIR}/assets/scenes sounds=${CMAKE_BINARY_DIR}/assets/sounds
+               fonts/DejaVuSans.ttf=${REARGUARD_FONT})
 if(IS_DIRECTORY "${REARGUARD_BAKED_DIR}")
   list(APPEND pack_specs baked=${REARGUARD_BAKED_DIR})
 else()

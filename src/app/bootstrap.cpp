@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/paths.h"
+#include "app/sound_loader.h"
 #include "content/content.h"
 #include "foundation/game_types.h"
 #include "horde/main_group.h"
@@ -92,6 +93,14 @@ Session::Services::~Services() {
 Session::Session(const Options& options) : services_(options) {
   RegisterGameTypes();
   RegisterContent();
+  // Headless runs hear nothing: the lengths are all their silent backend needs. Once per
+  // process, unless a window run comes to need the samples.
+  static bool lengthsLoaded = false;
+  static bool samplesLoaded = false;
+  if (!samplesLoaded && (!options.headless || !lengthsLoaded)) {
+    LoadSounds(DefaultSoundsDir(options.assetsDir), !options.headless, std::cerr);
+    (options.headless ? lengthsLoaded : samplesLoaded) = true;
+  }
   SeedRandomness(options);
   engine_ = std::make_unique<Platform::Engine>(options.assetsDir, SceneFiles());
   Platform::Engine& engine = *engine_;

@@ -32,6 +32,13 @@ std::string DefaultBakedDir(const std::string& assetsDir) {
   return "";
 }
 
+std::string DefaultSoundsDir(const std::string& assetsDir) {
+  const std::string exeDir = ExecutableDir();
+  if (!exeDir.empty() && Files::IsFolder(Files::Join(exeDir, "sounds")))
+    return Files::Join(exeDir, "sounds");
+  return Files::Join(assetsDir, "sounds");
+}
+
 std::string FontFile(const std::string& assetsDir) {
   const std::string installed = Files::Join(assetsDir, "fonts/DejaVuSans.ttf");
   if (Files::IsFile(installed)) return installed;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/autopilot.h"
 #include "app/baked_body_loader.h"
@@ -21,7 +22,6 @@
 #include "app/viewport_fit.h"
 #include "app/world_dump.h"
 #include "content/meshes.h"
-#include "content/sound_synth.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/gl/framebuffer.h"
 #include "platform/backend/gl/gl_renderer.h"
@@ -30,6 +30,7 @@
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/render/screenshot.h"
+#include "render/skeletal_body.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -191,6 +192,8 @@ struct WindowRun::State {
   bool fixedSteps = false;
   int64_t frame = 0;
   int exitCode = 0;
+  double poseSeconds = 0.0;
+  std::vector<SkeletalBody*> liveBodies;
 };
 
 std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCode) {
@@ -202,7 +205,6 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   std::optional<InputScript> script;
   if (!options.inputScript.empty())
     script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
-  SoundSynth::Prepare();  // the sounds are made while the window and GL start
   auto s = std::make_unique<State>(options);
   exitCode = 1;
   if (!s->window.IsOpen()) return nullptr;
@@ -224,6 +226,11 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   renderer.LoadFont(FontFile(options.assetsDir));
   State* state = s.get();
   s->session->GetEngine().Hooks().render = [state](Platform::Scene& scene) {
+    // Live bodies are skinned here, only in frames that draw.
+    const Clock::time_point poseStart = Clock::now();
+    scene.FindObjectsOfType<SkeletalBody>(state->liveBodies);
+    for (SkeletalBody* body : state->liveBodies) body->Pose();
+    state->poseSeconds = SecondsBetween(poseStart, Clock::now());
     const GameViewport& v = state->window.Viewport();
     state->renderer->Render(scene, v.width, v.height, v.x, v.y);
     state->window.ClearBars();
@@ -264,7 +271,8 @@ bool WindowRun::Frame() {
   if (s.stats) {
     const Platform::RenderStats& r = s.renderer->LastFrame();
     const Clock::time_point workDone = Clock::now();
-    s.stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone)},
+    s.stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone),
+                  s.poseSeconds + r.prepareSeconds},
                  SecondsBetween(s.start, workDone));
   }
   if (s.frame + 1 == options.frames && !options.screenshot.empty() &&

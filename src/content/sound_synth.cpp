@@ -537,21 +537,4 @@ std::vector<Platform::AudioClip> Synthesise() {
   return clips;
 }
 
-namespace {
-Platform::Job<std::vector<Platform::AudioClip>>& Prepared() {
-  static Platform::Job<std::vector<Platform::AudioClip>> prepared;
-  return prepared;
-}
-}  // namespace
-
-void Prepare() {
-  if (!Prepared().Pending())
-    Prepared() = Platform::Job<std::vector<Platform::AudioClip>>(Synthesise);
-}
-
-void RegisterSounds() {
-  std::vector<Platform::AudioClip> clips = Prepared().Pending() ? Prepared().Take() : Synthesise();
-  for (Platform::AudioClip& clip : clips) Platform::AudioClips::Register(std::move(clip));
-}
-
 }  // namespace Ostrel::Kv::SoundSynth

@@ -40,8 +40,9 @@ void PoolManager::Init() {
 }
 
 void PoolManager::PrewarmElements() {
-  // Peaks of a 500-zombie run with turrets and rockets, with room to spare.
-  vfxs.Prewarm(96);
+  // Peaks of a 500-zombie run with turrets and rockets, with room to spare; the effects also
+  // cover every clone of the scene's effect pools showing at once (224 today).
+  vfxs.Prewarm(256);
   bullets.Prewarm(32);
   rockets.Prewarm(32);
 }
@@ -49,6 +50,17 @@ void PoolManager::PrewarmElements() {
 Platform::Node* PoolManager::GetObject(std::string_view templateName) {
   auto it = poolMonos.find(templateName);
   return it == poolMonos.end() ? nullptr : it->second->Get();
+}
+
+const PoolMono* PoolManager::FindPool(std::string_view templateName) {
+  auto it = poolMonos.find(templateName);
+  return it == poolMonos.end() ? nullptr : it->second.get();
+}
+
+VFXObject* PoolManager::VFXShowing(const Platform::Node* node) {
+  for (VFXObject* vfx : vfxs.Actives())
+    if (vfx->transform == node) return vfx;
+  return nullptr;
 }
 
 void PoolManager::RetrieveObject(Platform::Node* t) {

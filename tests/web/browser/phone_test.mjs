@@ -235,17 +235,18 @@ try {
   await finger("touchStart", [{ x: 195, y }]);
   for (let i = 1; i <= 6; i++) {
     await finger("touchMove", [{ x: 195 - 6 * i, y }]);
-    await page.waitForTimeout(40);
+    await page.waitForTimeout(120);
   }
   const left = await squadX((x) => x < before - 0.5);
   for (let i = 1; i <= 12; i++) {
     await finger("touchMove", [{ x: 159 + 6 * i, y }]);
-    await page.waitForTimeout(40);
+    await page.waitForTimeout(120);
   }
   const right = await squadX((x) => x > left + 0.5);
   await finger("touchEnd", []);
+  const alive = (await dump()).world.squad?.count;
   check(left < before && right > left,
-        `the drag steers the squad: x ${before.toFixed(2)} -> ${left.toFixed(2)} -> ${right.toFixed(2)}`);
+        `the drag steers the squad: x ${before.toFixed(2)} -> ${left.toFixed(2)} -> ${right.toFixed(2)} (${alive} soldiers left)`);
   await page.screenshot({ path: path.join(outDir, "run_steered.png") });
 
   // The run ends when the horde has the squad; the player takes the triple claim, then goes home.
