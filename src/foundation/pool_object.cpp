@@ -13,7 +13,8 @@ void PoolObject::Describe(Platform::FieldList<PoolObject>& f) {
       .Field("sourceTemplate", &PoolObject::sourceTemplate)
       .Field("amount", &PoolObject::amount)
       .Field("forceParent", &PoolObject::forceParent)
-      .Field("forceActive", &PoolObject::forceActive);
+      .Field("forceActive", &PoolObject::forceActive)
+      .Field("capacity", &PoolObject::capacity);
 }
 
 }  // namespace Ostrel::Kv

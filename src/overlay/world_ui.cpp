@@ -102,8 +102,8 @@ void WorldUI::Awake() {
 }
 
 void WorldUI::Start() {
-  PoolManager::healthBarUIs.Prewarm(kBarRoom);
-  PoolManager::HpLostUIs.Prewarm(kLostRoom);
+  PoolManager::Instance()->healthBarUIs.Prewarm(kBarRoom);
+  PoolManager::Instance()->HpLostUIs.Prewarm(kLostRoom);
 }
 
 void WorldUI::Update() {

@@ -117,6 +117,11 @@ void GameManager::Start() {
 
 // The scene destroys its nodes after this; the plain objects holding them must not outlive it.
 void GameManager::OnDestroy() {
+  EndRun();
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void GameManager::EndRun() {
   projectiles.clear();
   timerObjects.clear();
   staticBoxes.clear();
@@ -124,7 +129,14 @@ void GameManager::OnDestroy() {
   landingMines.clear();
   mainGroup.reset();
   userGroup.reset();
-  if (instance_ == this) instance_ = nullptr;
+}
+
+void GameManager::SetSquad(std::unique_ptr<UserGroup> squad) {
+  userGroup = std::move(squad);
+}
+
+void GameManager::SetHorde(std::unique_ptr<MainGroup> horde) {
+  mainGroup = std::move(horde);
 }
 
 void GameManager::Update() {

@@ -49,8 +49,6 @@ TEST(DeterminismTest, AFixedSeedReplaysTheSameRun) {
   Platform::Time::Reset();
   Platform::Input::Reset();
   UserData::ResetForTests();
-  UserUnit::ID = 0;
-  EnemyUnit::BonusHp = 1.0f;
   MainGroup::defaultTotalEnemy = MainGroup::kTotalEnemy;
 
   Options o;
@@ -70,13 +68,13 @@ TEST(DeterminismTest, AFixedSeedReplaysTheSameRun) {
 
     const GameManager* gm = GameManager::Instance();
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(gm->userGroup && gm->mainGroup);
+    ASSERT_TRUE(gm->Squad() && gm->Horde());
     StateHash h;
-    h.Add(gm->userGroup->MoveDist());
-    h.Add(static_cast<int64_t>(gm->mainGroup->TotalKill()));
-    h.Add(static_cast<int64_t>(gm->userGroup->Total()));
-    h.Add(gm->userGroup->Pos().x);
-    for (const EnemyUnit* zombie : gm->mainGroup->enemies) {
+    h.Add(gm->Squad()->MoveDist());
+    h.Add(static_cast<int64_t>(gm->Horde()->TotalKill()));
+    h.Add(static_cast<int64_t>(gm->Squad()->Total()));
+    h.Add(gm->Squad()->Pos().x);
+    for (const EnemyUnit* zombie : gm->Horde()->enemies) {
       h.Add(zombie->SPos().x);
       h.Add(zombie->SPos().z);
     }

@@ -1,0 +1,27 @@
+// Every test starts in a fresh game session, so whatever one test leaves in the session's pools,
+// gate table or save data cache never reaches the next, in any order and in one process.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "foundation/game_session.h"
+
+namespace Ostrel::Kv::Testing {
+namespace {
+
+class FreshSessionPerTest : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override { session_.emplace(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { session_.reset(); }
+
+ private:
+  std::optional<GameSession> session_;
+};
+
+const bool kRegistered = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSessionPerTest);
+  return true;
+}();
+
+}  // namespace
+}  // namespace Ostrel::Kv::Testing
