@@ -1,11 +1,11 @@
 // Cost of the engine core per frame: script updates, waiting routines, cloning and recycling.
 #include <benchmark/benchmark.h>
 
-#include "platform/component.h"
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/tween.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/core/tween.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Platform {
 namespace {

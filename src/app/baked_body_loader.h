@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/baked_animation.h"
+#include "platform/render/baked_animation.h"
 
 namespace Ostrel::Platform {
 class GlRenderer;

@@ -3,17 +3,17 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/game_types.h"
 #include "app/paths.h"
 #include "content/content.h"
-#include "foundation/game_types.h"
-#include "horde/main_group.h"
-#include "platform/audio_backend.h"
-#include "platform/event_system.h"
-#include "platform/physics_world.h"
-#include "platform/prefs_store.h"
-#include "platform/random.h"
-#include "platform/time.h"
-#include "platform/url_opener.h"
+#include "foundation/run_state.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/device/url_opener.h"
+#include "platform/physics/physics_world.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/event_system.h"
 #include "run/game_manager.h"
 
 namespace Ostrel::Kv::App {
@@ -81,8 +81,8 @@ Session::Services::~Services() {
 Session::Session(const Options& options) : services_(options) {
   RegisterGameTypes();
   RegisterContent();
-  SeedRandomness(options);
   engine_ = std::make_unique<Platform::Engine>(options.assetsDir, SceneFiles());
+  SeedRandomness(options);
   Platform::Engine& engine = *engine_;
   // UI presses are handed out after the scripts started and before they update.
   engine.Hooks().beforeUpdates = [&engine] {
@@ -91,7 +91,7 @@ Session::Session(const Options& options) : services_(options) {
   engine.Hooks().physics = &Platform::PhysicsWorld::Step;
   // A game scene started directly plays the mode from the command line.
   GameManager::Mode = options.mode;
-  MainGroup::defaultTotalEnemy = options.horde > 0 ? options.horde : MainGroup::kTotalEnemy;
+  if (options.horde > 0) game_.Part<HordeChoice>().size = options.horde;
   const int index = engine.SceneIndexOf(options.scene);
   if (index < 0) throw std::invalid_argument("no scene named '" + options.scene + "'");
   engine.LoadScene(index);

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "platform/engine.h"
+#include "foundation/game_session.h"
+#include "platform/core/engine.h"
 
 namespace Ostrel::Kv::App {
 
@@ -36,6 +37,8 @@ class Session {
     Services& operator=(const Services&) = delete;
   };
 
+  // Declared first so it outlives the scene and the services that use it.
+  GameSession game_;
   Services services_;
   std::unique_ptr<Platform::Engine> engine_;
 };

@@ -11,7 +11,7 @@
 #include "app/input_script.h"
 #include "app/run_report.h"
 #include "app/ui_dump.h"
-#include "platform/input.h"
+#include "platform/device/input.h"
 
 namespace Ostrel::Kv::App {
 namespace {

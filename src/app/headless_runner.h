@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/command_line.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace Ostrel::Kv::App {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "content/icons.h"
-#include "platform/screenshot.h"
+#include "platform/render/screenshot.h"
 
 namespace Ostrel::Kv::App {
 

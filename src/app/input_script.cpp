@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/canvas.h"
-#include "platform/event_system.h"
-#include "platform/input.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -42,12 +42,13 @@ bool IsPointer(ScriptKind k) {
 // Reads one line's object; every message is "what", the caller adds "file:line: ".
 class LineReader {
  public:
-  LineReader(const Json& j, const SceneIndexOf& sceneIndexOf) : j_(j), sceneIndexOf_(sceneIndexOf) {}
+  LineReader(const Json& j, const SceneIndexOf& sceneIndexOf)
+      : j_(j), sceneIndexOf_(sceneIndexOf) {}
 
   ScriptEvent Read() {
     if (!j_.is_object()) throw std::invalid_argument("expected a JSON object");
     for (const auto& [key, value] : j_.items()) {
-      static constexpr std::string_view kKeys[] = {"frame", "time", "kind",  "x",      "y",
+      static constexpr std::string_view kKeys[] = {"frame", "time",   "kind",  "x",      "y",
                                                    "node",  "finger", "scene", "timeout"};
       if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
         throw std::invalid_argument("unknown key '" + key + "'");
@@ -212,8 +213,8 @@ void InputScript::Step(const ScriptClock& clock, const Platform::Scene* scene, i
   }
 }
 
-bool InputScript::Run(const ScriptEvent& e, const ScriptClock& clock,
-                      const Platform::Scene* scene, int sceneIndex) {
+bool InputScript::Run(const ScriptEvent& e, const ScriptClock& clock, const Platform::Scene* scene,
+                      int sceneIndex) {
   const size_t f = static_cast<size_t>(e.finger);
   switch (e.kind) {
     case ScriptKind::Tap:
@@ -246,8 +247,8 @@ bool InputScript::Run(const ScriptEvent& e, const ScriptClock& clock,
       break;
   }
   const Platform::Node* node = scene && !e.node.empty() ? scene->Find(e.node) : nullptr;
-  const bool done = e.kind == ScriptKind::WaitScene ? sceneIndex == e.scene
-                                                    : node && node->ActiveInHierarchy();
+  const bool done =
+      e.kind == ScriptKind::WaitScene ? sceneIndex == e.scene : node && node->ActiveInHierarchy();
   if (done) return true;
   if (!waitStarted_) waitStarted_ = clock.seconds;
   if (clock.seconds - *waitStarted_ < e.timeout) return false;

@@ -1,8 +1,8 @@
 #include "app/pause_requests.h"
 
-#include "platform/audio_backend.h"
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
 #include "screens/landing_view.h"
 #include "screens/lose_popup.h"
 #include "screens/main_view.h"

@@ -26,11 +26,11 @@
 #include "app/window_events.h"
 #include "content/meshes.h"
 #include "content/sound_synth.h"
-#include "platform/gl_renderer.h"
-#include "platform/input.h"
-#include "platform/screen.h"
-#include "platform/screenshot.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/screenshot.h"
 
 namespace Ostrel::Kv::App {
 namespace {

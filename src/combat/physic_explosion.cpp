@@ -2,9 +2,9 @@
 
 #include "foundation/pool_manager.h"
 #include "foundation/utils_random.h"
-#include "platform/math.h"
-#include "platform/node.h"
-#include "platform/time.h"
+#include "platform/core/math.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 

@@ -6,9 +6,9 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/rigid_body.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+#include "platform/physics/rigid_body.h"
 
 namespace Ostrel::Kv {
 

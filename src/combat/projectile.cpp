@@ -3,8 +3,8 @@
 #include "foundation/extension.h"
 #include "foundation/pool_manager.h"
 #include "foundation/utils_random.h"
-#include "platform/math.h"
-#include "platform/node.h"
+#include "platform/core/math.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

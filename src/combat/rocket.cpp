@@ -4,7 +4,7 @@
 #include "foundation/asset_holder.h"
 #include "foundation/extension.h"
 #include "foundation/pool_manager.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 #include "run/game_manager.h"
 #include "services/audio_manager.h"
 
@@ -38,7 +38,7 @@ void Rocket::Update(float dt) {
 
 void Rocket::Destroy() {
   Projectile::Destroy();
-  PoolManager::RetrieveRocket(this);
+  PoolManager::Objects<Rocket>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

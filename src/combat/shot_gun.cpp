@@ -1,6 +1,6 @@
 #include "combat/shot_gun.h"
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace Ostrel::Kv {
 

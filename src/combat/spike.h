@@ -10,9 +10,9 @@
 
 #include "combat/i_damage_creator.h"
 #include "combat/i_damage_receiver.h"
-#include "platform/component.h"
-#include "platform/routine.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/routine.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Kv {
 

@@ -7,9 +7,9 @@
 #include "foundation/asset_holder.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
-#include "platform/node.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "platform/core/tween.h"
 #include "run/game_manager.h"
 #include "services/audio_manager.h"
 

@@ -11,11 +11,11 @@
 #include "combat/i_damage_creator.h"
 #include "combat/i_weapon_user.h"
 #include "combat/rocket_gun.h"
-#include "platform/component.h"
-#include "platform/material.h"
-#include "platform/particle_system.h"
-#include "platform/routine.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/routine.h"
+#include "platform/core/type_registry.h"
+#include "platform/particles/particle_system.h"
+#include "platform/render/material.h"
 
 namespace Ostrel::Kv {
 

@@ -3,7 +3,7 @@
 #include "combat/i_damage_receiver.h"
 #include "horde/i_seperation.h"
 #include "horde/utils_units.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "squad/user_unit.h"
 
 namespace Ostrel::Kv::Utils {

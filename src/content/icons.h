@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sprite.h"
+#include "platform/ui/sprite.h"
 
 namespace Ostrel::Kv::Icons {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/mesh_data.h"
+#include "platform/render/mesh_data.h"
 
 namespace Ostrel::Kv::Meshes {
 

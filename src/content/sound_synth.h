@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio_clip.h"
+#include "platform/audio/audio_clip.h"
 
 namespace Ostrel::Kv::SoundSynth {
 

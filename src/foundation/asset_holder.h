@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "foundation/constant.h"
-#include "platform/color.h"
-#include "platform/component.h"
-#include "platform/curve.h"
-#include "platform/sprite.h"
-#include "platform/type_registry.h"
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/core/curve.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/sprite.h"
 
 namespace Ostrel::Kv {
 

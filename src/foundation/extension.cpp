@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cstdint>
 
-#include "platform/node.h"
-#include "platform/time.h"
-#include "platform/ui_image.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "platform/ui/ui_image.h"
 
 namespace Ostrel::Kv::Extension {
 

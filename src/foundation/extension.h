@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace Ostrel::Platform {
 class Node;

@@ -12,7 +12,7 @@ GameSession::GameSession() : previous_(g_current) {
 }
 
 GameSession::~GameSession() {
-  while (!parts_.empty()) parts_.pop_back();
+  parts_.Clear();
   if (g_current == this) g_current = previous_;
 }
 

@@ -11,9 +11,8 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
-#include <utility>
-#include <vector>
+
+#include "foundation/typed_parts.h"
 
 namespace Ostrel::Kv {
 
@@ -32,13 +31,7 @@ class GameSession {
 
   template <class T>
   T& Part() {
-    const std::type_index key(typeid(T));
-    for (auto& [type, part] : parts_)
-      if (type == key) return static_cast<Holder<T>*>(part.get())->value;
-    auto holder = std::make_unique<Holder<T>>();
-    T& value = holder->value;
-    parts_.emplace_back(key, std::move(holder));
-    return value;
+    return parts_.Get<T>();
   }
 
   // The state of the game scene running now: the run controller's while one is live, else one
@@ -48,17 +41,8 @@ class GameSession {
   void SetRun(RunState* run) { run_ = run; }
 
  private:
-  struct PartBase {
-    virtual ~PartBase() = default;
-  };
-  template <class T>
-  struct Holder : PartBase {
-    T value;
-  };
-
   GameSession* previous_;
-  // Destroyed last-made first, so a part may use parts made before it while it goes.
-  std::vector<std::pair<std::type_index, std::unique_ptr<PartBase>>> parts_;
+  TypedParts parts_;
   RunState* run_ = nullptr;
   std::unique_ptr<RunState> idleRun_;
 };

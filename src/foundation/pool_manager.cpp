@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
 
@@ -27,11 +27,7 @@ void PoolManager::Init() {
   instance_ = found;
   std::map<std::string, std::unique_ptr<PoolMono>, std::less<>>& pools = found->poolMonos_;
   pools.clear();
-  found->vfxs.Clear();
-  found->bullets.Clear();
-  found->rockets.Clear();
-  found->healthBarUIs.Clear();
-  found->HpLostUIs.Clear();
+  found->objects_.Clear();
 
   for (size_t i = 0; i < found->poolObjects.size(); ++i) {
     const PoolObject& entry = found->poolObjects[i];
@@ -44,14 +40,6 @@ void PoolManager::Init() {
                              "'; give each pool template a name of its own");
     pools.emplace(name, std::make_unique<PoolMono>(entry.amount, entry));
   }
-}
-
-void PoolManager::PrewarmElements() {
-  // Peaks of a 500-zombie run with turrets and rockets, with room to spare.
-  PoolManager& live = Live();
-  live.vfxs.Prewarm(96);
-  live.bullets.Prewarm(32);
-  live.rockets.Prewarm(32);
 }
 
 PoolManager& PoolManager::Live() {

@@ -11,16 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/bullet.h"
-#include "combat/rocket.h"
 #include "foundation/pool_mono.h"
 #include "foundation/pool_object.h"
 #include "foundation/slot_pool.h"
+#include "foundation/typed_parts.h"
 #include "foundation/vfx_object.h"
-#include "overlay/hp_bar_ui.h"
-#include "overlay/hp_lost_ui.h"
-#include "platform/component.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Kv {
 
@@ -35,9 +32,6 @@ class PoolManager : public Platform::Behaviour {
   // Throws std::logic_error when the scene has none, or its configuration names a template
   // twice or not at all.
   static void Init();
-  // Makes the effect and projectile wrappers of a busy run up front; call it after Init. The
-  // overlay prewarms its own elements, which need the overlay's object pools.
-  static void PrewarmElements();
   // The live registry, or nullptr outside a game scene (and while its scene is torn down).
   static PoolManager* Instance() { return instance_; }
 
@@ -46,16 +40,14 @@ class PoolManager : public Platform::Behaviour {
   // Returns t to the pool it was taken from. Throws std::logic_error for a node no pool made.
   static void RetrieveObject(Platform::Node* t);
 
-  static VFXObject* GetVFX() { return Live().vfxs.Get(); }
-  static void RetrieveVFX(VFXObject* obj) { Live().vfxs.Retrieve(obj); }
-  static Bullet* GetBullet() { return Live().bullets.Get(); }
-  static void RetrieveBullet(Bullet* obj) { Live().bullets.Retrieve(obj); }
-  static Rocket* GetRocket() { return Live().rockets.Get(); }
-  static void RetrieveRocket(Rocket* obj) { Live().rockets.Retrieve(obj); }
-  static HPBarUI* GetHeathBar() { return Live().healthBarUIs.Get(); }
-  static void RetrieveHeathBar(HPBarUI* obj) { Live().healthBarUIs.Retrieve(obj); }
-  static HpLostUI* GetHpLost() { return Live().HpLostUIs.Get(); }
-  static void RetrieveHpLost(HpLostUI* obj) { Live().HpLostUIs.Retrieve(obj); }
+  // The live registry's pool of plain objects of type T, which wrap its clones (effects,
+  // projectiles, overlay elements): T::kPoolName names it, T::Create makes an object.
+  template <class T>
+  static SlotPool<T>& Objects() {
+    return Live().objects_.Get<ObjectPool<T>>().pool;
+  }
+  static VFXObject* GetVFX() { return Objects<VFXObject>().Get(); }
+  static void RetrieveVFX(VFXObject* obj) { Objects<VFXObject>().Retrieve(obj); }
 
   // Destroys the clones of every named pool; the pools of plain objects are left alone.
   static void Clear();
@@ -70,17 +62,17 @@ class PoolManager : public Platform::Behaviour {
 
   std::vector<PoolObject> poolObjects;
 
-  SlotPool<VFXObject> vfxs{"VFXObject", &VFXObject::Create};
-  SlotPool<Bullet> bullets{"Bullet", &Bullet::Create};
-  SlotPool<Rocket> rockets{"Rocket", &Rocket::Create};
-  SlotPool<HPBarUI> healthBarUIs{"HPBarUI", &HPBarUI::Create};
-  SlotPool<HpLostUI> HpLostUIs{"HpLostUI", &HpLostUI::Create};
-
  private:
+  template <class T>
+  struct ObjectPool {
+    SlotPool<T> pool{T::kPoolName, &T::Create};
+  };
+
   // The live registry; throws std::logic_error when there is none.
   static PoolManager& Live();
 
   std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> poolMonos_;
+  TypedParts objects_;
 
   static PoolManager* instance_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/pool_object.h"
 #include "foundation/slot_pool.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

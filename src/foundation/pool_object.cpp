@@ -1,6 +1,6 @@
 #include "foundation/pool_object.h"
 
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
 

@@ -2,8 +2,8 @@
 // make up front, where returned clones wait and how they are handed out.
 #pragma once
 
-#include "platform/node.h"
-#include "platform/type_registry.h"
+#include "platform/core/node.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Kv {
 

@@ -13,17 +13,20 @@ namespace Ostrel::Kv {
 
 class IDamageReceiver;
 
+// The horde size the session chose (the command line's --horde); every run starts with it.
+struct HordeChoice {
+  static constexpr int kTotalEnemy = 500;
+  int size = kTotalEnemy;
+};
+
 class RunState {
  public:
-  // The refill size of the horde when nothing chose another.
-  static constexpr int kDefaultHordeSize = 500;
-
   RunState() = default;
   explicit RunState(int hordeSize) : hordeSize(hordeSize) {}
 
   // Multiplies every zombie's hit points at spawn; grows with the squad.
   float bonusHp = 1.0f;
-  int hordeSize = kDefaultHordeSize;
+  int hordeSize = HordeChoice{}.size;
 
   // Receivers a spike has hit in the current pass.
   std::vector<IDamageReceiver*> spikeTargets;

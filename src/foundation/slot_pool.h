@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/pool_link.h"
-#include "platform/time.h"
+#include "platform/core/pool_link.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 

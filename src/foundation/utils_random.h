@@ -4,7 +4,7 @@
 // reproducible. `Utils` is a namespace that other modules extend with their own helpers.
 #pragma once
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace Ostrel::Kv::Utils {
 

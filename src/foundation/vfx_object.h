@@ -9,12 +9,13 @@
 #include <string_view>
 
 #include "foundation/timer_object.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 
 class VFXObject : public TimerObject {
  public:
+  static constexpr const char* kPoolName = "VFXObject";
   static constexpr float kDefaultTime = 2.5f;
 
   VFXObject() : TimerObject(0.0f) {}

@@ -2,7 +2,7 @@
 
 #include "foundation/pool_manager.h"
 #include "foundation/utils_random.h"
-#include "platform/tween.h"
+#include "platform/core/tween.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "horde/wall.h"
-#include "platform/renderer.h"
-#include "platform/type_registry.h"
+#include "platform/core/type_registry.h"
+#include "platform/render/renderer.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Kv {

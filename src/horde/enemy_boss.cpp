@@ -7,9 +7,9 @@
 #include "foundation/run_state.h"
 #include "foundation/session_pool.h"
 #include "overlay/world_ui.h"
-#include "platform/animator.h"
-#include "platform/math.h"
-#include "platform/renderer.h"
+#include "platform/core/math.h"
+#include "platform/render/animator.h"
+#include "platform/render/renderer.h"
 #include "run/run_hand_over.h"
 #include "squad/user_unit.h"
 

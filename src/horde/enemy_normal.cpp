@@ -10,8 +10,8 @@
 #include "foundation/session_pool.h"
 #include "foundation/utils_random.h"
 #include "horde/flock.h"
-#include "platform/math.h"
-#include "platform/renderer.h"
+#include "platform/core/math.h"
+#include "platform/render/renderer.h"
 #include "squad/user_unit.h"
 
 namespace Ostrel::Kv {

@@ -5,14 +5,14 @@
 
 #include "combat/i_damage_creator.h"
 #include "foundation/constant.h"
-#include "run/run_hand_over.h"
 #include "horde/utils_world_ui_pos.h"
 #include "overlay/world_ui.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
 #include "run/game_manager.h"
+#include "run/run_hand_over.h"
 #include "squad/user_unit.h"
 
 namespace Ostrel::Kv {

@@ -14,7 +14,7 @@
 #include "foundation/handle.h"
 #include "foundation/slot_pool.h"
 #include "horde/i_seperation.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

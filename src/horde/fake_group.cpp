@@ -6,8 +6,8 @@
 
 #include "foundation/utils_random.h"
 #include "horde/fake_group_line.h"
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/utils_random.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

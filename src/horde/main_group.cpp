@@ -15,8 +15,8 @@
 #include "horde/fake_group.h"
 #include "horde/permanent_wall.h"
 #include "horde/wall.h"
-#include "platform/node.h"
-#include "platform/scene.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
 #include "run/game_manager.h"
 
 namespace Ostrel::Kv {

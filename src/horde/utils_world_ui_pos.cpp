@@ -1,6 +1,6 @@
 #include "horde/utils_world_ui_pos.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace Ostrel::Kv::Utils {
 

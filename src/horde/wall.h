@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "horde/i_seperation.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace Ostrel::Kv {
 

@@ -1,6 +1,6 @@
 #include "overlay/base_world_ui_element.h"
 
-#include "platform/rect_transform.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Ostrel::Kv {
 

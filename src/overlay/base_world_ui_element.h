@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "foundation/slot_pool.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

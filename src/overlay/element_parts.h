@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "platform/node.h"
-#include "platform/ui_text.h"
+#include "platform/core/node.h"
+#include "platform/ui/ui_text.h"
 
 namespace Ostrel::Kv {
 

@@ -7,7 +7,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "overlay/element_parts.h"
-#include "platform/tween.h"
+#include "platform/core/tween.h"
 
 namespace Ostrel::Kv {
 
@@ -44,7 +44,7 @@ glm::vec3 HPBarUI::Pos() const {
 
 void HPBarUI::Destroy() {
   SetActive(false);
-  PoolManager::RetrieveHeathBar(this);
+  PoolManager::Objects<HPBarUI>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -8,13 +8,14 @@
 #include <memory>
 
 #include "overlay/base_world_ui_element.h"
-#include "platform/node.h"
-#include "platform/ui_text.h"
+#include "platform/core/node.h"
+#include "platform/ui/ui_text.h"
 
 namespace Ostrel::Kv {
 
 class HPBarUI : public BaseWorldUIElement {
  public:
+  static constexpr const char* kPoolName = "HPBarUI";
   static constexpr float kTrailTime = 0.5f;
 
   // Throws std::logic_error when a named child or the number's Text is missing.

@@ -8,7 +8,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "overlay/element_parts.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace Ostrel::Kv {
 
@@ -51,7 +51,7 @@ void HpLostUI::Update(float dt, const glm::vec2& p) {
 
 void HpLostUI::Destroy() {
   SetActive(false);
-  PoolManager::RetrieveHpLost(this);
+  PoolManager::Objects<HpLostUI>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

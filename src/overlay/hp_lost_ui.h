@@ -7,14 +7,15 @@
 #include <memory>
 
 #include "overlay/base_world_ui_element.h"
-#include "platform/color.h"
-#include "platform/node.h"
-#include "platform/ui_text.h"
+#include "platform/core/color.h"
+#include "platform/core/node.h"
+#include "platform/ui/ui_text.h"
 
 namespace Ostrel::Kv {
 
 class HpLostUI : public BaseWorldUIElement {
  public:
+  static constexpr const char* kPoolName = "HpLostUI";
   static constexpr float kBaseFontSize = 27.0f;
 
   // Throws std::logic_error without a "Value" child carrying a Text.

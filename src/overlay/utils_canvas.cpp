@@ -1,6 +1,6 @@
 #include "overlay/utils_canvas.h"
 
-#include "platform/rect_transform.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Ostrel::Kv::Utils {
 

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv::Utils {
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/color.h"
-#include "platform/component.h"
-#include "platform/node.h"
-#include "platform/type_registry.h"
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/core/type_registry.h"
+#include "platform/render/camera.h"
 
 namespace Ostrel::Kv {
 

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "foundation/timer_object.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

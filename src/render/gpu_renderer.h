@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "platform/color.h"
-#include "platform/material_property_block.h"
-#include "platform/node.h"
-#include "platform/renderer.h"
+#include "platform/core/color.h"
+#include "platform/core/node.h"
+#include "platform/render/material_property_block.h"
+#include "platform/render/renderer.h"
 
 namespace Ostrel::Kv {
 

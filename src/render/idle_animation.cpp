@@ -1,7 +1,7 @@
 #include "render/idle_animation.h"
 
-#include "platform/node.h"
-#include "platform/time.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 

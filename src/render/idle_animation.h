@@ -3,9 +3,9 @@
 // it. It draws nothing from the game's random sequence, so a backdrop never changes a run.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/renderer.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+#include "platform/render/renderer.h"
 
 namespace Ostrel::Kv {
 

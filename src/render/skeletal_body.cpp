@@ -6,8 +6,8 @@
 
 #include "foundation/game_session.h"
 #include "foundation/run_state.h"
-#include "platform/node.h"
-#include "platform/renderer.h"
+#include "platform/core/node.h"
+#include "platform/render/renderer.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "content/rig/models.h"
 #include "content/rig/skinning.h"
-#include "platform/animator.h"
-#include "platform/component.h"
-#include "platform/posed_mesh.h"
+#include "platform/core/component.h"
+#include "platform/render/animator.h"
+#include "platform/render/posed_mesh.h"
 
 namespace Ostrel::Kv {
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "foundation/timer_object.h"
-#include "platform/curve.h"
-#include "platform/node.h"
+#include "platform/core/curve.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

@@ -9,7 +9,7 @@
 
 #include "foundation/constant.h"
 #include "foundation/timer_object.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Kv {

@@ -8,7 +8,7 @@
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
 #include "foundation/session_pool.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "render/unit_falling.h"
 #include "run/run_hand_over.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/timer_object.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

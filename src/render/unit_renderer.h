@@ -4,8 +4,8 @@
 // flash from being restarted more often than once per interval; an idle renderer writes nothing.
 #pragma once
 
-#include "platform/node.h"
-#include "platform/renderer.h"
+#include "platform/core/node.h"
+#include "platform/render/renderer.h"
 #include "render/gpu_renderer.h"
 
 namespace Ostrel::Kv {

@@ -3,7 +3,7 @@
 #include "combat/turret.h"
 #include "horde/block_wall.h"
 #include "horde/main_group.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 #include "road/scene_parts.h"
 #include "run/game_manager.h"
 #include "services/audio_manager.h"

@@ -5,7 +5,7 @@
 #include "foundation/session_pool.h"
 #include "horde/i_seperation.h"
 #include "horde/utils_units.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 #include "road/scene_parts.h"
 #include "run/game_manager.h"
 #include "services/audio_manager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/pool_manager.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

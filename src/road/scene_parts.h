@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 

@@ -13,7 +13,7 @@
 #include "foundation/constant.h"
 #include "foundation/handle.h"
 #include "foundation/slot_pool.h"
-#include "platform/tween.h"
+#include "platform/core/tween.h"
 
 namespace Ostrel::Platform {
 class Node;

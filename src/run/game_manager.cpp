@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "combat/bullet.h"
 #include "combat/projectile.h"
+#include "combat/rocket.h"
+#include "foundation/game_session.h"
 #include "foundation/pool_manager.h"
+#include "foundation/run_state.h"
 #include "foundation/timer_object.h"
 #include "foundation/utils_random.h"
 #include "foundation/vfx_object.h"
@@ -11,11 +15,11 @@
 #include "horde/enemy_unit.h"
 #include "horde/main_group.h"
 #include "horde/obstacle_wall.h"
-#include "platform/camera.h"
-#include "platform/node.h"
-#include "platform/routine.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/core/node.h"
+#include "platform/core/routine.h"
+#include "platform/core/time.h"
+#include "platform/core/tween.h"
+#include "platform/render/camera.h"
 #include "render/effect_prewarm.h"
 #include "road/gate_effect.h"
 #include "road/landing_mine.h"
@@ -93,12 +97,19 @@ void GameManager::Describe(Platform::FieldList<GameManager>& f) {
 void GameManager::Awake() {
   Platform::Time::SetTargetFrameRate(kFrameRate);
   instance_ = this;
+  GameSession& session = GameSession::Current();
+  run_ = std::make_unique<RunState>(session.Part<HordeChoice>().size);
+  session.SetRun(run_.get());
   UserData::Load();
   // Room for a busy run, so the sweeps' lists never grow mid-run.
   projectiles.reserve(kListRoom);
   timerObjects.reserve(kListRoom);
   PoolManager::Init();
-  PoolManager::PrewarmElements();
+  // The effect and projectile wrappers of a busy run, made up front: peaks of a 500-zombie run
+  // with turrets and rockets, with room to spare. The overlay prewarms its own elements.
+  PoolManager::Objects<VFXObject>().Prewarm(96);
+  PoolManager::Objects<Bullet>().Prewarm(32);
+  PoolManager::Objects<Rocket>().Prewarm(32);
   PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
   StaticBox::ReclaimAll();
@@ -119,6 +130,7 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
   EndRun();
   if (instance_ == this) instance_ = nullptr;
+  if (run_) GameSession::Current().SetRun(nullptr);
 }
 
 void GameManager::EndRun() {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "foundation/constant.h"
-#include "platform/component.h"
-#include "platform/type_registry.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Platform {
 class Node;
@@ -35,6 +35,7 @@ class StaticBox;
 class MovingBox;
 class LandingMine;
 class IDamageReceiver;
+class RunState;
 
 class GameManager : public Platform::Behaviour {
  public:
@@ -140,6 +141,8 @@ class GameManager : public Platform::Behaviour {
   std::vector<MovingBox*> movingBoxes;
   std::vector<LandingMine*> landingMines;
 
+  // Made first, in Awake: the groups read it from their construction on.
+  std::unique_ptr<RunState> run_;
   std::unique_ptr<MainGroup> mainGroup;
   std::unique_ptr<UserGroup> userGroup;
 

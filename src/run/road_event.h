@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace Ostrel::Kv {
 

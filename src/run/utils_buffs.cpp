@@ -5,7 +5,7 @@
 
 #include "foundation/extension.h"
 #include "foundation/game_session.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv::Utils {
 

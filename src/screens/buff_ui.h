@@ -4,8 +4,8 @@
 #pragma once
 
 #include "foundation/constant.h"
-#include "platform/node.h"
-#include "platform/ui_image.h"
+#include "platform/core/node.h"
+#include "platform/ui/ui_image.h"
 
 namespace Ostrel::Kv {
 

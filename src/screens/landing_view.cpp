@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "run/game_manager.h"
 #include "screens/require_ref.h"
 #include "screens/setting_popup.h"

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "foundation/constant.h"
-#include "platform/component.h"
-#include "platform/type_registry.h"
-#include "platform/ui_button.h"
-#include "platform/ui_text.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {

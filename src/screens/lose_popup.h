@@ -2,10 +2,10 @@
 // in the same mode or the way home. It changes neither the level nor the best distance.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/type_registry.h"
-#include "platform/ui_button.h"
-#include "platform/ui_text.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
 
 namespace Ostrel::Kv {
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "foundation/constant.h"
-#include "platform/routine.h"
-#include "platform/scene.h"
-#include "platform/tween.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene.h"
+#include "platform/core/tween.h"
 #include "screens/lose_popup.h"
 #include "screens/setting_popup.h"
 #include "screens/utils_note.h"

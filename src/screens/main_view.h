@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/node.h"
-#include "platform/type_registry.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "screens/buff_ui.h"
 
 namespace Ostrel::Kv {

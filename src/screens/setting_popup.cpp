@@ -1,6 +1,6 @@
 #include "screens/setting_popup.h"
 
-#include "platform/url_opener.h"
+#include "platform/device/url_opener.h"
 #include "run/game_manager.h"
 #include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/type_registry.h"
-#include "platform/ui_button.h"
-#include "platform/ui_slider.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_slider.h"
 
 namespace Ostrel::Kv {
 

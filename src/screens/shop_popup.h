@@ -3,10 +3,10 @@
 // closing do not pause.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/type_registry.h"
-#include "platform/ui_button.h"
-#include "platform/ui_text.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
 
 namespace Ostrel::Kv {
 

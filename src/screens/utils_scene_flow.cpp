@@ -1,7 +1,7 @@
 #include "screens/utils_scene_flow.h"
 
-#include "platform/engine.h"
-#include "platform/time.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv::Utils {
 

@@ -3,11 +3,11 @@
 // (Endless). Hidden until the HUD calls Show; its handlers are attached on the first opening.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/node.h"
-#include "platform/type_registry.h"
-#include "platform/ui_button.h"
-#include "platform/ui_text.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
 
 namespace Ostrel::Kv {
 

@@ -1,6 +1,6 @@
 #include "services/audio_manager.h"
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {

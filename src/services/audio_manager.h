@@ -7,10 +7,10 @@
 
 #include <unordered_map>
 
-#include "platform/audio_clip.h"
-#include "platform/audio_source.h"
-#include "platform/component.h"
-#include "platform/type_registry.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
 
 namespace Ostrel::Kv {
 

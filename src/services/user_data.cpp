@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "platform/prefs_store.h"
+#include "foundation/game_session.h"
+#include "platform/store/prefs_store.h"
 
 namespace Ostrel::Kv {
 
@@ -33,76 +34,81 @@ void IntEvent::Invoke(int value) const {
   }
 }
 
+UserData::Cache& UserData::Data() {
+  return GameSession::Current().Part<Cache>();
+}
+
 void UserData::Load() {
-  if (isInit) return;
-  isInit = true;
+  Cache& data = Data();
+  if (data.isInit) return;
+  data.isInit = true;
   Platform::PrefsStore& store = Store();
-  healthKit = store.GetInt(healthKitKey, Constant::DEAFAULT_HEALTHKIT_AMOUNT);
-  grenade = store.GetInt(grenadeKey, Constant::DEAFAULT_GRENADE_AMOUNT);
-  mineWalker = store.GetInt(mineWalkerKey, Constant::DEAFAULT_MINE_WALKER_AMOUNT);
-  wallPhasing = store.GetInt(wallPhasingKey, Constant::DEAFAULT_WALL_PHASING_AMOUNT);
-  sound1 = store.GetFloat(sound1Key, 1.0f);
-  sound2 = store.GetFloat(sound2Key, 1.0f);
-  music = store.GetFloat(musicKey, 1.0f);
-  distance = store.GetInt(distanceKey, 0);
-  level = store.GetInt(levelKey, 0);
-  gold = store.GetInt(goldKey, 0);
+  data.healthKit = store.GetInt(healthKitKey, Constant::DEAFAULT_HEALTHKIT_AMOUNT);
+  data.grenade = store.GetInt(grenadeKey, Constant::DEAFAULT_GRENADE_AMOUNT);
+  data.mineWalker = store.GetInt(mineWalkerKey, Constant::DEAFAULT_MINE_WALKER_AMOUNT);
+  data.wallPhasing = store.GetInt(wallPhasingKey, Constant::DEAFAULT_WALL_PHASING_AMOUNT);
+  data.sound1 = store.GetFloat(sound1Key, 1.0f);
+  data.sound2 = store.GetFloat(sound2Key, 1.0f);
+  data.music = store.GetFloat(musicKey, 1.0f);
+  data.distance = store.GetInt(distanceKey, 0);
+  data.level = store.GetInt(levelKey, 0);
+  data.gold = store.GetInt(goldKey, 0);
 }
 
 void UserData::SetGold(int value) {
-  if (value == gold) return;
-  gold = value;
+  if (value == Data().gold) return;
+  Data().gold = value;
   Store().SetInt(goldKey, value);
   if (onGoldChanged.HasListeners()) onGoldChanged.Invoke(value);
 }
 
 void UserData::SetSound1(float value) {
-  sound1 = value;
+  Data().sound1 = value;
   Store().SetFloat(sound1Key, value);
 }
 
 void UserData::SetSound2(float value) {
-  sound2 = value;
+  Data().sound2 = value;
   Store().SetFloat(sound2Key, value);
 }
 
 void UserData::SetMusic(float value) {
-  music = value;
+  Data().music = value;
   Store().SetFloat(musicKey, value);
 }
 
 void UserData::SetGrenade(int value) {
-  grenade = value;
+  Data().grenade = value;
   Store().SetInt(grenadeKey, value);
 }
 
 void UserData::SetHealthKit(int value) {
-  healthKit = value;
+  Data().healthKit = value;
   Store().SetInt(healthKitKey, value);
 }
 
 void UserData::SetMineWalker(int value) {
-  mineWalker = value;
+  Data().mineWalker = value;
   Store().SetInt(mineWalkerKey, value);
 }
 
 void UserData::SetWallPhasing(int value) {
-  wallPhasing = value;
+  Data().wallPhasing = value;
   Store().SetInt(wallPhasingKey, value);
 }
 
 void UserData::SetLevel(int value) {
-  level = value;
+  Data().level = value;
   Store().SetInt(levelKey, value);
 }
 
 void UserData::SetDistance(int value) {
-  distance = value;
+  Data().distance = value;
   Store().SetInt(distanceKey, value);
 }
 
 void UserData::ResetForTests() {
-  isInit = false;
+  Data().isInit = false;
   onGoldChanged.Clear();
 }
 

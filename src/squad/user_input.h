@@ -2,9 +2,9 @@
 // matters because a finger resting on it is over a control, and such fingers never steer.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/type_registry.h"
-#include "platform/ui_joystick.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_joystick.h"
 
 namespace Ostrel::Kv {
 

@@ -14,8 +14,8 @@
 #include "foundation/handle.h"
 #include "foundation/slot_pool.h"
 #include "foundation/vfx_object.h"
-#include "platform/node.h"
-#include "platform/particle_system.h"
+#include "platform/core/node.h"
+#include "platform/particles/particle_system.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Kv {

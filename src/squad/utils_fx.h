@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "foundation/vfx_object.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv::Utils {
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/prefs_store.h"
-#include "platform/random.h"
-#include "platform/time.h"
-#include "platform/type_registry.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/core/type_registry.h"
+#include "platform/store/prefs_store.h"
 
 namespace Ostrel::Kv::App {
 namespace {

@@ -6,18 +6,15 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "app/autopilot.h"
 #include "app/bootstrap.h"
 #include "app/headless_runner.h"
 #include "horde/enemy_unit.h"
 #include "horde/main_group.h"
-#include "platform/input.h"
-#include "platform/time.h"
 #include "run/game_manager.h"
-#include "services/user_data.h"
 #include "squad/user_group.h"
-#include "squad/user_unit.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -45,11 +42,6 @@ TEST(DeterminismTest, AFixedSeedReplaysTheSameRun) {
   const fs::path dataDir =
       fs::temp_directory_path() / ("rearguard-determinism-" + std::to_string(getpid()));
   fs::remove_all(dataDir);
-  // Process-wide state another test may have moved on.
-  Platform::Time::Reset();
-  Platform::Input::Reset();
-  UserData::ResetForTests();
-  MainGroup::defaultTotalEnemy = MainGroup::kTotalEnemy;
 
   Options o;
   o.headless = true;
@@ -80,10 +72,35 @@ TEST(DeterminismTest, AFixedSeedReplaysTheSameRun) {
     }
     hash = h.Value();
   }
-  Platform::Input::Reset();
-  Platform::Time::Reset();
   fs::remove_all(dataDir);
   EXPECT_EQ(hash, kRecordedHash) << "run state hash: " << hash;
+}
+
+// Each headless run starts a session of its own, so the second run of a seed in one process
+// knows nothing of the first: not its pools, its gate table, its soldier numbers or its clock.
+TEST(DeterminismTest, TwoRunsOfASeedInOneProcessReportTheSame) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::temp_directory_path() / ("rearguard-twice-" + std::to_string(getpid()));
+  std::string reports[2];
+  for (int i = 0; i < 2; ++i) {
+    const fs::path dataDir = base / std::to_string(i);
+    fs::remove_all(dataDir);
+    Options o;
+    o.headless = true;
+    o.seed = 77;
+    o.scene = "game";
+    o.mode = GameMode::Endless;
+    o.autopilot = true;
+    o.frames = 900;
+    o.assetsDir = REARGUARD_ASSETS_DIR;
+    o.dataDir = dataDir.string();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHeadless(o), 0);
+    reports[i] = ::testing::internal::GetCapturedStdout();
+  }
+  fs::remove_all(base);
+  EXPECT_NE(reports[0].find("\"frames\":900"), std::string::npos) << reports[0];
+  EXPECT_EQ(reports[0], reports[1]);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bootstrap.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv::App {
 namespace {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/event_system.h"
-#include "platform/input.h"
-#include "platform/rect_transform.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
-#include "platform/time.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -183,16 +183,17 @@ TEST_F(InputScriptTest, CanvasPointsScaleToPixelsAndEachActionTakesItsOwnFrame) 
   const auto release = Frame(script);
   ASSERT_EQ(release.size(), 1u);
   EXPECT_EQ(release[0].position, glm::vec2(200, 300));  // lifted where the finger was
-  EXPECT_EQ(clicks, 0);                                  // dragged off the button
+  EXPECT_EQ(clicks, 0);                                 // dragged off the button
   EXPECT_TRUE(script.Finished());
 }
 
 TEST_F(InputScriptTest, TimeGateUsesTheUnscaledClock) {
-  InputScript script = Make("{\"time\": 0.05, \"kind\": \"tap\", \"node\": \"Canvas/Popup/Button\"}");
+  InputScript script =
+      Make("{\"time\": 0.05, \"kind\": \"tap\", \"node\": \"Canvas/Popup/Button\"}");
   Platform::Time::SetTimeScale(0.0f);
-  EXPECT_TRUE(Frame(script).empty());  // 0 s
-  EXPECT_TRUE(Frame(script).empty());  // 1/60 s
-  EXPECT_TRUE(Frame(script).empty());  // 2/60 s
+  EXPECT_TRUE(Frame(script).empty());   // 0 s
+  EXPECT_TRUE(Frame(script).empty());   // 1/60 s
+  EXPECT_TRUE(Frame(script).empty());   // 2/60 s
   EXPECT_EQ(Frame(script).size(), 1u);  // 3/60 s
 }
 

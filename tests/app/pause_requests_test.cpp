@@ -1,6 +1,6 @@
 #include "app/pause_requests.h"
 
-#include "platform/audio_backend.h"
+#include "platform/audio/audio_backend.h"
 #include "screens/lose_popup.h"
 #include "screens/main_view.h"
 #include "screens/screen_session.h"

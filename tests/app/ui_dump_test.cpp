@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
-#include "platform/rect_transform.h"
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_slider.h"
-#include "platform/ui_text.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_text.h"
 
 namespace Ostrel::Kv::App {
 namespace {

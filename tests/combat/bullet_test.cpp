@@ -16,7 +16,7 @@ class BulletTest : public ::testing::Test {
   void SetUp() override { world.Start(); }
 
   Bullet* Fire(glm::vec3 from, int damage = 50, float critRate = 0.0f) {
-    Bullet* b = PoolManager::GetBullet();
+    Bullet* b = PoolManager::Objects<Bullet>().Get();
     b->Setup("BulletBasic", damage, critRate, from, {0.0f, 0.0f, 1.0f});
     return b;
   }
@@ -82,7 +82,7 @@ TEST_F(BulletTest, ExpiresAfterItsRangeAndGoesBackToBothPools) {
   EXPECT_TRUE(b->HasDone());
   b->Destroy();
   EXPECT_EQ(world.Shown("BulletBasic"), 0u);
-  EXPECT_EQ(PoolManager::GetBullet(), b);
+  EXPECT_EQ(PoolManager::Objects<Bullet>().Get(), b);
 }
 
 // The draw is made at launch: 0 never crits, 100 always does, whatever happens later.

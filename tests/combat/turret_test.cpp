@@ -5,8 +5,8 @@
 #include "combat/combat_scene.h"
 #include "combat/physic_explosion.h"
 #include "foundation/pool_manager.h"
-#include "platform/material.h"
-#include "platform/particle_system.h"
+#include "platform/particles/particle_system.h"
+#include "platform/render/material.h"
 
 namespace Ostrel::Kv {
 namespace {

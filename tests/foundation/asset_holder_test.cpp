@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "foundation/game_types.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
+#include "app/game_types.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_loader.h"
 
 namespace Ostrel::Kv {
 namespace {

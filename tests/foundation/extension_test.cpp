@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/ui_image.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/ui/ui_image.h"
 
 namespace Ostrel::Kv {
 namespace {

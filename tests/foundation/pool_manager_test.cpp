@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/game_types.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
+#include "app/game_types.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_loader.h"
 
 namespace Ostrel::Kv {
 namespace {

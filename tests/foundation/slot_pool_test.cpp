@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 namespace {

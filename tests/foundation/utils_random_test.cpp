@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 namespace {

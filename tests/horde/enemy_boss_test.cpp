@@ -7,7 +7,7 @@
 #include "foundation/vfx_object.h"
 #include "horde/horde_scene.h"
 #include "overlay/hp_bar_ui.h"
-#include "platform/animator.h"
+#include "platform/render/animator.h"
 #include "render/unit_dead.h"
 
 namespace Ostrel::Kv {

@@ -9,7 +9,7 @@
 #include "foundation/run_state.h"
 #include "horde/flock.h"
 #include "horde/horde_scene.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
 

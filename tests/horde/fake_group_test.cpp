@@ -7,7 +7,7 @@
 
 #include "horde/fake_group_line.h"
 #include "horde/horde_run_scene.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -12,8 +12,8 @@
 #include "foundation/run_state.h"
 #include "horde/enemy_unit.h"
 #include "horde/i_seperation.h"
-#include "platform/animator.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/render/animator.h"
 #include "support/run_scene.h"
 
 namespace Ostrel::Kv::Testing {

@@ -16,8 +16,8 @@
 #include "horde/enemy_unit.h"
 #include "overlay/hp_lost_ui.h"
 #include "overlay/world_ui.h"
-#include "platform/animator.h"
-#include "platform/ui_text.h"
+#include "platform/render/animator.h"
+#include "platform/ui/ui_text.h"
 #include "squad/user_unit.h"
 #include "support/run_scene.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "horde/flock.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "horde/flock.h"
 #include "horde/permanent_wall.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 namespace {

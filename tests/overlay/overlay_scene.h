@@ -9,9 +9,9 @@
 #include <string>
 
 #include "overlay/world_ui.h"
-#include "platform/canvas.h"
-#include "platform/rect_transform.h"
-#include "platform/ui_text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_text.h"
 #include "support/run_scene.h"
 
 namespace Ostrel::Kv {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 #include "foundation/pool_manager.h"
 #include "squad/squad_scene.h"
 #include "squad/user_group.h"

@@ -6,9 +6,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/renderer.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/render/renderer.h"
 #include "render/gpu_renderer.h"
 
 namespace Ostrel::Kv {

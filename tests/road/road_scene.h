@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/renderer.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text_label.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_label.h"
+#include "platform/ui/sprite.h"
 #include "squad/user_group.h"
 #include "support/run_scene.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 namespace {

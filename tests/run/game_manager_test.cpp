@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "foundation/pool_manager.h"
-#include "platform/camera.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/core/tween.h"
+#include "platform/render/camera.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/extension.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/sprite.h"
-#include "platform/ui_slider.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/ui_slider.h"
 #include "screens/lose_popup.h"
 #include "screens/setting_popup.h"
 #include "screens/win_popup.h"

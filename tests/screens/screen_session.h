@@ -10,14 +10,14 @@
 #include <string>
 
 #include "app/bootstrap.h"
-#include "platform/event_system.h"
-#include "platform/input.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/ui_button.h"
-#include "platform/ui_text.h"
-#include "platform/url_opener.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/input.h"
+#include "platform/device/url_opener.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
 #include "run/game_manager.h"
 #include "services/user_data.h"
 

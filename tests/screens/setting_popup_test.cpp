@@ -1,7 +1,7 @@
 #include "screens/setting_popup.h"
 
-#include "platform/audio_source.h"
-#include "platform/ui_slider.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/ui_slider.h"
 #include "screens/screen_session.h"
 #include "squad/user_group.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio_silent_backend.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/audio/audio_silent_backend.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "services/user_data.h"
 
 namespace Ostrel::Kv {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs_store.h"
+#include "platform/store/prefs_store.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -4,10 +4,11 @@
 
 #include <vector>
 
+#include "combat/projectile.h"
 #include "foundation/game_session.h"
 #include "foundation/run_state.h"
 #include "horde/enemy_unit.h"
-#include "platform/input.h"
+#include "platform/device/input.h"
 #include "services/user_data.h"
 #include "squad/squad_scene.h"
 #include "squad/user_unit.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/projectile.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
 #include "squad/squad_scene.h"
@@ -139,8 +140,8 @@ TEST_F(UserUnitTest, ReleaseReturnsTheNodeAndEndsEffectsForTheSweepToReturnOnce)
     fx->Destroy();  // what the run controller's sweep does
     fx->Destroy();
   }
-  EXPECT_EQ(PoolManager::Instance()->vfxs.InactiveCount(), 2u);
-  EXPECT_TRUE(PoolManager::Instance()->vfxs.ActiveCount() == 0);
+  EXPECT_EQ(PoolManager::Objects<VFXObject>().InactiveCount(), 2u);
+  EXPECT_TRUE(PoolManager::Objects<VFXObject>().ActiveCount() == 0);
 
   EXPECT_EQ(ref.Get(), nullptr);  // released: old references read as empty
   unit = Reuse(unit, &buffs);

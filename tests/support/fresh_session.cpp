@@ -1,17 +1,22 @@
-// Every test starts in a fresh game session, so whatever one test leaves in the session's pools,
-// gate table or save data cache never reaches the next, in any order and in one process.
+// Every test starts in a fresh game session on freshly reset platform services, so whatever one
+// test leaves in the session's pools, gate table or save data cache, or in the clock, the input
+// or the tweens, never reaches the next, in any order and in one process.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "foundation/game_session.h"
+#include "platform/core/engine.h"
 
 namespace Ostrel::Kv::Testing {
 namespace {
 
 class FreshSessionPerTest : public ::testing::EmptyTestEventListener {
  public:
-  void OnTestStart(const ::testing::TestInfo&) override { session_.emplace(); }
+  void OnTestStart(const ::testing::TestInfo&) override {
+    Platform::ResetServices();
+    session_.emplace();
+  }
   void OnTestEnd(const ::testing::TestInfo&) override { session_.reset(); }
 
  private:

@@ -13,7 +13,7 @@
 #include "content/rig/clip.h"
 #include "content/rig/skeleton.h"
 #include "content/rig/skinned_mesh.h"
-#include "platform/mesh_data.h"
+#include "platform/render/mesh_data.h"
 
 namespace Ostrel::Kv::Rig {
 

@@ -7,7 +7,7 @@
 
 #include "content/bake/animator_texture_baker.h"
 #include "content/bake/cpu_info_tex_gen.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace Ostrel::Kv::Bake {
 namespace {

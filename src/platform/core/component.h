@@ -1,0 +1,81 @@
+// Components attach behaviour and data to a node. A Behaviour is a scene script: the scene calls
+// Awake (once, on creation), OnEnable / OnDisable (when it becomes active or inactive), Start
+// (once, before its first Update), Update (every frame while active) and OnDestroy.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/node.h"
+#include "platform/core/routine.h"
+
+namespace Ostrel::Platform {
+
+class Canvas;
+class Graphic;
+class PointerControl;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Node* GetNode() const { return node_; }
+
+  // Downcasts for the pointer raycast, which visits every active node each frame a finger is
+  // down; a virtual call there is far cheaper than dynamic_cast.
+  virtual const Canvas* AsCanvas() const { return nullptr; }
+  virtual const Graphic* AsGraphic() const { return nullptr; }
+  virtual const PointerControl* AsPointerControl() const { return nullptr; }
+  template <class T>
+  T* GetComponent() const {
+    return node_ ? node_->GetComponent<T>() : nullptr;
+  }
+
+ protected:
+  Component() = default;
+  // A clone copies the fields; the owning node is set when the copy is attached.
+  Component(const Component&) : node_(nullptr) {}
+  Component& operator=(const Component&) = delete;
+
+ private:
+  friend class Node;
+  friend class Scene;
+  Node* node_ = nullptr;
+};
+
+class Behaviour : public Component {
+ public:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Runs the routine at once up to its first wait; the scene resumes it after later Updates.
+  // It stops for good when this behaviour is deactivated or destroyed.
+  void StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+ protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+ private:
+  friend class Node;
+  friend class Scene;
+  // Wake if needed, then OnEnable and join the update list; and the way back.
+  void GoLive();
+  void GoDormant();
+
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;  // OnEnable called and OnDisable not yet
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool listed_ = false;  // in the scene's update list
+};
+
+}  // namespace Ostrel::Platform

@@ -1,0 +1,90 @@
+#include "platform/core/engine.h"
+
+#include <stdexcept>
+
+#include "platform/core/scene_loader.h"
+#include "platform/core/time.h"
+#include "platform/core/tween.h"
+#include "platform/device/input.h"
+
+namespace Ostrel::Platform {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(std::string assetsDir, std::vector<std::string> sceneFiles)
+    : assetsDir_(std::move(assetsDir)), sceneFiles_(std::move(sceneFiles)) {
+  // A second engine in one process replays a seeded run exactly.
+  ResetServices();
+  g_engine = this;
+}
+
+Engine::~Engine() {
+  Tweens::KillAll();
+  scene_.reset();
+  if (g_engine == this) g_engine = nullptr;
+}
+
+Engine* Engine::Instance() {
+  return g_engine;
+}
+
+int Engine::SceneIndexOf(const std::string& name) const {
+  for (size_t i = 0; i < sceneFiles_.size(); ++i)
+    if (sceneFiles_[i] == name || sceneFiles_[i] == name + ".json") return static_cast<int>(i);
+  return -1;
+}
+
+void Engine::LoadScene(int index) {
+  if (index < 0 || index >= static_cast<int>(sceneFiles_.size()))
+    throw std::out_of_range("no scene with index " + std::to_string(index));
+  // Parse first: a broken file leaves the running scene alone.
+  std::unique_ptr<Scene> next =
+      LoadSceneFile(assetsDir_ + "/scenes/" + sceneFiles_[static_cast<size_t>(index)]);
+  Tweens::KillAll();
+  SetCurrentScene(nullptr);
+  scene_.reset();
+  scene_ = std::move(next);
+  index_ = index;
+  Time::ResetLevelClock();
+  SetCurrentScene(scene_.get());
+  scene_->Activate();
+  if (hooks_.sceneLoaded) hooks_.sceneLoaded(*scene_);
+}
+
+void Engine::Tick(float realDelta) {
+  Time::BeginFrame(realDelta);
+  if (scene_) {
+    Scene& s = *scene_;
+    s.RunStarts();
+    if (hooks_.beforeUpdates) hooks_.beforeUpdates();
+    s.RunUpdates();
+    s.Routines().Tick();
+    Tweens::Tick(Time::DeltaTime());
+    if (hooks_.physics) hooks_.physics(Time::DeltaTime());
+    if (hooks_.render) hooks_.render(s);
+    s.FlushDestroyed();
+  }
+  if (pendingLoad_ >= 0) {
+    const int index = pendingLoad_;
+    pendingLoad_ = -1;
+    LoadScene(index);
+  }
+}
+
+void ResetServices() {
+  Time::Reset();
+  Input::Reset();
+  Tweens::Reset();
+}
+
+namespace SceneManager {
+void LoadScene(int index) {
+  if (g_engine) g_engine->RequestLoad(index);
+}
+int ActiveSceneIndex() {
+  return g_engine ? g_engine->CurrentIndex() : -1;
+}
+}  // namespace SceneManager
+
+}  // namespace Ostrel::Platform

@@ -1,0 +1,78 @@
+#include "platform/core/routine.h"
+
+#include <array>
+#include <exception>
+#include <new>
+#include <vector>
+
+namespace Ostrel::Platform {
+namespace {
+
+// Frames are kept by size class, in steps of kFrameStep bytes; bigger ones are not recycled.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 32;
+
+// Set once the store is gone at exit: frames freed after that go straight back to the heap.
+bool g_storeClosed = false;
+
+struct FrameStore {
+  std::array<std::vector<void*>, kFrameClasses> free;
+  ~FrameStore() {
+    for (std::vector<void*>& frames : free)
+      for (void* frame : frames) ::operator delete(frame);
+    g_storeClosed = true;
+  }
+};
+
+std::array<std::vector<void*>, kFrameClasses>& FreeFrames() {
+  static FrameStore store;
+  return store.free;
+}
+
+std::size_t FrameClass(std::size_t size) {
+  return (size + kFrameStep - 1) / kFrameStep - 1;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t c = FrameClass(size);
+  if (c >= kFrameClasses) return ::operator new(size);
+  std::vector<void*>& free = FreeFrames()[c];
+  if (free.empty()) return ::operator new((c + 1) * kFrameStep);
+  void* frame = free.back();
+  free.pop_back();
+  return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t c = FrameClass(size);
+  if (c >= kFrameClasses || g_storeClosed) {
+    ::operator delete(frame);
+    return;
+  }
+  std::vector<void*>& free = FreeFrames()[c];
+  try {
+    free.push_back(frame);
+  } catch (...) {
+    ::operator delete(frame);  // no room to keep it: give it back
+  }
+}
+
+void Routine::promise_type::unhandled_exception() {
+  std::terminate();
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(other.handle_, {});
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+}  // namespace Ostrel::Platform

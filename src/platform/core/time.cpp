@@ -1,0 +1,95 @@
+#include "platform/core/time.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Ostrel::Platform::Time {
+namespace {
+
+struct State {
+  float delta = 0.0f;
+  float unscaledDelta = 0.0f;
+  float scale = 1.0f;
+  int64_t frames = 0;
+  double levelTime = 0.0;
+  double simulatedSeconds = 0.0;
+  bool simulatedClock = false;
+  uint32_t seed = 0;
+  int targetFps = -1;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+float DeltaTime() {
+  return S().delta;
+}
+float UnscaledDeltaTime() {
+  return S().unscaledDelta;
+}
+float TimeScale() {
+  return S().scale;
+}
+void SetTimeScale(float scale) {
+  S().scale = std::max(0.0f, scale);
+}
+int64_t FrameCount() {
+  return S().frames;
+}
+float TimeSinceLevelLoad() {
+  return static_cast<float>(S().levelTime);
+}
+double TimeSinceLevelLoadPrecise() {
+  return S().levelTime;
+}
+
+int WallClockMillisecond() {
+  const State& s = S();
+  if (s.simulatedClock) {
+    // Offset the simulated clock by the seed so different seeds see different milliseconds.
+    const uint64_t ms = static_cast<uint64_t>(s.simulatedSeconds * 1000.0) + s.seed * 7919ull;
+    return static_cast<int>(ms % 1000);
+  }
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
+                          1000);
+}
+
+void SetTargetFrameRate(int fps) {
+  S().targetFps = fps;
+}
+int TargetFrameRate() {
+  return S().targetFps;
+}
+
+void BeginFrame(float realDelta) {
+  State& s = S();
+  s.unscaledDelta = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
+  s.delta = s.unscaledDelta * s.scale;
+  s.levelTime += s.delta;
+  s.simulatedSeconds += s.unscaledDelta;
+  ++s.frames;
+}
+
+void ResetLevelClock() {
+  S().levelTime = 0.0;
+}
+
+void UseSimulatedWallClock(uint32_t seed) {
+  S().simulatedClock = true;
+  S().seed = seed;
+}
+
+void UseRealWallClock() {
+  S().simulatedClock = false;
+}
+
+void Reset() {
+  S() = State{};
+}
+
+}  // namespace Ostrel::Platform::Time

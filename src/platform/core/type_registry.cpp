@@ -1,0 +1,147 @@
+#include "platform/core/type_registry.h"
+
+#include <charconv>
+
+#include "platform/core/scene.h"
+
+namespace Ostrel::Platform {
+
+Node* FieldReader::ResolveNode(const std::string& path) const {
+  Node* n = scene_.Find(path);
+  if (!n) Fail("no node at path '" + path + "'");
+  return n;
+}
+
+void FieldReader::Fail(const std::string& what) const {
+  std::string msg = file_ + ": node '" + nodePath + "'";
+  if (!field.empty()) msg += ": field '" + field + "'";
+  throw SceneError(msg + ": " + what);
+}
+
+void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& j, FieldReader& r,
+                std::string_view skipKey) {
+  const std::string outer = r.field;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!skipKey.empty() && it.key() == skipKey) continue;
+    r.field = outer.empty() ? it.key() : outer + "." + it.key();
+    const FieldInfo* info = nullptr;
+    for (const FieldInfo& f : fields)
+      if (f.name == it.key()) {
+        info = &f;
+        break;
+      }
+    if (!info) r.Fail("unknown field");
+    info->read(object, it.value(), r);
+  }
+  r.field = outer;
+}
+
+TypeRegistry& TypeRegistry::Global() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+void TypeRegistry::Insert(TypeInfo info) {
+  for (auto& t : types_)
+    if (t->name == info.name || t->type == info.type) {
+      *t = std::move(info);  // registering twice (tests, re-init) replaces the entry
+      return;
+    }
+  types_.push_back(std::make_unique<TypeInfo>(std::move(info)));
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  for (const auto& t : types_)
+    if (t->name == name) return t.get();
+  return nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+  for (const auto& t : types_)
+    if (t->type == type) return t.get();
+  return nullptr;
+}
+
+// ---- codecs ----
+
+void FieldCodec<std::string>::Read(std::string& out, const Json& j, FieldReader& r) {
+  if (!j.is_string()) r.Fail("expected a string");
+  out = j.get<std::string>();
+}
+
+namespace {
+template <int N>
+void ReadFloats(float* out, const Json& j, FieldReader& r) {
+  if (!j.is_array() || j.size() != N)
+    r.Fail("expected an array of " + std::to_string(N) + " numbers");
+  for (int i = 0; i < N; ++i) {
+    if (!j[i].is_number()) r.Fail("expected an array of " + std::to_string(N) + " numbers");
+    out[i] = j[i].get<float>();
+  }
+}
+}  // namespace
+
+void FieldCodec<glm::vec2>::Read(glm::vec2& out, const Json& j, FieldReader& r) {
+  ReadFloats<2>(&out.x, j, r);
+}
+void FieldCodec<glm::vec3>::Read(glm::vec3& out, const Json& j, FieldReader& r) {
+  ReadFloats<3>(&out.x, j, r);
+}
+void FieldCodec<glm::vec4>::Read(glm::vec4& out, const Json& j, FieldReader& r) {
+  ReadFloats<4>(&out.x, j, r);
+}
+
+void FieldCodec<Color>::Read(Color& out, const Json& j, FieldReader& r) {
+  if (j.is_string()) {
+    const std::string s = j.get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+      r.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    float ch[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i * 2 + 1 < s.size(); ++i) {
+      unsigned v = 0;
+      const char* first = s.data() + 1 + i * 2;
+      auto [p, ec] = std::from_chars(first, first + 2, v, 16);
+      if (ec != std::errc() || p != first + 2) r.Fail("bad hex digits in colour '" + s + "'");
+      ch[i] = static_cast<float>(v) / 255.0f;
+    }
+    out = {ch[0], ch[1], ch[2], ch[3]};
+    return;
+  }
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+    r.Fail("expected a colour [r, g, b] or [r, g, b, a]");
+  float ch[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) r.Fail("colour channels must be numbers");
+    ch[i] = j[i].get<float>();
+  }
+  out = {ch[0], ch[1], ch[2], ch[3]};
+}
+
+void FieldCodec<AnimationCurve>::Read(AnimationCurve& out, const Json& j, FieldReader& r) {
+  if (!j.is_array()) r.Fail("expected a curve: an array of [time, value, inTangent, outTangent]");
+  std::vector<CurveKey> keys;
+  for (const Json& k : j) {
+    if (!k.is_array() || (k.size() != 2 && k.size() != 4))
+      r.Fail("a curve key is [time, value] or [time, value, inTangent, outTangent]");
+    for (const Json& x : k)
+      if (!x.is_number()) r.Fail("curve key values must be numbers");
+    CurveKey key{k[0].get<float>(), k[1].get<float>(), 0.0f, 0.0f};
+    if (k.size() == 4) {
+      key.inTangent = k[2].get<float>();
+      key.outTangent = k[3].get<float>();
+    }
+    keys.push_back(key);
+  }
+  out = AnimationCurve(std::move(keys));
+}
+
+void FieldCodec<Node*>::Read(Node*& out, const Json& j, FieldReader& r) {
+  if (j.is_null()) {
+    out = nullptr;
+    return;
+  }
+  if (!j.is_string()) r.Fail("expected a node path");
+  out = r.ResolveNode(j.get<std::string>());
+}
+
+}  // namespace Ostrel::Platform

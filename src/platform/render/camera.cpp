@@ -1,0 +1,89 @@
+#include "platform/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/device/screen.h"
+
+namespace Ostrel::Platform {
+
+namespace {
+// Limits that keep a badly set camera (from a scene file) from producing NaNs.
+constexpr float kMinNear = 1e-4f;
+constexpr float kMinFov = 1.0f;
+constexpr float kMaxFov = 179.0f;
+
+Camera* FindMain(const Node& node) {
+  if (!node.ActiveInHierarchy()) return nullptr;
+  for (const auto& c : node.Components())
+    if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->IsMain()) return cam;
+  for (int i = 0; i < node.ChildCount(); ++i)
+    if (Camera* cam = FindMain(*node.GetChild(i))) return cam;
+  return nullptr;
+}
+}  // namespace
+
+Camera* Camera::Main() {
+  Scene* scene = CurrentScene();
+  if (!scene) return nullptr;
+  for (const auto& root : scene->Roots())
+    if (Camera* cam = FindMain(*root)) return cam;
+  return nullptr;
+}
+
+void Camera::SetClipPlanes(float nearPlane, float farPlane) {
+  if (!(nearPlane > 0.0f) || !(farPlane > nearPlane)) {
+    std::fprintf(stderr, "Camera: clip planes need 0 < near < far (got %g, %g); kept %g, %g\n",
+                 nearPlane, farPlane, near_, far_);
+    return;
+  }
+  near_ = nearPlane;
+  far_ = farPlane;
+}
+
+float Camera::Aspect() const {
+  return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+  const Node* node = GetNode();
+  if (!node) return glm::mat4(1.0f);
+  const glm::mat4 pose =
+      glm::translate(glm::mat4(1.0f), node->Position()) * glm::mat4_cast(node->Rotation());
+  return glm::inverse(pose);
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+  const float fov = std::clamp(fieldOfView_, kMinFov, kMaxFov);
+  const float nearPlane = std::max(near_, kMinNear);
+  const float farPlane = std::max(far_, nearPlane * 2.0f);
+  return glm::perspectiveLH_NO(glm::radians(fov), Aspect(), nearPlane, farPlane);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+  const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
+  const glm::vec4 clip = ProjectionMatrix() * view;
+  // w is the depth; a point in the camera's own plane would divide by zero.
+  float w = clip.w;
+  if (std::fabs(w) < 1e-6f) w = std::signbit(w) ? -1e-6f : 1e-6f;
+  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  const glm::vec3 v = WorldToViewportPoint(world);
+  return {v.x * static_cast<float>(Screen::Width()), v.y * static_cast<float>(Screen::Height()),
+          v.z};
+}
+
+void Camera::Describe(FieldList<Camera>& f) {
+  f.Field("isMain", &Camera::isMain_)
+      .Field("fieldOfView", &Camera::fieldOfView_)
+      .Field("nearClipPlane", &Camera::near_)
+      .Field("farClipPlane", &Camera::far_);
+}
+
+}  // namespace Ostrel::Platform

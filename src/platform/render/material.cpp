@@ -1,0 +1,36 @@
+#include "platform/render/material.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ostrel::Platform {
+
+namespace {
+std::vector<std::unique_ptr<Material>>& All() {
+  static std::vector<std::unique_ptr<Material>> all;
+  return all;
+}
+}  // namespace
+
+Material* Materials::Find(std::string_view name) {
+  for (const auto& m : All())
+    if (m->Name() == name) return m.get();
+  return nullptr;
+}
+
+Material* Materials::Get(std::string_view name) {
+  if (Material* m = Find(name)) return m;
+  return All().emplace_back(std::make_unique<Material>(std::string(name))).get();
+}
+
+void FieldCodec<Material*>::Read(Material*& out, const Json& j, FieldReader& r) {
+  if (j.is_null()) {
+    out = nullptr;
+    return;
+  }
+  if (!j.is_string() || j.get_ref<const std::string&>().empty())
+    r.Fail("expected a material name or null");
+  out = Materials::Get(j.get_ref<const std::string&>());
+}
+
+}  // namespace Ostrel::Platform

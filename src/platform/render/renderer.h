@@ -1,0 +1,56 @@
+// A mesh renderer: which mesh to draw, with which shared material, and the per-object property
+// overrides ("_DT", "_Hit", "_Color" ...) applied on top of that material. Objects with the same
+// mesh and material differ only in their overrides, so a draw pass can batch them into one
+// instanced draw call. Headless runs keep the data and draw nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+#include "platform/render/material.h"
+#include "platform/render/material_property_block.h"
+
+namespace Ostrel::Platform {
+
+class Renderer : public Component {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer&) = default;
+
+  // A disabled renderer keeps its data but is not drawn.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Enabled and on a node that is active in the hierarchy.
+  bool IsVisible() const;
+
+  const std::string& Mesh() const { return mesh_; }
+  void SetMesh(std::string mesh) { mesh_ = std::move(mesh); }
+  Material* SharedMaterial() const { return material_; }
+  void SetSharedMaterial(Material* material) { material_ = material; }
+
+  // Per-object overrides. A getter falls back to the shared material's value, then 0 / white.
+  void SetFloat(std::string_view property, float value) { overrides_.SetFloat(property, value); }
+  float GetFloat(std::string_view property) const;
+  void SetColor(std::string_view property, const Color& value) {
+    overrides_.SetColor(property, value);
+  }
+  Color GetColor(std::string_view property) const;
+
+  // Replaces all overrides with a copy of block (storage is reused, so no allocation once warm).
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { overrides_ = block; }
+  void GetPropertyBlock(MaterialPropertyBlock& out) const { out = overrides_; }
+  const MaterialPropertyBlock& Overrides() const { return overrides_; }
+
+  static void Describe(FieldList<Renderer>& f);
+
+ private:
+  bool enabled_ = true;
+  std::string mesh_;
+  Material* material_ = nullptr;
+  MaterialPropertyBlock overrides_;
+};
+
+}  // namespace Ostrel::Platform

@@ -1,0 +1,61 @@
+#include "platform/render/world_batch.h"
+
+#include <algorithm>
+
+#include "platform/core/node.h"
+
+namespace Ostrel::Platform {
+void WorldBatch::SetBakedClip(const std::string& mesh, const BakedClipTiming& timing) {
+  clips_.insert_or_assign(mesh, timing);
+}
+
+const PosedMesh* WorldBatch::PoseOf(const Renderer* r) const {
+  // Posed bodies are few (a boss or two), so a scan beats a lookup per renderer.
+  for (const auto& [renderer, pose] : posed_)
+    if (renderer == r) return pose;
+  return nullptr;
+}
+
+void WorldBatch::Collect(const Scene& scene) {
+  renderers_.clear();
+  instances_.clear();
+  groups_.clear();
+  posedScratch_.clear();
+  posed_.clear();
+  scene.FindObjectsOfType<PosedMesh>(posedScratch_);
+  for (const PosedMesh* pose : posedScratch_)
+    if (!pose->Vertices().empty())
+      if (const auto* r = pose->GetNode()->GetComponent<Renderer>()) posed_.emplace_back(r, pose);
+  scene.FindObjectsOfType<Renderer>(renderers_);
+  std::erase_if(renderers_, [](const Renderer* r) { return !r->IsVisible() || r->Mesh().empty(); });
+  std::stable_sort(
+      renderers_.begin(), renderers_.end(), [this](const Renderer* a, const Renderer* b) {
+        if (a->SharedMaterial() != b->SharedMaterial())
+          return std::less<const Material*>()(a->SharedMaterial(), b->SharedMaterial());
+        if (a->Mesh() != b->Mesh()) return a->Mesh() < b->Mesh();
+        // Posed bodies after the batched ones, in hierarchy order among them.
+        return !posed_.empty() && !PoseOf(a) && PoseOf(b);
+      });
+  const BakedClipTiming* clip = nullptr;
+  for (const Renderer* r : renderers_) {
+    const PosedMesh* pose = posed_.empty() ? nullptr : PoseOf(r);
+    if (groups_.empty() || *groups_.back().mesh != r->Mesh() ||
+        groups_.back().material != r->SharedMaterial() || groups_.back().posed != pose || pose) {
+      const auto found = pose ? clips_.end() : clips_.find(r->Mesh());
+      clip = found == clips_.end() ? nullptr : &found->second;
+      groups_.push_back(
+          {&r->Mesh(), r->SharedMaterial(), instances_.size(), 0, clip != nullptr, pose});
+    }
+    ++groups_.back().count;
+    const Color c = r->GetColor("_Color");
+    const glm::mat4 model = r->GetNode()->LocalToWorldMatrix();
+    glm::vec4 params(r->GetFloat("_Hit"), 0.0f, 0.0f, 0.0f);
+    if (clip) {
+      const BakedRows rows = SelectBakedRows(r->GetFloat("_DT"), *clip);
+      params = {params.x, static_cast<float>(rows.row0), static_cast<float>(rows.row1), rows.blend};
+    }
+    instances_.push_back({model, glm::vec4(c.r, c.g, c.b, c.a), params});
+  }
+}
+
+}  // namespace Ostrel::Platform

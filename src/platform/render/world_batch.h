@@ -1,0 +1,62 @@
+// Gathers the visible mesh renderers of a scene into instance data grouped by mesh and
+// material, so each group becomes one instanced draw call. Within a group objects keep their
+// hierarchy order, which keeps the picture stable from frame to frame. Meshes that play a
+// baked clip get the clip's rows for each object's "_DT"; a body posed by code (PosedMesh)
+// gets a group of its own, since its vertices are its own.
+#pragma once
+
+#include <cstddef>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/scene.h"
+#include "platform/render/baked_animation.h"
+#include "platform/render/material.h"
+#include "platform/render/posed_mesh.h"
+#include "platform/render/renderer.h"
+
+namespace Ostrel::Platform {
+
+// What the unit shader reads per instance; laid out as its vertex attributes expect.
+struct InstanceData {
+  glm::mat4 model{1.0f};
+  glm::vec4 color{1.0f};  // the "_Color" the object shows
+  // x: "_Hit" flash; for a baked clip y, z: the two rows shown, w: the blend from y to z.
+  glm::vec4 params{0.0f};
+};
+
+struct DrawGroup {
+  const std::string* mesh = nullptr;
+  const Material* material = nullptr;
+  std::size_t first = 0;  // into the instance array
+  std::size_t count = 0;
+  bool baked = false;                // the mesh plays a baked clip
+  const PosedMesh* posed = nullptr;  // the one object's own vertices, or null
+};
+
+class WorldBatch {
+ public:
+  // The clip a mesh plays from its objects' "_DT" clocks; a second call replaces it.
+  void SetBakedClip(const std::string& mesh, const BakedClipTiming& timing);
+  void RemoveBakedClip(const std::string& mesh) { clips_.erase(mesh); }
+
+  void Collect(const Scene& scene);
+  const std::vector<InstanceData>& Instances() const { return instances_; }
+  const std::vector<DrawGroup>& Groups() const { return groups_; }
+
+ private:
+  const PosedMesh* PoseOf(const Renderer* r) const;
+
+  std::unordered_map<std::string, BakedClipTiming> clips_;
+  std::vector<Renderer*> renderers_;
+  std::vector<PosedMesh*> posedScratch_;
+  std::vector<std::pair<const Renderer*, const PosedMesh*>> posed_;
+  std::vector<InstanceData> instances_;
+  std::vector<DrawGroup> groups_;
+};
+
+}  // namespace Ostrel::Platform

@@ -1,0 +1,153 @@
+#include "platform/ui/event_system.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "platform/device/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_pointer_control.h"
+
+namespace Ostrel::Platform {
+namespace {
+// Fingers a phone tracks at once; more only grow the list once.
+constexpr std::size_t kFingerRoom = 10;
+// Deepest nesting of a canvas the hierarchy comparison looks at.
+constexpr std::size_t kMaxDepth = 32;
+
+EventSystem* g_current = nullptr;
+
+bool ReceivesPointer(const Node& n) {
+  for (const auto& c : n.Components()) {
+    if (const Graphic* g = c->AsGraphic(); g && g->RaycastTarget()) return true;
+    if (const PointerControl* p = c->AsPointerControl(); p && p->Enabled()) return true;
+  }
+  return false;
+}
+
+const Canvas* CanvasOf(const Node& n) {
+  for (const auto& c : n.Components())
+    if (const Canvas* canvas = c->AsCanvas()) return canvas;
+  return nullptr;
+}
+
+struct Hit {
+  Node* node = nullptr;
+  int sortOrder = INT_MIN;
+};
+
+// Walks active nodes in hierarchy order; a later hit in the same or a higher sort order is on
+// top of the earlier ones. n must be active; children are tested before the call, since most of
+// a scene's nodes are pooled and inactive.
+void Search(Node& n, int sortOrder, glm::vec2 p, Hit& best) {
+  if (const Canvas* c = CanvasOf(n)) sortOrder = c->SortOrder();
+  if (sortOrder >= best.sortOrder && ReceivesPointer(n) && ScreenRectOf(&n).Contains(p))
+    best = {&n, sortOrder};
+  const int count = n.ChildCount();
+  for (int i = 0; i < count; ++i)
+    if (Node* child = n.GetChild(i); child->ActiveInHierarchy()) Search(*child, sortOrder, p, best);
+}
+
+// Sibling indices from the root down, for comparing places in the hierarchy.
+void PathOf(const Node* n, std::array<int, kMaxDepth>& path, std::size_t& depth) {
+  depth = 0;
+  for (; n && depth < kMaxDepth; n = n->Parent()) path[depth++] = n->SiblingIndex();
+  std::reverse(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(depth));
+}
+
+bool HierarchyBefore(const Node* a, const Node* b) {
+  std::array<int, kMaxDepth> pa{}, pb{};
+  std::size_t da = 0, db = 0;
+  PathOf(a, pa, da);
+  PathOf(b, pb, db);
+  return std::lexicographical_compare(pa.begin(), pa.begin() + static_cast<std::ptrdiff_t>(da),
+                                      pb.begin(), pb.begin() + static_cast<std::ptrdiff_t>(db));
+}
+
+PointerControl* ControlOf(Node* n) {
+  for (; n; n = n->Parent())
+    if (auto* c = n->GetComponent<PointerControl>(); c && c->IsActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+EventSystem::~EventSystem() {
+  if (g_current == this) g_current = nullptr;
+}
+
+EventSystem* EventSystem::Current() {
+  return g_current;
+}
+
+void EventSystem::OnEnable() {
+  g_current = this;
+  heldFingers_.reserve(kFingerRoom);
+  canvasTrees_.reserve(kFingerRoom);
+}
+
+void EventSystem::OnDisable() {
+  if (g_current == this) g_current = nullptr;
+}
+
+void EventSystem::Process(Scene& scene) {
+  // Without events or held fingers a dispatch does nothing; skip the scene-wide lookup.
+  if (Input::FrameEvents().empty() && PointerCapture::Empty()) return;
+  EventSystem* es = scene.FindObjectOfType<EventSystem>();
+  if (es && es->IsActiveAndEnabled()) es->Dispatch();
+}
+
+Node* EventSystem::Raycast(glm::vec2 screenPosition) const {
+  const Node* self = GetNode();
+  if (!self) return nullptr;
+  // Only canvas trees hold UI; the outermost live canvases of this scene, in hierarchy order.
+  std::vector<Node*>& trees = canvasTrees_;
+  trees.clear();
+  for (Canvas* canvas : Canvas::Live()) {
+    Node* n = canvas->GetNode();
+    if (n->GetScene() == self->GetScene() && !CanvasOf(n->Parent())) trees.push_back(n);
+  }
+  std::sort(trees.begin(), trees.end(), HierarchyBefore);
+  Hit best;
+  for (Node* tree : trees) Search(*tree, 0, screenPosition, best);
+  return best.node;
+}
+
+bool EventSystem::IsPointerOverGameObject(int fingerId) const {
+  const Input::Touch* t = Input::FindTouch(fingerId);
+  return t && Raycast(t->position);
+}
+
+glm::vec2 EventSystem::ScreenCenterOf(const Node* node) {
+  return ScreenRectOf(node).Center();
+}
+
+void EventSystem::Dispatch() {
+  for (const Input::PointerEvent& e : Input::FrameEvents()) {
+    if (e.kind == Input::PointerEventKind::Down) {
+      if (PointerControl* c = ControlOf(Raycast(e.position))) {
+        PointerCapture::Set(e.fingerId, c);
+        c->OnPointerDown(e.position);
+      }
+    } else if (PointerControl* c = PointerCapture::Release(e.fingerId)) {
+      c->OnPointerUp(ControlOf(Raycast(e.position)) == c);
+    }
+  }
+  PointerCapture::Fingers(heldFingers_);
+  for (int finger : heldFingers_) {
+    PointerControl* c = PointerCapture::Get(finger);
+    const Input::Touch* t = Input::FindTouch(finger);
+    if (!c) continue;
+    if (!t) {
+      // The finger vanished without a release (input reset, lost window focus).
+      PointerCapture::Release(finger);
+      c->OnPointerUp(false);
+    } else if (t->phase == Input::TouchPhase::Moved) {
+      c->OnDrag(t->position);
+    }
+  }
+}
+
+}  // namespace Ostrel::Platform

@@ -1,0 +1,86 @@
+#include "platform/ui/ui_atlas.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace Ostrel::Platform {
+namespace {
+// Gaps between packed images keep linear filtering from bleeding a neighbour in.
+constexpr int kPadding = 2;
+constexpr int kWhiteSize = 4;
+}  // namespace
+
+UiAtlas::UiAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
+  const std::vector<std::uint8_t> white(kWhiteSize * kWhiteSize * 4, 255);
+  glm::ivec2 at{0};
+  Allocate(kWhiteSize, kWhiteSize, at);
+  Blit(at, kWhiteSize, kWhiteSize, white.data());
+  // Sample the block's middle so filtering never reaches its edge.
+  const glm::vec2 mid = (glm::vec2(at) + glm::vec2(kWhiteSize * 0.5f)) / static_cast<float>(kSize);
+  white_ = {mid, mid};
+}
+
+void UiAtlas::SetFont(const FontAtlas& font) {
+  const std::vector<std::uint8_t>& bitmap = font.Bitmap();
+  if (bitmap.empty()) return;
+  for (int y = 0; y < FontAtlas::kBitmapSize; ++y)
+    for (int x = 0; x < FontAtlas::kBitmapSize; ++x) {
+      std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * kSize + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = bitmap[static_cast<std::size_t>(y) * FontAtlas::kBitmapSize + x];
+    }
+  dirty_ = true;
+}
+
+AtlasRegion UiAtlas::SpriteRegion(const Sprite* sprite) {
+  if (!sprite || sprite->width <= 0 || sprite->height <= 0) return white_;
+  if (auto it = sprites_.find(sprite); it != sprites_.end()) return it->second;
+  glm::ivec2 at{0};
+  if (!Allocate(sprite->width, sprite->height, at)) {
+    if (!warnedFull_)
+      std::fprintf(stderr, "rearguard: the UI atlas is full; sprite %s drawn plain\n",
+                   sprite->name.c_str());
+    warnedFull_ = true;
+    return white_;
+  }
+  Blit(at, sprite->width, sprite->height, sprite->pixels.data());
+  // Half a texel in from the edge, so a stretched sprite never filters in the empty gap.
+  AtlasRegion region = RegionOf(at, sprite->width, sprite->height);
+  const glm::vec2 half(0.5f / static_cast<float>(kSize));
+  region.uv0 += half;
+  region.uv1 -= half;
+  return sprites_[sprite] = region;
+}
+
+AtlasRegion UiAtlas::GlyphRegion(const Glyph& glyph) const {
+  return RegionOf(glyph.texel0, glyph.texel1.x - glyph.texel0.x, glyph.texel1.y - glyph.texel0.y);
+}
+
+bool UiAtlas::Allocate(int width, int height, glm::ivec2& at) {
+  if (width + kPadding > kSize) return false;
+  if (cursor_.x + width + kPadding > kSize) {
+    cursor_ = {0, cursor_.y + rowHeight_};
+    rowHeight_ = 0;
+  }
+  if (cursor_.y + height + kPadding > kSize) return false;
+  at = cursor_ + glm::ivec2(kPadding / 2);
+  cursor_.x += width + kPadding;
+  rowHeight_ = std::max(rowHeight_, height + kPadding);
+  return true;
+}
+
+AtlasRegion UiAtlas::RegionOf(glm::ivec2 at, int width, int height) const {
+  const float size = static_cast<float>(kSize);
+  return {glm::vec2(at) / size, glm::vec2(at + glm::ivec2(width, height)) / size};
+}
+
+void UiAtlas::Blit(glm::ivec2 at, int width, int height, const std::uint8_t* rgba) {
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&pixels_[(static_cast<std::size_t>(at.y + y) * kSize + at.x) * 4],
+                rgba + static_cast<std::size_t>(y) * width * 4,
+                static_cast<std::size_t>(width) * 4);
+  dirty_ = true;
+}
+
+}  // namespace Ostrel::Platform

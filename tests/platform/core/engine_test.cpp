@@ -1,0 +1,94 @@
+#include "platform/core/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/component.h"
+#include "platform/core/time.h"
+#include "platform/core/type_registry.h"
+
+namespace Ostrel::Platform {
+namespace {
+
+int g_switchRequests = 0;
+int g_destroyedScripts = 0;
+
+// Asks for the other scene on its second Update and counts what the engine does about it.
+struct Switcher : Behaviour {
+  int target = 0;
+  int updates = 0;
+  static void Describe(FieldList<Switcher>& f) { f.Field("target", &Switcher::target); }
+  void Update() override {
+    if (++updates == 2) {
+      ++g_switchRequests;
+      SceneManager::LoadScene(target);
+    }
+  }
+  void OnDestroy() override { ++g_destroyedScripts; }
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Time::Reset();
+    TypeRegistry::Global().Add<Switcher>("Switcher");
+    dir = std::filesystem::temp_directory_path() / ("engine_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    Write(
+        "home.json",
+        R"({"nodes": [{"name": "HomeRoot", "components": [{"type": "Switcher", "target": 1}]}]})");
+    Write(
+        "game.json",
+        R"({"nodes": [{"name": "GameRoot", "components": [{"type": "Switcher", "target": 0}]}]})");
+    g_switchRequests = 0;
+    g_destroyedScripts = 0;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / "scenes" / name) << text;
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(EngineTest, SceneLoadRequestedDuringAFrameHappensAfterThatFrame) {
+  Engine engine(dir.string(), {"home.json", "game.json"});
+  EXPECT_EQ(engine.SceneIndexOf("game"), 1);
+  engine.LoadScene(0);
+  EXPECT_EQ(CurrentScene(), engine.Current());
+  engine.Tick(1.0f / 60.0f);
+  engine.Tick(1.0f / 60.0f);  // second Update asks for scene 1; it loads after the frame
+  EXPECT_EQ(g_switchRequests, 1);
+  EXPECT_EQ(engine.CurrentIndex(), 1);
+  EXPECT_EQ(g_destroyedScripts, 1) << "the old scene's scripts are destroyed";
+  EXPECT_NE(engine.Current()->Find("GameRoot"), nullptr);
+  EXPECT_EQ(engine.Current()->Find("HomeRoot"), nullptr);
+  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 0.0f) << "scene time restarts";
+  EXPECT_EQ(Time::FrameCount(), 2) << "the frame counter keeps counting";
+}
+
+TEST_F(EngineTest, BrokenSceneLeavesTheRunningSceneInPlace) {
+  Write("game.json", R"({"nodes": [{"name": "GameRoot", "components": [{"type": "Nope"}]}]})");
+  Engine engine(dir.string(), {"home.json", "game.json"});
+  engine.LoadScene(0);
+  EXPECT_THROW(engine.LoadScene(1), SceneError);
+  EXPECT_EQ(engine.CurrentIndex(), 0);
+  EXPECT_NE(engine.Current()->Find("HomeRoot"), nullptr);
+  EXPECT_THROW(engine.LoadScene(7), std::out_of_range);
+}
+
+TEST_F(EngineTest, PausedFramesStillTickButGameTimeStandsStill) {
+  Write("home.json", R"({"nodes": [{"name": "HomeRoot"}]})");
+  Engine engine(dir.string(), {"home.json", "game.json"});
+  engine.LoadScene(0);
+  engine.Tick(0.5f);
+  Time::SetTimeScale(0.0f);
+  engine.Tick(0.5f);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
+  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 1.0f / 3.0f) << "a long frame counts at most 1/3 s";
+  Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+}  // namespace Ostrel::Platform
