@@ -4,7 +4,7 @@
 
 #include "content/bake/baked_clip_file.h"
 #include "content/baked_bodies.h"
-#include "platform/render/gl_renderer.h"
+#include "platform/backend/gl/gl_renderer.h"
 
 namespace Ostrel::Kv::App {
 

@@ -8,6 +8,7 @@
 #include "content/content.h"
 #include "foundation/run_state.h"
 #include "platform/audio/audio_backend.h"
+#include "platform/backend/backend.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/device/url_opener.h"
@@ -33,22 +34,32 @@ void SeedRandomness(const Options& options) {
   }
 }
 
-void OpenPrefs(const Options& options) {
-  const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+// A second copy of the game on the same save would overwrite the first one's progress, so it
+// does not start: the player is told which copy holds the folder.
+std::optional<Platform::DataFolderLock> OpenPrefs(const Options& options) {
+  const std::string dataDir =
+      options.dataDir.empty() ? Platform::Backend::UserDataFolder() : options.dataDir;
   if (dataDir.empty()) {
     std::cerr << "rearguard: no user data folder; progress is kept for this session only "
                  "(pass --data-dir DIR to keep it)\n";
-    return;
+    return std::nullopt;
+  }
+  std::string holder;
+  std::optional<Platform::DataFolderLock> lock = Platform::DataFolderLock::Take(dataDir, holder);
+  if (!lock) {
+    throw std::runtime_error("the game is already running on the data folder " + dataDir + " (" +
+                             holder + "); close that copy first");
   }
   Platform::Prefs::Open(dataDir);
+  return lock;
 }
 
-// A window run wants sound; without a device it plays on silently (TryOpenDevice says so once).
+// A window run wants sound; without a device it plays on silently (the audio layer says so once).
 void ChooseAudio(const Options& options) {
   if (options.headless) {
     Platform::Audio::UseSilent();
   } else {
-    Platform::Audio::TryOpenDevice();
+    Platform::Backend::OpenAudioDevice();
   }
 }
 
@@ -66,8 +77,7 @@ int SceneIndexByName(const std::string& name) {
   return -1;
 }
 
-Session::Services::Services(const Options& options) {
-  OpenPrefs(options);
+Session::Services::Services(const Options& options) : dataLock(OpenPrefs(options)) {
   ChooseAudio(options);
   // A headless run never leaves the process: a store link is only recorded.
   Platform::Url::UseRecorder(options.headless);

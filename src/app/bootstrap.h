@@ -5,12 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "foundation/game_session.h"
 #include "platform/core/engine.h"
+#include "platform/store/data_folder_lock.h"
 
 namespace Ostrel::Kv::App {
 
@@ -21,7 +23,8 @@ int SceneIndexByName(const std::string& name);
 
 class Session {
  public:
-  // Throws Platform::SceneError when the start scene cannot be loaded.
+  // Throws Platform::SceneError when the start scene cannot be loaded, and std::runtime_error
+  // when another copy of the game is running on the same data folder.
   explicit Session(const Options& options);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -30,11 +33,14 @@ class Session {
 
  private:
   // The preferences store and the audio output, closed last (also when the start scene fails).
+  // The data folder's lock outlives the store.
   struct Services {
     explicit Services(const Options& options);
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
+
+    std::optional<Platform::DataFolderLock> dataLock;
   };
 
   // Declared first so it outlives the scene and the services that use it.

@@ -45,7 +45,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   CLI::App app("Rearguard: lead a retreating squad down the road and hold off the horde.",
                "rearguard");
   app.set_version_flag("--version", "rearguard " REARGUARD_VERSION);
-  app.add_option("--data-dir", o.dataDir, "Folder of the save data (default: the user's data dir)");
+  app.add_option("--data-dir", o.dataDir, "Folder of the save data (default: the user's data dir)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return text.empty() ? "expected a folder, got an empty name" : std::string();
+          },
+          "DIR"));
   app.add_flag("--headless", o.headless,
                "Run without window or audio device, on a fixed 1/60 s clock");
   CLI::Option* seedOption =

@@ -18,7 +18,7 @@ struct WindowSize {
 };
 
 struct Options {
-  std::string dataDir;           // save data; DefaultDataDir() when empty
+  std::string dataDir;           // save data; the backend's user data folder when empty
   std::string assetsDir;         // DefaultAssetsDir() when not given
   bool headless = false;         // no window, no audio device, simulated clock
   std::optional<uint32_t> seed;  // headless runs use 0 when absent

@@ -1,7 +1,5 @@
 #include "app/paths.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 
 namespace Ostrel::Kv::App {
@@ -42,15 +40,6 @@ std::string FontFile(const std::string& assetsDir) {
   const fs::path installed = fs::path(assetsDir) / "fonts" / "DejaVuSans.ttf";
   if (fs::is_regular_file(installed, ec)) return installed.string();
   return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
-std::string DefaultDataDir() {
-  char* path = SDL_GetPrefPath("Ostrel", "Rearguard");
-  if (!path) return "";
-  std::string out(path);
-  SDL_free(path);
-  while (out.size() > 1 && out.back() == '/') out.pop_back();
-  return out;
 }
 
 }  // namespace Ostrel::Kv::App

@@ -12,7 +12,5 @@ std::string DefaultAssetsDir();
 std::string DefaultBakedDir(const std::string& assetsDir);
 // The font texts are drawn with: the copy installed with the assets, else the system's DejaVu.
 std::string FontFile(const std::string& assetsDir);
-// The per-user data folder (SDL's pref path), created when absent; "" when there is none.
-std::string DefaultDataDir();
 
 }  // namespace Ostrel::Kv::App

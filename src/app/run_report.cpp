@@ -53,8 +53,9 @@ std::string FormatRunReport(const RunReport& r) {
   return out;
 }
 
-int RunTracker::ItemTotal() {
-  return UserData::Grenade() + UserData::HealthKit() + UserData::WallPhasing() +
+// Wide enough for four counts at the int limit.
+int64_t RunTracker::ItemTotal() {
+  return int64_t{UserData::Grenade()} + UserData::HealthKit() + UserData::WallPhasing() +
          UserData::MineWalker();
 }
 
@@ -78,8 +79,8 @@ void RunTracker::Observe() {
   lastBossIdx_ = horde.bossIdx;
   lastBossCount_ = horde.bossCount;
 
-  const int items = ItemTotal();
-  report_.itemsUsed += std::max(0, lastItems_ - items);
+  const int64_t items = ItemTotal();
+  report_.itemsUsed += static_cast<int>(std::max<int64_t>(0, lastItems_ - items));
   lastItems_ = items;
 
   report_.distance = gm->Squad()->MoveDist();

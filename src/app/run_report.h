@@ -40,14 +40,14 @@ class RunTracker {
   RunReport Report(int64_t frames, double simSeconds) const;
 
  private:
-  static int ItemTotal();
+  static int64_t ItemTotal();
 
   RunReport report_;
   bool sawRun_ = false;
   bool decided_ = false;
   int lastBossIdx_ = 0;
   int lastBossCount_ = 0;
-  int lastItems_ = 0;
+  int64_t lastItems_ = 0;
 };
 
 }  // namespace Ostrel::Kv::App

@@ -46,7 +46,8 @@ void LandingView::Start() {
   shopBtn->AddListener([this] { shopPopup->Show(); });
   AudioManager::ApplyVolume();
   UpdateGold(UserData::Gold());
-  stageTxt->SetText("Level " + std::to_string(UserData::Level() + 1));
+  // The stage shown is one past the levels won; at the int limit that needs a wider type.
+  stageTxt->SetText("Level " + std::to_string(static_cast<long long>(UserData::Level()) + 1));
   distanceTxt->SetText(std::to_string(UserData::Distance()) + "m");
 }
 

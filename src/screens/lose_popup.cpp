@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/saturating.h"
 #include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"
 #include "services/user_data.h"
@@ -24,7 +25,7 @@ void LosePopup::Show(int kill) {
   GetNode()->SetActive(true);
   const int reward = GetReward(kill);
   goldTxt->SetText(std::to_string(reward));
-  UserData::SetGold(UserData::Gold() + reward);
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), reward));
 }
 
 int LosePopup::GetReward(int kill) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/constant.h"
+#include "foundation/saturating.h"
 #include "screens/require_ref.h"
 #include "services/user_data.h"
 
@@ -10,10 +11,12 @@ namespace Ostrel::Kv {
 namespace {
 
 // The operations trust the button state: a purchase is only reachable through an interactable
-// button, so the balance is not re-checked here.
+// button, so the balance is not re-checked here. The item and its price are saved together, so a
+// kill halfway through can neither give the item away nor take the gold for nothing.
 void Buy(int (*count)(), void (*setCount)(int), int price) {
-  setCount(count() + 1);
-  UserData::SetGold(UserData::Gold() - price);
+  const UserData::Batch purchase;
+  setCount(SaturatingAdd(count(), 1));
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), -price));
 }
 
 void Check(Platform::Button* btn, int price) {

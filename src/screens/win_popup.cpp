@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/saturating.h"
 #include "run/game_manager.h"
 #include "screens/require_ref.h"
 #include "screens/utils_scene_flow.h"
@@ -44,12 +45,12 @@ int WinPopup::GetReward() const {
 }
 
 void WinPopup::ClaimNormal() {
-  UserData::SetGold(UserData::Gold() + GetReward());
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), GetReward()));
   ShowHomeBtn();
 }
 
 void WinPopup::ClaimX3() {
-  UserData::SetGold(UserData::Gold() + 3 * GetReward());
+  UserData::SetGold(SaturatingAdd(UserData::Gold(), 3 * GetReward()));
   ShowHomeBtn();
 }
 
@@ -65,7 +66,7 @@ void WinPopup::DisableClaim() {
 
 void WinPopup::ToHome() {
   if (GameManager::Mode == GameMode::Normal) {
-    UserData::SetLevel(UserData::Level() + 1);
+    UserData::SetLevel(SaturatingAdd(UserData::Level(), 1));
   } else if (movementDist > UserData::Distance()) {
     UserData::SetDistance(movementDist);
   }

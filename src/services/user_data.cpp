@@ -1,5 +1,7 @@
 #include "services/user_data.h"
 
+#include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "foundation/game_session.h"
@@ -10,6 +12,16 @@ namespace Ostrel::Kv {
 namespace {
 Platform::PrefsStore& Store() {
   return Platform::Prefs::Get();
+}
+
+// A negative count or balance can only come from a damaged or edited file; it reads as none.
+int ReadCount(const char* key, int defaultValue) {
+  return std::max(Store().GetInt(key, defaultValue), 0);
+}
+
+// SQLite keeps no NaN, so a clamp is all a stored volume needs.
+float ReadVolume(const char* key) {
+  return std::clamp(Store().GetFloat(key, 1.0f), 0.0f, 1.0f);
 }
 }  // namespace
 
@@ -42,17 +54,24 @@ void UserData::Load() {
   Cache& data = Data();
   if (data.isInit) return;
   data.isInit = true;
-  Platform::PrefsStore& store = Store();
-  data.healthKit = store.GetInt(healthKitKey, Constant::DEAFAULT_HEALTHKIT_AMOUNT);
-  data.grenade = store.GetInt(grenadeKey, Constant::DEAFAULT_GRENADE_AMOUNT);
-  data.mineWalker = store.GetInt(mineWalkerKey, Constant::DEAFAULT_MINE_WALKER_AMOUNT);
-  data.wallPhasing = store.GetInt(wallPhasingKey, Constant::DEAFAULT_WALL_PHASING_AMOUNT);
-  data.sound1 = store.GetFloat(sound1Key, 1.0f);
-  data.sound2 = store.GetFloat(sound2Key, 1.0f);
-  data.music = store.GetFloat(musicKey, 1.0f);
-  data.distance = store.GetInt(distanceKey, 0);
-  data.level = store.GetInt(levelKey, 0);
-  data.gold = store.GetInt(goldKey, 0);
+  data.healthKit = ReadCount(healthKitKey, Constant::DEAFAULT_HEALTHKIT_AMOUNT);
+  data.grenade = ReadCount(grenadeKey, Constant::DEAFAULT_GRENADE_AMOUNT);
+  data.mineWalker = ReadCount(mineWalkerKey, Constant::DEAFAULT_MINE_WALKER_AMOUNT);
+  data.wallPhasing = ReadCount(wallPhasingKey, Constant::DEAFAULT_WALL_PHASING_AMOUNT);
+  data.sound1 = ReadVolume(sound1Key);
+  data.sound2 = ReadVolume(sound2Key);
+  data.music = ReadVolume(musicKey);
+  data.distance = ReadCount(distanceKey, 0);
+  data.level = ReadCount(levelKey, 0);
+  data.gold = ReadCount(goldKey, 0);
+}
+
+UserData::Batch::Batch() : exceptionsBefore_(std::uncaught_exceptions()) {
+  Store().BeginBatch();
+}
+
+UserData::Batch::~Batch() {
+  Store().EndBatch(std::uncaught_exceptions() <= exceptionsBefore_);
 }
 
 void UserData::SetGold(int value) {

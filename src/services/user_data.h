@@ -1,7 +1,8 @@
 // Everything the game remembers between runs of the application: gold, item counts, volumes,
 // the Normal level reached and the best Endless distance. One in-memory copy per game session;
 // every setter writes through to the preferences store at once, and nothing else touches that
-// store.
+// store. Values read from the store are kept in range: counts, gold, level and distance are never
+// negative, volumes lie in 0..1.
 #pragma once
 
 #include <functional>
@@ -47,6 +48,20 @@ class UserData {
 
   // Fills the values from the preferences store; only the first call per session does anything.
   static void Load();
+
+  // The setter calls made while a Batch lives are saved as one: a purchase's new count and new
+  // balance reach the disk together or not at all. Batches may nest; if an exception ends the
+  // outermost one, none of its changes is saved.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    int exceptionsBefore_;
+  };
 
   static int Gold() { return Data().gold; }
   static float Sound1() { return Data().sound1; }

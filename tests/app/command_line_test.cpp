@@ -85,6 +85,7 @@ TEST(CommandLineTest, BadValuesExitTwoWithErrorAndUsage) {
       {"--window", "-540x960"},
       {"--window", "540x"},
       {"--data-dir"},
+      {"--data-dir", ""},
       {"--no-such-option"},
       {"stray"},
       {"--mode", "hard"},
@@ -108,6 +109,7 @@ TEST(CommandLineTest, BadValuesExitTwoWithErrorAndUsage) {
     EXPECT_NE(p.err.find("Usage"), std::string::npos) << p.err;
     EXPECT_EQ(p.out, "");
   }
+  EXPECT_NE(Parse({"--data-dir", ""}).err.find("empty name"), std::string::npos);
 }
 
 TEST(CommandLineTest, ReadsTheRunOptions) {

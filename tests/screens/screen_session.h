@@ -60,6 +60,7 @@ class ScreenSession : public ::testing::Test {
   }
 
   Platform::Engine& Engine() { return session_->GetEngine(); }
+  const std::filesystem::path& DataDir() const { return dataDir_; }
   Platform::Scene& Scene() { return *Engine().Current(); }
   Platform::Node* Find(const std::string& path) {
     Platform::Node* n = Scene().Find(path);

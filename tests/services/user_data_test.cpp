@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -167,22 +170,49 @@ TEST_F(UserDataTest, LaterLoadKeepsInMemoryValues) {
   EXPECT_EQ(UserData::Gold(), 0);
 }
 
-TEST_F(UserDataTest, StoredValuesAreTakenAsTheyAre) {
+TEST_F(UserDataTest, StoredValuesAreReadIntoTheirRange) {
   {
     PrefsStore disk = OnDisk();
     disk.SetInt("Gold", -25);
     disk.SetInt("HealthKit", 1000000);
-    disk.SetInt("Level", 12);
+    disk.SetInt("MineWalker", INT_MIN);
+    disk.SetInt("Level", INT_MAX);
+    disk.SetFloat("Sound", -0.5f);
+    disk.SetFloat("Sound2", std::numeric_limits<float>::infinity());
+    disk.SetFloat("Music", 7.0f);
     // Written with the wrong kind: reads as absent.
     disk.SetFloat("Grenade", 3.0f);
-    disk.SetInt("Music", 0);
+    disk.SetFloat("Distance", 12.0f);
   }
   Restart();
-  EXPECT_EQ(UserData::Gold(), -25);
+  EXPECT_EQ(UserData::Gold(), 0);
   EXPECT_EQ(UserData::HealthKit(), 1000000);
-  EXPECT_EQ(UserData::Level(), 12);
-  EXPECT_EQ(UserData::Grenade(), 5);
+  EXPECT_EQ(UserData::MineWalker(), 0);
+  EXPECT_EQ(UserData::Level(), INT_MAX);
+  EXPECT_EQ(UserData::Sound1(), 0.0f);
+  EXPECT_EQ(UserData::Sound2(), 1.0f);
   EXPECT_EQ(UserData::Music(), 1.0f);
+  EXPECT_EQ(UserData::Grenade(), 5);
+  EXPECT_EQ(UserData::Distance(), 0);
+}
+
+TEST_F(UserDataTest, ABatchOfSettersIsSavedTogetherAndDroppedByAnException) {
+  {
+    const UserData::Batch batch;
+    UserData::SetGrenade(6);
+    UserData::SetGold(400);
+    EXPECT_EQ(OnDisk().GetInt("Gold", -1), -1) << "not saved before the batch ends";
+  }
+  EXPECT_EQ(OnDisk().GetInt("Grenade", -1), 6);
+  EXPECT_EQ(OnDisk().GetInt("Gold", -1), 400);
+
+  try {
+    const UserData::Batch batch;
+    UserData::SetGrenade(7);
+    throw std::runtime_error("halfway");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(OnDisk().GetInt("Grenade", -1), 6);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "content/bake/info_tex_gen.h"
-#include "platform/render/gl_compute.h"
+#include "platform/backend/gl/gl_compute.h"
 
 namespace Ostrel::Kv::Bake {
 

@@ -1,13 +1,9 @@
 #include "platform/audio/audio_backend.h"
 
-#include <SDL.h>
-
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
-#include "platform/audio/audio_mixer_backend.h"
 #include "platform/audio/audio_silent_backend.h"
 
 namespace Ostrel::Platform {
@@ -15,7 +11,7 @@ namespace {
 
 struct Selection {
   SilentAudioBackend silent;
-  std::unique_ptr<MixerAudioBackend> mixer;
+  std::unique_ptr<DeviceAudioBackend> device;
   bool paused = false;
   bool toldSilent = false;
 };
@@ -33,12 +29,6 @@ void TellSilent(const std::string& why) {
   std::fprintf(stderr, "audio: %s; continuing without sound\n", why.c_str());
 }
 
-// SDL's dummy and disk drivers open fine but nobody hears them.
-bool InaudibleDriver() {
-  const char* driver = SDL_GetCurrentAudioDriver();
-  return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
-}
-
 }  // namespace
 
 uint32_t NextVoiceGeneration() {
@@ -51,37 +41,34 @@ namespace Audio {
 
 AudioBackend& Backend() {
   Selection& s = S();
-  if (s.mixer && s.mixer->DeviceLost()) {
-    s.mixer.reset();
+  if (s.device && s.device->DeviceLost()) {
+    s.device.reset();
     TellSilent("the output device was removed");
   }
-  if (s.mixer) return *s.mixer;
+  if (s.device) return *s.device;
   return s.silent;
 }
 
 void UseSilent() {
-  S().mixer.reset();
+  S().device.reset();
 }
 
-bool TryOpenDevice() {
+bool UseDevice(std::unique_ptr<DeviceAudioBackend> device, const std::string& error) {
   Selection& s = S();
-  if (s.mixer) return true;
-  std::string error;
-  s.mixer = MixerAudioBackend::Open(error);
-  if (!s.mixer) {
+  if (!device) {
     TellSilent("no output device (" + error + ")");
     return false;
   }
-  if (InaudibleDriver())
-    TellSilent(std::string("the audio driver '") + SDL_GetCurrentAudioDriver() + "' plays nothing");
-  s.mixer->SetPaused(s.paused);
+  s.device = std::move(device);
+  if (const std::string why = s.device->InaudibleReason(); !why.empty()) TellSilent(why);
+  s.device->SetPaused(s.paused);
   return true;
 }
 
 void SetPaused(bool paused) {
   Selection& s = S();
   s.paused = paused;
-  if (s.mixer) s.mixer->SetPaused(paused);
+  if (s.device) s.device->SetPaused(paused);
 }
 
 bool Paused() {
@@ -89,7 +76,7 @@ bool Paused() {
 }
 
 bool DeviceOpen() {
-  return S().mixer != nullptr;
+  return S().device != nullptr;
 }
 
 SilentAudioBackend& Silent() {

@@ -1,10 +1,12 @@
 // What an audio output must provide (play a clip once or looping at a volume, change a voice's
 // volume, stop a voice) and the process-wide choice of output. Headless runs and machines
-// without a sound device use the silent backend, which records what played; a window run asks
-// for the SDL2_mixer device with TryOpenDevice.
+// without a sound device use the silent backend, which records what played; a window run hands
+// over the backend's device (Backend::OpenAudioDevice) with UseDevice.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace Ostrel::Platform {
 
@@ -30,6 +32,17 @@ class AudioBackend {
   virtual void Stop(Voice voice) = 0;
 };
 
+// An output on a real sound device: it can hold every sound while the game is in the
+// background, and it can go away (unplugged) at any time.
+class DeviceAudioBackend : public AudioBackend {
+ public:
+  virtual void SetPaused(bool paused) = 0;
+  // Safe to ask from the main thread while the device notices from its own.
+  virtual bool DeviceLost() const = 0;
+  // Why nobody hears this device although it opened (a dummy driver); empty when audible.
+  virtual std::string InaudibleReason() const = 0;
+};
+
 // Next voice generation; never 0.
 uint32_t NextVoiceGeneration();
 
@@ -39,10 +52,10 @@ namespace Audio {
 AudioBackend& Backend();
 // Closes any device and goes silent.
 void UseSilent();
-// Opens the default device (44.1 kHz stereo). On failure stays silent and returns false. A
-// failure, a removed device or a driver nobody hears (SDL_AUDIODRIVER=dummy) is told on stderr
-// in one line, once per process.
-bool TryOpenDevice();
+// Plays through that device from now on. A null device (it could not be opened, for `error`)
+// leaves the game silent and returns false. A failure, a removed device or a driver nobody
+// hears is told on stderr in one line, once per process.
+bool UseDevice(std::unique_ptr<DeviceAudioBackend> device, const std::string& error);
 bool DeviceOpen();
 // Holds every sound while the game is in the background; a device opened later starts paused.
 void SetPaused(bool paused);

@@ -59,13 +59,13 @@ const AudioClip* Find(std::string_view name) {
 
 }  // namespace AudioClips
 
-void FieldCodec<const AudioClip*>::Read(const AudioClip*& out, const Json& j, FieldReader& r) {
-  if (j.is_null()) {
+void FieldCodec<const AudioClip*>::Read(const AudioClip*& out, const SceneValue& j, FieldReader& r) {
+  if (j.IsNull()) {
     out = nullptr;
     return;
   }
-  if (!j.is_string()) r.Fail("expected an audio clip name");
-  const std::string name = j.get<std::string>();
+  if (!j.IsString()) r.Fail("expected an audio clip name");
+  const std::string name = j.String();
   out = AudioClips::Find(name);
   if (!out)
     r.Fail("no audio clip named '" + name + "'; clips must be registered before the scene loads");

@@ -48,7 +48,7 @@ const AudioClip* Find(std::string_view name);  // nullptr when unknown
 template <>
 struct FieldCodec<const AudioClip*> {
   // A registered clip name, or null.
-  static void Read(const AudioClip*& out, const Json& j, FieldReader& r);
+  static void Read(const AudioClip*& out, const SceneValue& j, FieldReader& r);
 };
 
 }  // namespace Ostrel::Platform

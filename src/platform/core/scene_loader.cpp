@@ -1,12 +1,15 @@
 #include "platform/core/scene_loader.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/core/math.h"
 
 namespace Ostrel::Platform {
 namespace {
+
+using Json = nlohmann::json;
 
 struct PendingFields {
   Component* component;
@@ -40,25 +43,25 @@ void BuildNode(Scene& scene, const Json& j, Node* parent, const std::string& par
   if (j.contains("position")) {
     r.field = "position";
     glm::vec3 p;
-    FieldCodec<glm::vec3>::Read(p, j["position"], r);
+    FieldCodec<glm::vec3>::Read(p, SceneValue(&j["position"]), r);
     node->SetLocalPosition(p);
   }
   if (j.contains("rotation")) {
     r.field = "rotation";
     glm::vec3 e;
-    FieldCodec<glm::vec3>::Read(e, j["rotation"], r);
+    FieldCodec<glm::vec3>::Read(e, SceneValue(&j["rotation"]), r);
     node->SetLocalEulerAngles(e);
   }
   if (j.contains("scale")) {
     r.field = "scale";
     glm::vec3 s;
-    FieldCodec<glm::vec3>::Read(s, j["scale"], r);
+    FieldCodec<glm::vec3>::Read(s, SceneValue(&j["scale"]), r);
     node->SetLocalScale(s);
   }
   if (j.contains("active")) {
     r.field = "active";
     bool a = true;
-    FieldCodec<bool>::Read(a, j["active"], r);
+    FieldCodec<bool>::Read(a, SceneValue(&j["active"]), r);
     node->SetActive(a);
   }
   r.field.clear();
@@ -131,7 +134,7 @@ std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string&
   for (const PendingFields& p : pending) {
     reader.nodePath = p.nodePath;
     reader.field.clear();
-    ReadFields(p.component, p.type->fields, *p.json, reader, "type");
+    ReadFields(p.component, p.type->fields, SceneValue(p.json), reader, "type");
   }
   return scene;
 }

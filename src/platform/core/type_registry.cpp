@@ -18,21 +18,21 @@ void FieldReader::Fail(const std::string& what) const {
   throw SceneError(msg + ": " + what);
 }
 
-void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& j, FieldReader& r,
-                std::string_view skipKey) {
+void ReadFields(void* object, const std::vector<FieldInfo>& fields, const SceneValue& j,
+                FieldReader& r, std::string_view skipKey) {
   const std::string outer = r.field;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!skipKey.empty() && it.key() == skipKey) continue;
-    r.field = outer.empty() ? it.key() : outer + "." + it.key();
+  j.ForEachMember([&](std::string_view key, SceneValue value) {
+    if (!skipKey.empty() && key == skipKey) return;
+    r.field = outer.empty() ? std::string(key) : outer + "." + std::string(key);
     const FieldInfo* info = nullptr;
     for (const FieldInfo& f : fields)
-      if (f.name == it.key()) {
+      if (f.name == key) {
         info = &f;
         break;
       }
     if (!info) r.Fail("unknown field");
-    info->read(object, it.value(), r);
-  }
+    info->read(object, value, r);
+  });
   r.field = outer;
 }
 
@@ -64,38 +64,30 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
 
 // ---- codecs ----
 
-void FieldCodec<std::string>::Read(std::string& out, const Json& j, FieldReader& r) {
-  if (!j.is_string()) r.Fail("expected a string");
-  out = j.get<std::string>();
+void FieldCodec<std::string>::Read(std::string& out, const SceneValue& j, FieldReader& r) {
+  if (!j.IsString()) r.Fail("expected a string");
+  out = j.String();
 }
 
 namespace {
 template <int N>
-void ReadFloats(float* out, const Json& j, FieldReader& r) {
-  if (!j.is_array() || j.size() != N)
-    r.Fail("expected an array of " + std::to_string(N) + " numbers");
+void ReadFloats(float* out, const SceneValue& j, FieldReader& r) {
+  if (!j.IsArray() || j.Size() != N) r.Fail("expected an array of " + std::to_string(N) + " numbers");
   for (int i = 0; i < N; ++i) {
-    if (!j[i].is_number()) r.Fail("expected an array of " + std::to_string(N) + " numbers");
-    out[i] = j[i].get<float>();
+    if (!j[i].IsNumber()) r.Fail("expected an array of " + std::to_string(N) + " numbers");
+    out[i] = static_cast<float>(j[i].Number());
   }
 }
 }  // namespace
 
-void FieldCodec<glm::vec2>::Read(glm::vec2& out, const Json& j, FieldReader& r) {
-  ReadFloats<2>(&out.x, j, r);
-}
-void FieldCodec<glm::vec3>::Read(glm::vec3& out, const Json& j, FieldReader& r) {
-  ReadFloats<3>(&out.x, j, r);
-}
-void FieldCodec<glm::vec4>::Read(glm::vec4& out, const Json& j, FieldReader& r) {
-  ReadFloats<4>(&out.x, j, r);
-}
+void FieldCodec<glm::vec2>::Read(glm::vec2& out, const SceneValue& j, FieldReader& r) { ReadFloats<2>(&out.x, j, r); }
+void FieldCodec<glm::vec3>::Read(glm::vec3& out, const SceneValue& j, FieldReader& r) { ReadFloats<3>(&out.x, j, r); }
+void FieldCodec<glm::vec4>::Read(glm::vec4& out, const SceneValue& j, FieldReader& r) { ReadFloats<4>(&out.x, j, r); }
 
-void FieldCodec<Color>::Read(Color& out, const Json& j, FieldReader& r) {
-  if (j.is_string()) {
-    const std::string s = j.get<std::string>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
-      r.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+void FieldCodec<Color>::Read(Color& out, const SceneValue& j, FieldReader& r) {
+  if (j.IsString()) {
+    const std::string& s = j.String();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') r.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     float ch[4] = {1, 1, 1, 1};
     for (size_t i = 0; i * 2 + 1 < s.size(); ++i) {
       unsigned v = 0;
@@ -107,41 +99,42 @@ void FieldCodec<Color>::Read(Color& out, const Json& j, FieldReader& r) {
     out = {ch[0], ch[1], ch[2], ch[3]};
     return;
   }
-  if (!j.is_array() || (j.size() != 3 && j.size() != 4))
-    r.Fail("expected a colour [r, g, b] or [r, g, b, a]");
+  if (!j.IsArray() || (j.Size() != 3 && j.Size() != 4)) r.Fail("expected a colour [r, g, b] or [r, g, b, a]");
   float ch[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) r.Fail("colour channels must be numbers");
-    ch[i] = j[i].get<float>();
+  for (size_t i = 0; i < j.Size(); ++i) {
+    if (!j[i].IsNumber()) r.Fail("colour channels must be numbers");
+    ch[i] = static_cast<float>(j[i].Number());
   }
   out = {ch[0], ch[1], ch[2], ch[3]};
 }
 
-void FieldCodec<AnimationCurve>::Read(AnimationCurve& out, const Json& j, FieldReader& r) {
-  if (!j.is_array()) r.Fail("expected a curve: an array of [time, value, inTangent, outTangent]");
+void FieldCodec<AnimationCurve>::Read(AnimationCurve& out, const SceneValue& j, FieldReader& r) {
+  if (!j.IsArray()) r.Fail("expected a curve: an array of [time, value, inTangent, outTangent]");
   std::vector<CurveKey> keys;
-  for (const Json& k : j) {
-    if (!k.is_array() || (k.size() != 2 && k.size() != 4))
+  for (size_t i = 0; i < j.Size(); ++i) {
+    const SceneValue k = j[i];
+    if (!k.IsArray() || (k.Size() != 2 && k.Size() != 4))
       r.Fail("a curve key is [time, value] or [time, value, inTangent, outTangent]");
-    for (const Json& x : k)
-      if (!x.is_number()) r.Fail("curve key values must be numbers");
-    CurveKey key{k[0].get<float>(), k[1].get<float>(), 0.0f, 0.0f};
-    if (k.size() == 4) {
-      key.inTangent = k[2].get<float>();
-      key.outTangent = k[3].get<float>();
+    for (size_t x = 0; x < k.Size(); ++x)
+      if (!k[x].IsNumber()) r.Fail("curve key values must be numbers");
+    const auto at = [&k](size_t x) { return static_cast<float>(k[x].Number()); };
+    CurveKey key{at(0), at(1), 0.0f, 0.0f};
+    if (k.Size() == 4) {
+      key.inTangent = at(2);
+      key.outTangent = at(3);
     }
     keys.push_back(key);
   }
   out = AnimationCurve(std::move(keys));
 }
 
-void FieldCodec<Node*>::Read(Node*& out, const Json& j, FieldReader& r) {
-  if (j.is_null()) {
+void FieldCodec<Node*>::Read(Node*& out, const SceneValue& j, FieldReader& r) {
+  if (j.IsNull()) {
     out = nullptr;
     return;
   }
-  if (!j.is_string()) r.Fail("expected a node path");
-  out = r.ResolveNode(j.get<std::string>());
+  if (!j.IsString()) r.Fail("expected a node path");
+  out = r.ResolveNode(j.String());
 }
 
 }  // namespace Ostrel::Platform

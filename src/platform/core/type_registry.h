@@ -4,8 +4,7 @@
 //
 //   struct Spinner : Behaviour {
 //     float speed = 1;  Node* target = nullptr;
-//     static void Describe(FieldList<Spinner>& f) { f.Field("speed",
-//     &Spinner::speed).Field("target", &Spinner::target); }
+//     static void Describe(FieldList<Spinner>& f) { f.Field("speed", &Spinner::speed).Field("target", &Spinner::target); }
 //   };
 //   TypeRegistry::Global().Add<Spinner>("Spinner");
 #pragma once
@@ -13,7 +12,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,10 +23,9 @@
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/curve.h"
+#include "platform/core/scene_value.h"
 
 namespace Ostrel::Platform {
-
-using Json = nlohmann::json;
 
 // A scene file that cannot be used. The message names the file, the node path and the field.
 class SceneError : public std::runtime_error {
@@ -73,7 +70,7 @@ class CloneMap {
 
 struct FieldInfo {
   std::string name;
-  std::function<void(void*, const Json&, FieldReader&)> read;
+  std::function<void(void*, const SceneValue&, FieldReader&)> read;
   std::function<void(void*, const CloneMap&)> remap;  // empty when the field holds no reference
 };
 
@@ -83,9 +80,7 @@ struct FieldCodec {
 };
 
 template <class M>
-concept HasRemap = requires(M& v, const CloneMap& m) {
-  FieldCodec<M>::Remap(v, m);
-};
+concept HasRemap = requires(M& v, const CloneMap& m) { FieldCodec<M>::Remap(v, m); };
 
 template <class T>
 class FieldList {
@@ -96,7 +91,7 @@ class FieldList {
     static_assert(std::is_base_of_v<C, T>, "the member must belong to the described type");
     FieldInfo info;
     info.name = std::move(name);
-    info.read = [member](void* obj, const Json& j, FieldReader& r) {
+    info.read = [member](void* obj, const SceneValue& j, FieldReader& r) {
       FieldCodec<M>::Read(static_cast<T*>(obj)->*member, j, r);
     };
     if constexpr (HasRemap<M>) {
@@ -113,12 +108,11 @@ class FieldList {
 };
 
 template <class T>
-concept Describable = requires(FieldList<T>& f) {
-  T::Describe(f);
-};
+concept Describable = requires(FieldList<T>& f) { T::Describe(f); };
 
 // Reads a JSON object into the fields; a key that names no field is an error.
-void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& j, FieldReader& r,
+void ReadFields(void* object, const std::vector<FieldInfo>& fields, const SceneValue& j,
+                FieldReader& r,
                 std::string_view skipKey = {});
 
 struct TypeInfo {
@@ -161,71 +155,71 @@ class TypeRegistry {
 // ---- codecs of the common field types ----
 
 template <class M>
-requires std::is_arithmetic_v<M>
+  requires std::is_arithmetic_v<M>
 struct FieldCodec<M> {
-  static void Read(M& out, const Json& j, FieldReader& r) {
+  static void Read(M& out, const SceneValue& j, FieldReader& r) {
     if constexpr (std::is_same_v<M, bool>) {
-      if (!j.is_boolean()) r.Fail("expected true or false");
-      out = j.get<bool>();
+      if (!j.IsBool()) r.Fail("expected true or false");
+      out = j.Bool();
     } else if constexpr (std::is_integral_v<M>) {
-      if (!j.is_number_integer()) r.Fail("expected an integer");
-      out = j.get<M>();
+      if (!j.IsInteger()) r.Fail("expected an integer");
+      out = static_cast<M>(j.Integer());
     } else {
-      if (!j.is_number()) r.Fail("expected a number");
-      out = j.get<M>();
+      if (!j.IsNumber()) r.Fail("expected a number");
+      out = static_cast<M>(j.Number());
     }
   }
 };
 
 template <class M>
-requires std::is_enum_v<M>
+  requires std::is_enum_v<M>
 struct FieldCodec<M> {
-  static void Read(M& out, const Json& j, FieldReader& r) {
-    if (!j.is_number_integer()) r.Fail("expected an integer");
-    out = static_cast<M>(j.get<std::underlying_type_t<M>>());
+  static void Read(M& out, const SceneValue& j, FieldReader& r) {
+    if (!j.IsInteger()) r.Fail("expected an integer");
+    out = static_cast<M>(static_cast<std::underlying_type_t<M>>(j.Integer()));
   }
 };
 
 template <>
 struct FieldCodec<std::string> {
-  static void Read(std::string& out, const Json& j, FieldReader& r);
+  static void Read(std::string& out, const SceneValue& j, FieldReader& r);
 };
 
 template <>
 struct FieldCodec<glm::vec2> {
-  static void Read(glm::vec2& out, const Json& j, FieldReader& r);
+  static void Read(glm::vec2& out, const SceneValue& j, FieldReader& r);
 };
 template <>
 struct FieldCodec<glm::vec3> {
-  static void Read(glm::vec3& out, const Json& j, FieldReader& r);
+  static void Read(glm::vec3& out, const SceneValue& j, FieldReader& r);
 };
 template <>
 struct FieldCodec<glm::vec4> {
-  static void Read(glm::vec4& out, const Json& j, FieldReader& r);
+  static void Read(glm::vec4& out, const SceneValue& j, FieldReader& r);
 };
 template <>
 struct FieldCodec<Color> {
   // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
-  static void Read(Color& out, const Json& j, FieldReader& r);
+  static void Read(Color& out, const SceneValue& j, FieldReader& r);
 };
 template <>
 struct FieldCodec<AnimationCurve> {
   // [[time, value, inTangent, outTangent], ...]
-  static void Read(AnimationCurve& out, const Json& j, FieldReader& r);
+  static void Read(AnimationCurve& out, const SceneValue& j, FieldReader& r);
 };
 
 template <>
 struct FieldCodec<Node*> {
   // A node path from the scene root, or null.
-  static void Read(Node*& out, const Json& j, FieldReader& r);
+  static void Read(Node*& out, const SceneValue& j, FieldReader& r);
   static void Remap(Node*& v, const CloneMap& m) { v = m.Map(v); }
 };
 
 template <class T>
-requires std::is_base_of_v<Component, T>
+  requires std::is_base_of_v<Component, T>
 struct FieldCodec<T*> {
   // The path of the node that carries the component, or null.
-  static void Read(T*& out, const Json& j, FieldReader& r) {
+  static void Read(T*& out, const SceneValue& j, FieldReader& r) {
     Node* n = nullptr;
     FieldCodec<Node*>::Read(n, j, r);
     if (!n) {
@@ -242,26 +236,28 @@ struct FieldCodec<T*> {
 
 template <class M>
 struct FieldCodec<std::vector<M>> {
-  static void Read(std::vector<M>& out, const Json& j, FieldReader& r) {
-    if (!j.is_array()) r.Fail("expected an array");
+  static void Read(std::vector<M>& out, const SceneValue& j, FieldReader& r) {
+    if (!j.IsArray()) r.Fail("expected an array");
     out.clear();
-    out.resize(j.size());
+    out.resize(j.Size());
     const std::string field = r.field;
-    for (size_t i = 0; i < j.size(); ++i) {
+    for (size_t i = 0; i < j.Size(); ++i) {
       r.field = field + "[" + std::to_string(i) + "]";
       FieldCodec<M>::Read(out[i], j[i], r);
     }
     r.field = field;
   }
-  static void Remap(std::vector<M>& v, const CloneMap& m) requires HasRemap<M> {
+  static void Remap(std::vector<M>& v, const CloneMap& m)
+    requires HasRemap<M>
+  {
     for (M& e : v) FieldCodec<M>::Remap(e, m);
   }
 };
 
 template <class M, size_t N>
 struct FieldCodec<std::array<M, N>> {
-  static void Read(std::array<M, N>& out, const Json& j, FieldReader& r) {
-    if (!j.is_array() || j.size() != N) r.Fail("expected an array of " + std::to_string(N));
+  static void Read(std::array<M, N>& out, const SceneValue& j, FieldReader& r) {
+    if (!j.IsArray() || j.Size() != N) r.Fail("expected an array of " + std::to_string(N));
     const std::string field = r.field;
     for (size_t i = 0; i < N; ++i) {
       r.field = field + "[" + std::to_string(i) + "]";
@@ -269,7 +265,9 @@ struct FieldCodec<std::array<M, N>> {
     }
     r.field = field;
   }
-  static void Remap(std::array<M, N>& v, const CloneMap& m) requires HasRemap<M> {
+  static void Remap(std::array<M, N>& v, const CloneMap& m)
+    requires HasRemap<M>
+  {
     for (M& e : v) FieldCodec<M>::Remap(e, m);
   }
 };
@@ -287,10 +285,10 @@ const std::vector<FieldInfo>& StructFields() {
 }
 
 template <class S>
-requires(std::is_class_v<S>&& Describable<S> &&
-         !std::is_base_of_v<Component, S>) struct FieldCodec<S> {
-  static void Read(S& out, const Json& j, FieldReader& r) {
-    if (!j.is_object()) r.Fail("expected an object");
+  requires(std::is_class_v<S> && Describable<S> && !std::is_base_of_v<Component, S>)
+struct FieldCodec<S> {
+  static void Read(S& out, const SceneValue& j, FieldReader& r) {
+    if (!j.IsObject()) r.Fail("expected an object");
     const std::string field = r.field;
     ReadFields(&out, StructFields<S>(), j, r);
     r.field = field;

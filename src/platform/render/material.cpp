@@ -23,14 +23,14 @@ Material* Materials::Get(std::string_view name) {
   return All().emplace_back(std::make_unique<Material>(std::string(name))).get();
 }
 
-void FieldCodec<Material*>::Read(Material*& out, const Json& j, FieldReader& r) {
-  if (j.is_null()) {
+void FieldCodec<Material*>::Read(Material*& out, const SceneValue& j, FieldReader& r) {
+  if (j.IsNull()) {
     out = nullptr;
     return;
   }
-  if (!j.is_string() || j.get_ref<const std::string&>().empty())
+  if (!j.IsString() || j.String().empty())
     r.Fail("expected a material name or null");
-  out = Materials::Get(j.get_ref<const std::string&>());
+  out = Materials::Get(j.String());
 }
 
 }  // namespace Ostrel::Platform

@@ -44,7 +44,7 @@ Material* Find(std::string_view name);  // nullptr when no one has used the name
 template <>
 struct FieldCodec<Material*> {
   // A material name (the material is made on first use), or null.
-  static void Read(Material*& out, const Json& j, FieldReader& r);
+  static void Read(Material*& out, const SceneValue& j, FieldReader& r);
 };
 
 }  // namespace Ostrel::Platform

@@ -1,5 +1,5 @@
-// Reading back what the renderer drew and saving it as a PNG (stb_image_write), for
-// `--screenshot` and for tests that look at a frame.
+// Saving a picture as a PNG (stb_image_write), for `--screenshot`, the icon and tests that look
+// at a frame (backend/gl/framebuffer.h reads one back).
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,6 @@
 
 namespace Ostrel::Platform {
 
-// The current framebuffer as RGBA8, rows from the top.
-std::vector<std::uint8_t> ReadFramebuffer(int width, int height);
 // False when the file cannot be written.
 bool WritePng(const std::string& path, int width, int height,
               const std::vector<std::uint8_t>& rgba);

@@ -39,13 +39,13 @@ const Sprite* Find(std::string_view name) {
 
 }  // namespace Sprites
 
-void FieldCodec<const Sprite*>::Read(const Sprite*& out, const Json& j, FieldReader& r) {
-  if (j.is_null()) {
+void FieldCodec<const Sprite*>::Read(const Sprite*& out, const SceneValue& j, FieldReader& r) {
+  if (j.IsNull()) {
     out = nullptr;
     return;
   }
-  if (!j.is_string()) r.Fail("expected a sprite name or null");
-  const std::string& name = j.get_ref<const std::string&>();
+  if (!j.IsString()) r.Fail("expected a sprite name or null");
+  const std::string& name = j.String();
   out = Sprites::Find(name);
   if (!out) r.Fail("unknown sprite '" + name + "'");
 }

@@ -27,7 +27,7 @@ const Sprite* Find(std::string_view name);  // nullptr when unknown
 template <>
 struct FieldCodec<const Sprite*> {
   // A sprite name, or null.
-  static void Read(const Sprite*& out, const Json& j, FieldReader& r);
+  static void Read(const Sprite*& out, const SceneValue& j, FieldReader& r);
 };
 
 }  // namespace Ostrel::Platform

@@ -39,6 +39,6 @@ class Graphic : public Component {
 };
 
 // Reads an enumerator written by name in a scene file: the index of the name in names.
-int ReadEnumName(const Json& j, FieldReader& r, std::span<const std::string_view> names);
+int ReadEnumName(const SceneValue& j, FieldReader& r, std::span<const std::string_view> names);
 
 }  // namespace Ostrel::Platform

@@ -5,7 +5,7 @@
 
 namespace Ostrel::Platform {
 
-void FieldCodec<FillMethod>::Read(FillMethod& out, const Json& j, FieldReader& r) {
+void FieldCodec<FillMethod>::Read(FillMethod& out, const SceneValue& j, FieldReader& r) {
   static constexpr std::array<std::string_view, 4> kNames = {"None", "Horizontal", "Vertical",
                                                              "Radial360"};
   out = static_cast<FillMethod>(ReadEnumName(j, r, kNames));

@@ -13,7 +13,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 template <>
 struct FieldCodec<FillMethod> {
   // "None", "Horizontal", "Vertical" or "Radial360".
-  static void Read(FillMethod& out, const Json& j, FieldReader& r);
+  static void Read(FillMethod& out, const SceneValue& j, FieldReader& r);
 };
 
 class Image : public Graphic {

@@ -13,7 +13,7 @@ const RectTransform* Placed(const Node* n) {
 
 }  // namespace
 
-void FieldCodec<RowAlignment>::Read(RowAlignment& out, const Json& j, FieldReader& r) {
+void FieldCodec<RowAlignment>::Read(RowAlignment& out, const SceneValue& j, FieldReader& r) {
   static constexpr std::array<std::string_view, 3> kNames = {"Left", "Center", "Right"};
   out = static_cast<RowAlignment>(ReadEnumName(j, r, kNames));
 }

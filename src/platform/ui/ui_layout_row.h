@@ -17,7 +17,7 @@ enum class RowAlignment { Left, Center, Right };
 template <>
 struct FieldCodec<RowAlignment> {
   // "Left", "Center" or "Right": where the row sits when it is narrower than the room.
-  static void Read(RowAlignment& out, const Json& j, FieldReader& r);
+  static void Read(RowAlignment& out, const SceneValue& j, FieldReader& r);
 };
 
 class LayoutRow : public Component {

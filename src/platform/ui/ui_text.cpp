@@ -4,7 +4,7 @@
 
 namespace Ostrel::Platform {
 
-void FieldCodec<TextAnchor>::Read(TextAnchor& out, const Json& j, FieldReader& r) {
+void FieldCodec<TextAnchor>::Read(TextAnchor& out, const SceneValue& j, FieldReader& r) {
   static constexpr std::array<std::string_view, 9> kNames = {
       "UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
       "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};

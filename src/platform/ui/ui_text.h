@@ -23,7 +23,7 @@ enum class TextAnchor {
 template <>
 struct FieldCodec<TextAnchor> {
   // The enumerator's name, e.g. "MiddleCenter".
-  static void Read(TextAnchor& out, const Json& j, FieldReader& r);
+  static void Read(TextAnchor& out, const SceneValue& j, FieldReader& r);
 };
 
 class Text : public Graphic {

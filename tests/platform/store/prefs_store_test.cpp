@@ -10,6 +10,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -175,6 +176,18 @@ std::string ForeignDatabase(const fs::path& scratch) {
   return ReadBytes(file);
 }
 
+// One of our stores, written by a later version of the game with a schema this one does not know.
+std::string FutureStore(const fs::path& scratch) {
+  { PrefsStore(scratch.string()).SetInt("key-3", 3); }
+  const fs::path file = scratch / PrefsStore::kFileName;
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 2;", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(db);
+  return ReadBytes(file);
+}
+
 TEST_F(PrefsStoreTest, BrokenFileIsMovedAsideAndDefaultsUsed) {
   struct Case {
     const char* name;
@@ -186,6 +199,7 @@ TEST_F(PrefsStoreTest, BrokenFileIsMovedAsideAndDefaultsUsed) {
       {"truncated store", TruncatedStore(dir_ / "scratch-truncated"), false},
       {"foreign database", ForeignDatabase(dir_ / "scratch-foreign"), false},
       {"cut inside the header", std::string("SQLite format 3\0\x10", 18), false},
+      {"newer schema", FutureStore(dir_ / "scratch-future"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,6 +248,7 @@ TEST_F(PrefsStoreTest, FileHeldByAnotherProgramIsLeftAlone) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(store.InMemory());
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(store.GetInt("kept", -1), 9) << "the saved values are still read";
   }
   sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
@@ -266,6 +281,227 @@ TEST_F(PrefsStoreTest, ProcessStoreIsInMemoryUntilOpened) {
   Prefs::Close();
   EXPECT_TRUE(Prefs::Get().InMemory());
   EXPECT_EQ(PrefsStore(dir_.string()).GetInt("k", -1), 2);
+}
+
+TEST_F(PrefsStoreTest, AFileThatCannotBeSavedToIsReadAndLeftExactlyAsItIs) {
+  {
+    PrefsStore store(dir_.string());
+    store.SetInt("Gold", 1234);
+    store.SetFloat("Music", 0.25f);
+  }
+  const std::string bytes = ReadBytes(file_);
+  // SQLite cannot open its log here, so it can neither write nor read the file in place.
+  fs::create_directory(file_.string() + "-wal");
+
+  ::testing::internal::CaptureStderr();
+  {
+    PrefsStore store(dir_.string());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.InMemory());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("cannot save to the preferences file " + file_.string()), std::string::npos)
+        << err;
+    EXPECT_EQ(store.GetInt("Gold", -1), 1234);
+    EXPECT_EQ(store.GetFloat("Music", -1.0f), 0.25f);
+    // Play goes on in memory.
+    store.SetInt("Gold", 5);
+    EXPECT_EQ(store.GetInt("Gold", -1), 5);
+  }
+  EXPECT_EQ(ReadBytes(file_), bytes);
+  EXPECT_TRUE(AsideFiles(dir_).empty());
+
+  fs::remove(file_.string() + "-wal");
+  ::testing::internal::CaptureStderr();
+  PrefsStore later(dir_.string());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(later.InMemory());
+  EXPECT_EQ(later.GetInt("Gold", -1), 1234);
+}
+
+TEST_F(PrefsStoreTest, AFileThatCannotEvenBeReadGivesDefaultsAndStaysPut) {
+  fs::create_directory(file_);
+  WriteBytes(file_ / "inside", "x");
+  ::testing::internal::CaptureStderr();
+  {
+    PrefsStore store(dir_.string());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.InMemory());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("left as it is"), std::string::npos) << err;
+    EXPECT_EQ(store.GetInt("Gold", -1), -1);
+  }
+  EXPECT_TRUE(AsideFiles(dir_).empty());
+  EXPECT_EQ(ReadBytes(file_ / "inside"), "x");
+}
+
+TEST_F(PrefsStoreTest, AFolderNamedLikeAnSqliteUriIsAnOrdinaryFolder) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  for (const char* name : {"file:x?mode=memory", ":memory:"}) {
+    SCOPED_TRACE(name);
+    {
+      PrefsStore store(name);
+      EXPECT_FALSE(store.InMemory());
+      EXPECT_EQ(store.Path(), (dir_ / name / PrefsStore::kFileName).string());
+      store.SetInt("Gold", 77);
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir_ / name / PrefsStore::kFileName));
+    EXPECT_EQ(PrefsStore(name).GetInt("Gold", -1), 77);
+  }
+  fs::current_path(before);
+}
+
+TEST_F(PrefsStoreTest, IntegersBeyond32BitsReadAsTheNearestInt) {
+  { PrefsStore(dir_.string()).SetInt("seed", 0); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO prefs VALUES('high', 2147483648), ('huge', 1099511627776),"
+                         "('low', -2147483649), ('tiny', -9223372036854775808)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  PrefsStore store(dir_.string());
+  EXPECT_EQ(store.GetInt("high", 0), INT_MAX);
+  EXPECT_EQ(store.GetInt("huge", 0), INT_MAX);
+  EXPECT_EQ(store.GetInt("low", 0), INT_MIN);
+  EXPECT_EQ(store.GetInt("tiny", 0), INT_MIN);
+}
+
+TEST_F(PrefsStoreTest, ABatchIsSavedWholeOrNotAtAll) {
+  {
+    PrefsStore store(dir_.string());
+    store.BeginBatch();
+    store.SetInt("a", 1);
+    store.BeginBatch();
+    store.SetInt("b", 1);
+    store.EndBatch(true);
+    EXPECT_EQ(PrefsStore(dir_.string()).GetInt("a", -1), -1) << "visible before the outer end";
+    store.EndBatch(true);
+    EXPECT_EQ(PrefsStore(dir_.string()).GetInt("b", -1), 1);
+
+    store.BeginBatch();
+    store.SetInt("a", 2);
+    store.BeginBatch();
+    store.SetInt("b", 2);
+    store.EndBatch(false);
+    store.EndBatch(true);
+    store.SetInt("c", 3);
+  }
+  PrefsStore store(dir_.string());
+  EXPECT_EQ(store.GetInt("a", -1), 1) << "a dropped inner batch drops the outer one";
+  EXPECT_EQ(store.GetInt("b", -1), 1);
+  EXPECT_EQ(store.GetInt("c", -1), 3) << "writes after a dropped batch are saved again";
+}
+
+TEST_F(PrefsStoreTest, AKillNeverSplitsABatch) {
+  for (int pauseMicros : {0, 150, 700, 3000, 12000, 50000}) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      try {
+        PrefsStore store(dir_.string());
+        bool told = false;
+        for (int i = store.GetInt("count", 0) + 1;; ++i) {
+          store.BeginBatch();
+          store.SetInt("count", i);
+          store.SetInt("paid", -100 * i);
+          store.EndBatch(true);
+          if (!told && write(pipeFds[1], &i, sizeof i) == sizeof i) told = true;
+        }
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    close(pipeFds[1]);
+    int first = 0;
+    const ssize_t got = read(pipeFds[0], &first, sizeof first);
+    close(pipeFds[0]);
+    if (got == sizeof first) usleep(pauseMicros);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof first)) << "child never wrote";
+    PrefsStore store(dir_.string());
+    const int count = store.GetInt("count", -1);
+    EXPECT_GE(count, first);
+    EXPECT_EQ(store.GetInt("paid", 1), -100 * count) << "after " << pauseMicros << " us";
+  }
+}
+
+// Counts SQLite's heap calls while it lives.
+struct SqliteAllocations {
+  static inline sqlite3_mem_methods system{};
+  static inline int calls = 0;
+  static void* Malloc(int n) {
+    ++calls;
+    return system.xMalloc(n);
+  }
+  static void* Realloc(void* p, int n) {
+    ++calls;
+    return system.xRealloc(p, n);
+  }
+  SqliteAllocations() {
+    sqlite3_shutdown();
+    sqlite3_config(SQLITE_CONFIG_GETMALLOC, &system);
+    sqlite3_mem_methods counting = system;
+    counting.xMalloc = &Malloc;
+    counting.xRealloc = &Realloc;
+    sqlite3_config(SQLITE_CONFIG_MALLOC, &counting);
+    sqlite3_initialize();
+  }
+  ~SqliteAllocations() {
+    sqlite3_shutdown();
+    sqlite3_config(SQLITE_CONFIG_MALLOC, &system);
+    sqlite3_initialize();
+  }
+};
+
+// Heap calls per run of `write`, once SQLite's caches have settled.
+int AllocationsPerWrite(const std::function<void(int)>& write) {
+  for (int i = 0; i < 20; ++i) write(i);
+  const int before = SqliteAllocations::calls;
+  constexpr int kWrites = 100;
+  for (int i = 0; i < kWrites; ++i) write(1000 + i);
+  return (SqliteAllocations::calls - before + kWrites / 2) / kWrites;
+}
+
+// A write costs exactly one step of an already prepared, already bound statement: nothing is
+// prepared, built or copied per write. (What the step itself allocates is SQLite's business.)
+TEST_F(PrefsStoreTest, AWriteCostsNoMoreThanOnePreparedStep) {
+  Prefs::Close();
+  const SqliteAllocations counter;
+
+  const fs::path bareFile = dir_ / "bare.sqlite3";
+  sqlite3* bare = nullptr;
+  ASSERT_EQ(sqlite3_open(bareFile.c_str(), &bare), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(bare,
+                         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE "
+                         "prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, "
+                         "WITHOUT ROWID;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* upsert = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v3(bare,
+                               "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
+                               "UPDATE SET value = excluded.value",
+                               -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr),
+            SQLITE_OK);
+  const int perStep = AllocationsPerWrite([&](int i) {
+    sqlite3_bind_text(upsert, 1, "Grenade", -1, SQLITE_STATIC);
+    sqlite3_bind_int(upsert, 2, i);
+    sqlite3_step(upsert);
+    sqlite3_reset(upsert);
+  });
+  sqlite3_finalize(upsert);
+  sqlite3_close(bare);
+
+  PrefsStore store(dir_.string());
+  EXPECT_EQ(AllocationsPerWrite([&](int i) { store.SetInt("Grenade", i); }), perStep);
+  EXPECT_EQ(AllocationsPerWrite([&](int i) { store.SetFloat("Music", 0.001f * i); }), perStep);
+  EXPECT_EQ(store.GetInt("Grenade", -1), 1099);
 }
 
 }  // namespace

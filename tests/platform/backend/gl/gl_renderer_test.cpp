@@ -1,4 +1,4 @@
-#include "platform/render/gl_renderer.h"
+#include "platform/backend/gl/gl_renderer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend/gl/framebuffer.h"
 #include "platform/device/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/posed_mesh.h"

@@ -1,4 +1,4 @@
-#include "platform/render/shadow_pass.h"
+#include "platform/backend/gl/shadow_pass.h"
 
 #include <gtest/gtest.h>
 

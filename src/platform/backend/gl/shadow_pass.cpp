@@ -1,12 +1,12 @@
-#include "platform/render/shadow_pass.h"
+#include "platform/backend/gl/shadow_pass.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/backend/gl/gl_effect_shaders.h"
 #include "platform/core/node.h"
-#include "platform/render/gl_effect_shaders.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/gl_instanced_quads.h"
+#include "platform/backend/gl/gl_instanced_quads.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "app/window_events.h"
+#include "platform/backend/sdl/window_events.h"
 
 #include <gtest/gtest.h>
 
-namespace Ostrel::Kv::App {
+namespace Ostrel::Platform::Backend {
 namespace {
 
 SDL_Event Key(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
@@ -62,4 +62,4 @@ TEST(WindowEventsTest, KeysAndWindowChangesMapToTheirActions) {
 }
 
 }  // namespace
-}  // namespace Ostrel::Kv::App
+}  // namespace Ostrel::Platform::Backend

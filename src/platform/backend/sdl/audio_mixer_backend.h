@@ -22,7 +22,7 @@ union SDL_Event;
 
 namespace Ostrel::Platform {
 
-class MixerAudioBackend : public AudioBackend {
+class MixerAudioBackend : public DeviceAudioBackend {
  public:
   static constexpr int kChannels = 32;
 
@@ -37,10 +37,12 @@ class MixerAudioBackend : public AudioBackend {
   void SetVolume(Voice voice, float volume) override;
   void Stop(Voice voice) override;
 
-  void SetPaused(bool paused);
+  void SetPaused(bool paused) override;
   bool Paused() const { return paused_; }
 
-  bool DeviceLost() const { return lost_.load(std::memory_order_relaxed); }
+  bool DeviceLost() const override { return lost_.load(std::memory_order_relaxed); }
+  // SDL's dummy and disk drivers open fine but nobody hears them.
+  std::string InaudibleReason() const override;
 
  private:
   struct Converted {

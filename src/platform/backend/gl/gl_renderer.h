@@ -16,15 +16,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/backend/gl/baked_animation_textures.h"
+#include "platform/backend/gl/gl_shader.h"
+#include "platform/backend/gl/particle_pass.h"
+#include "platform/backend/gl/shadow_pass.h"
 #include "platform/core/scene.h"
-#include "platform/particles/particle_pass.h"
 #include "platform/render/baked_animation.h"
-#include "platform/render/baked_animation_textures.h"
 #include "platform/render/camera.h"
-#include "platform/render/gl_shader.h"
 #include "platform/render/mesh_data.h"
 #include "platform/render/quad_batch.h"
-#include "platform/render/shadow_pass.h"
 #include "platform/render/world_batch.h"
 #include "platform/render/world_labels.h"
 #include "platform/ui/font_atlas.h"

@@ -1,10 +1,10 @@
-#include "platform/particles/particle_pass.h"
+#include "platform/backend/gl/particle_pass.h"
 
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/backend/gl/gl_effect_shaders.h"
 #include "platform/core/node.h"
-#include "platform/render/gl_effect_shaders.h"
 
 namespace Ostrel::Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/render/baked_animation_textures.h"
+#include "platform/backend/gl/baked_animation_textures.h"
 
 namespace Ostrel::Platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/audio/audio_alsa_quiet.h"
+#include "platform/backend/sdl/audio_alsa_quiet.h"
 
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>

@@ -1,4 +1,4 @@
-#include "platform/render/gl_renderer.h"
+#include "platform/backend/gl/gl_renderer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend/gl/gl_shaders.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
-#include "platform/render/gl_shaders.h"
 
 namespace Ostrel::Platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/gl_shader.h"
+#include "platform/backend/gl/gl_shader.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
-#include "app/window_events.h"
+#include "platform/backend/sdl/window_events.h"
 
-namespace Ostrel::Kv::App {
+namespace Ostrel::Platform::Backend {
 namespace {
 
 WindowAction KeyAction(const SDL_KeyboardEvent& key) {
@@ -54,4 +54,4 @@ WindowAction ActionOf(const SDL_Event& event) {
   }
 }
 
-}  // namespace Ostrel::Kv::App
+}  // namespace Ostrel::Platform::Backend

@@ -1,4 +1,4 @@
-#include "platform/audio/audio_mixer_backend.h"
+#include "platform/backend/sdl/audio_mixer_backend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
-#include "platform/audio/audio_alsa_quiet.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/backend/sdl/audio_alsa_quiet.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -130,6 +131,13 @@ void MixerAudioBackend::SetPaused(bool paused) {
 
 void MixerAudioBackend::Stop(Voice voice) {
   if (Owns(voice)) Mix_HaltChannel(voice.slot);
+}
+
+std::string MixerAudioBackend::InaudibleReason() const {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (!driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0))
+    return "";
+  return std::string("the audio driver '") + driver + "' plays nothing";
 }
 
 }  // namespace Ostrel::Platform

@@ -1,4 +1,4 @@
-#include "platform/audio/audio_mixer_backend.h"
+#include "platform/backend/sdl/audio_mixer_backend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_silent_backend.h"
+#include "platform/backend/backend.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -17,7 +18,7 @@ class MixerAudioBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!Audio::TryOpenDevice()) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+    if (!Backend::OpenAudioDevice()) GTEST_SKIP() << "SDL's dummy audio driver is not available";
     mixer = dynamic_cast<MixerAudioBackend*>(&Audio::Backend());
     ASSERT_NE(mixer, nullptr);
     // SDL_mixer stamps a pause with SDL_GetTicks(); a pause in SDL's first millisecond would

@@ -1,4 +1,4 @@
-#include "platform/render/gl_compute.h"
+#include "platform/backend/gl/gl_compute.h"
 
 #include <GLES3/gl31.h>
 #include <SDL.h>

@@ -11,9 +11,9 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "platform/backend/gl/gl_instanced_quads.h"
+#include "platform/backend/gl/gl_shader.h"
 #include "platform/core/scene.h"
-#include "platform/render/gl_instanced_quads.h"
-#include "platform/render/gl_shader.h"
 
 namespace Ostrel::Platform {
 

@@ -1,0 +1,197 @@
+// The desktop (and phone) backend: SDL2 for the window, its events and the pref path, SDL2_mixer
+// for sound (audio_mixer_backend.h).
+#include <SDL.h>
+
+#include <array>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/audio_mixer_backend.h"
+#include "platform/backend/sdl/window_events.h"
+#include "platform/device/url_opener.h"
+
+namespace Ostrel::Platform::Backend {
+namespace {
+
+constexpr size_t kMaxFingers = 10;
+
+// SDL's finger ids are arbitrary 64-bit values; the game wants small ids that stay put while a
+// finger is down, lowest free first. Extra fingers beyond the table are ignored.
+class FingerIds {
+ public:
+  int Acquire(SDL_FingerID finger) {
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (!slots_[i]) {
+        slots_[i] = finger;
+        return static_cast<int>(i);
+      }
+    return -1;
+  }
+  int Find(SDL_FingerID finger) const {
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i] && *slots_[i] == finger) return static_cast<int>(i);
+    return -1;
+  }
+  void Release(int id) { slots_[static_cast<size_t>(id)].reset(); }
+
+ private:
+  std::array<std::optional<SDL_FingerID>, kMaxFingers> slots_{};
+};
+
+struct Window {
+  bool sdlStarted = false;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  FingerIds fingers;
+};
+
+Window g_window;
+
+void Report(const char* what) {
+  std::cerr << "rearguard: cannot " << what << ": " << SDL_GetError()
+            << " (use --headless to run without a window)\n";
+}
+
+void OpenUrlInBrowser(const char* addr) {
+  SDL_OpenURL(addr);
+}
+
+glm::vec2 WindowPoints() {
+  int ww = 1;
+  int wh = 1;
+  SDL_GetWindowSize(g_window.window, &ww, &wh);
+  return {static_cast<float>(ww), static_cast<float>(wh)};
+}
+
+// Touch coordinates are 0..1 across the window, from the top-left.
+bool TouchEvent(const SDL_TouchFingerEvent& e, Uint32 type, PointerEvent& out) {
+  out.at = {e.x, e.y};
+  out.extent = {1.0f, 1.0f};
+  if (type == SDL_FINGERDOWN) {
+    out.kind = PointerEvent::Kind::FingerDown;
+    out.finger = g_window.fingers.Acquire(e.fingerId);
+    return out.finger >= 0;
+  }
+  out.finger = g_window.fingers.Find(e.fingerId);
+  if (out.finger < 0) return false;
+  if (type == SDL_FINGERMOTION) {
+    out.kind = PointerEvent::Kind::FingerMove;
+  } else {
+    out.kind = PointerEvent::Kind::FingerUp;
+    g_window.fingers.Release(out.finger);
+  }
+  return true;
+}
+
+// Mouse events that SDL synthesises from touches would count a press twice.
+bool PointerOf(const SDL_Event& e, PointerEvent& out) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      out.kind = PointerEvent::Kind::MouseMove;
+      out.at = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      out.extent = WindowPoints();
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+      out.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::MouseDown
+                                               : PointerEvent::Kind::MouseUp;
+      out.at = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      out.extent = WindowPoints();
+      return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return TouchEvent(e.tfinger, e.type, out);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool Init(int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Report("start SDL video");
+    return false;
+  }
+  g_window.sdlStarted = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  g_window.window =
+      SDL_CreateWindow("Rearguard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!g_window.window) {
+    Report("create the window");
+    Shutdown();
+    return false;
+  }
+  g_window.context = SDL_GL_CreateContext(g_window.window);
+  if (!g_window.context) {
+    Report("create an OpenGL ES 3.0 context");
+    Shutdown();
+    return false;
+  }
+  // Adaptive vsync first, then plain vsync; without either the app's frame cap still holds.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  Url::SetSystemOpener(OpenUrlInBrowser);
+  return true;
+}
+
+bool PollEvent(Event& out) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    out.action = ActionOf(e);
+    if (out.action != WindowAction::None || PointerOf(e, out.pointer)) return true;
+  }
+  return false;
+}
+
+glm::ivec2 BeginFrame() {
+  SDL_GL_MakeCurrent(g_window.window, g_window.context);
+  glm::ivec2 size{1, 1};
+  SDL_GL_GetDrawableSize(g_window.window, &size.x, &size.y);
+  return size;
+}
+
+void Present() {
+  SDL_GL_SwapWindow(g_window.window);
+}
+
+void ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(g_window.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(g_window.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool OpenAudioDevice() {
+  if (Audio::DeviceOpen()) return true;
+  std::string error;
+  std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::Open(error);
+  return Audio::UseDevice(std::move(mixer), error);
+}
+
+void Shutdown() {
+  Url::SetSystemOpener(nullptr);
+  if (g_window.context) SDL_GL_DeleteContext(g_window.context);
+  if (g_window.window) SDL_DestroyWindow(g_window.window);
+  if (g_window.sdlStarted) SDL_Quit();
+  g_window = Window{};
+}
+
+std::string UserDataFolder() {
+  char* path = SDL_GetPrefPath("Ostrel", "Rearguard");
+  if (!path) return "";
+  std::string out(path);
+  SDL_free(path);
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
+}  // namespace Ostrel::Platform::Backend
