@@ -129,14 +129,14 @@ int RunBench(const Options& options, std::ostream& out) {
     if (tick >= measuredFrom) {
       tickNanos.push_back(spent);
       if (allocs >= 0) allocs += AllocCounter::Count() - allocsBefore;
-      if (gm && gm->mainGroup && gm->userGroup) {
-        sums.zombies += static_cast<double>(gm->mainGroup->enemies.size());
-        sums.soldiers += gm->userGroup->Total();
-        sums.projectiles += static_cast<double>(gm->projectiles.size());
+      if (gm && gm->Horde() && gm->Squad()) {
+        sums.zombies += static_cast<double>(gm->Horde()->enemies.size());
+        sums.soldiers += gm->Squad()->Total();
+        sums.projectiles += static_cast<double>(gm->Projectiles().size());
       }
     }
     ++tick;
-    if (gm && gm->hasStopped) {
+    if (gm && gm->HasStopped()) {
       engine.OpenScene(gameScene);
       pilot.Reset();
       ++restarts;

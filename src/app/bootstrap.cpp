@@ -3,10 +3,10 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/game_types.h"
 #include "app/paths.h"
 #include "content/content.h"
-#include "foundation/game_types.h"
-#include "horde/main_group.h"
+#include "foundation/run_state.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/backend/backend.h"
 #include "platform/core/random.h"
@@ -91,8 +91,8 @@ Session::Services::~Services() {
 Session::Session(const Options& options) : services_(options) {
   RegisterGameTypes();
   RegisterContent();
-  SeedRandomness(options);
   engine_ = std::make_unique<Platform::Engine>(options.assetsDir, SceneFiles());
+  SeedRandomness(options);
   Platform::Engine& engine = *engine_;
   // UI presses are handed out after the scripts started and before they update.
   engine.Hooks().beforeUpdates = [&engine] {
@@ -101,7 +101,7 @@ Session::Session(const Options& options) : services_(options) {
   engine.Hooks().physics = &Platform::PhysicsWorld::Step;
   // A game scene started directly plays the mode from the command line.
   GameManager::Mode = options.mode;
-  MainGroup::defaultTotalEnemy = options.horde > 0 ? options.horde : MainGroup::kTotalEnemy;
+  if (options.horde > 0) game_.Part<HordeChoice>().size = options.horde;
   const int index = engine.SceneIndexOf(options.scene);
   if (index < 0) throw std::invalid_argument("no scene named '" + options.scene + "'");
   engine.OpenScene(index);

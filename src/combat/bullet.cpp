@@ -36,7 +36,7 @@ void Bullet::Update(float dt) {
 
 void Bullet::Destroy() {
   Projectile::Destroy();
-  PoolManager::RetrieveBullet(this);
+  PoolManager::Objects<Bullet>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

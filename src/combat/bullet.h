@@ -12,6 +12,7 @@ namespace Ostrel::Kv {
 
 class Bullet : public Projectile {
  public:
+  static constexpr const char* kPoolName = "Bullet";
   static constexpr float kSpeed = 15.0f;
   static constexpr float kRange = 15.0f;
 

@@ -38,7 +38,7 @@ void Rocket::Update(float dt) {
 
 void Rocket::Destroy() {
   Projectile::Destroy();
-  PoolManager::RetrieveRocket(this);
+  PoolManager::Objects<Rocket>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

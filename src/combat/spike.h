@@ -39,11 +39,6 @@ class Spike : public Platform::Script {
     int attack_;
   };
 
-  // Receivers already struck during the strike being dealt; empty between strikes. Shared by
-  // every trap, which is safe because a strike runs to completion. Kept as a vector so a strike
-  // allocates nothing once it has grown.
-  static inline std::vector<IDamageReceiver*> targets;
-
   // Builds the spike points once, when the pooled node is first set up.
   void OnCreate() override;
   // Appearance and the countdown to the strikes, every time the pool hands the trap out.

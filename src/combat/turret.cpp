@@ -95,7 +95,7 @@ Platform::Routine Turret::Shoot() {
 
   // Returning the node ends this routine at its next wait; the rest of this step still runs.
   const glm::vec3 at = GetNode()->Position();
-  PoolManager::RetrieveObject(GetNode(), PoolKey::Turret);
+  PoolManager::RetrieveObject(GetNode());
   if (Platform::Node* debris = PoolManager::GetObject(PoolKey::TurretExplosion))
     debris->GetComponent<PhysicExplosion>()->Setup(at);
   Utils::ExplodeEnemies(this, kBlastRadius);

@@ -43,7 +43,7 @@ void Weapon::CreateProjectile(const glm::vec3& pos, const glm::vec3& dir) {
     case Projectile::Type::Grenade: {
       const bool grenade = projectileType == Projectile::Type::Grenade;
       const int damage = owner->Attack() * (grenade ? kGrenadeDamageFactor : kRocketDamageFactor);
-      Rocket* rocket = PoolManager::GetRocket();
+      Rocket* rocket = PoolManager::Objects<Rocket>().Get();
       rocket->Setup(grenade ? PoolKey::Grenade : PoolKey::RocketBasic, damage, owner->CritRate(),
                     pos, dir);
       projectile = rocket;
@@ -51,7 +51,7 @@ void Weapon::CreateProjectile(const glm::vec3& pos, const glm::vec3& dir) {
     }
     default: {
       const int damage = owner->Attack();
-      Bullet* bullet = PoolManager::GetBullet();
+      Bullet* bullet = PoolManager::Objects<Bullet>().Get();
       bullet->Setup(PoolKey::BulletBasic, damage, owner->CritRate(), pos, dir);
       projectile = bullet;
       break;

@@ -6,13 +6,16 @@
 
 namespace Ostrel::Kv {
 
-std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> PoolManager::poolMonos;
-Pool<VFXObject*> PoolManager::vfxs{&VFXObject::Create};
-Pool<Bullet*> PoolManager::bullets{&Bullet::Create};
-Pool<Rocket*> PoolManager::rockets{&Rocket::Create};
-Pool<HPBarUI*> PoolManager::healthBarUIs{&HPBarUI::Create};
-Pool<HpLostUI*> PoolManager::HpLostUIs{&HpLostUI::Create};
 PoolManager* PoolManager::instance_ = nullptr;
+
+PoolManager::PoolManager() = default;
+
+PoolManager::PoolManager(const PoolManager& other)
+    : Script(other), poolObjects(other.poolObjects) {}
+
+PoolManager::~PoolManager() {
+  if (instance_ == this) instance_ = nullptr;
+}
 
 void PoolManager::Init() {
   Platform::Scene* scene = Platform::CurrentScene();
@@ -22,58 +25,51 @@ void PoolManager::Init() {
         "PoolManager::Init: the current scene has no active PoolManager; "
         "add one to the game scene");
   instance_ = found;
-  poolMonos.clear();
-  vfxs = Pool<VFXObject*>(&VFXObject::Create);
-  bullets = Pool<Bullet*>(&Bullet::Create);
-  rockets = Pool<Rocket*>(&Rocket::Create);
-  healthBarUIs = Pool<HPBarUI*>(&HPBarUI::Create);
-  HpLostUIs = Pool<HpLostUI*>(&HpLostUI::Create);
+  std::map<std::string, std::unique_ptr<PoolMono>, std::less<>>& pools = found->poolMonos_;
+  pools.clear();
+  found->objects_.Clear();
 
   for (const PoolObject& entry : found->poolObjects) {
     const std::string& name = entry.sourceTemplate->Name();
-    if (poolMonos.contains(name))
+    if (pools.contains(name))
       throw std::logic_error("PoolManager: two pools named '" + name +
                              "'; give each pool template a name of its own");
-    poolMonos.emplace(name, std::make_unique<PoolMono>(entry.amount, entry));
+    pools.emplace(name, std::make_unique<PoolMono>(entry.amount, entry));
   }
 }
 
-void PoolManager::PrewarmElements() {
-  // Peaks of a 500-zombie run with turrets and rockets, with room to spare.
-  vfxs.Prewarm(96);
-  bullets.Prewarm(32);
-  rockets.Prewarm(32);
+PoolManager& PoolManager::Live() {
+  if (!instance_)
+    throw std::logic_error("no live PoolManager: PoolManager::Init builds the scene's pools");
+  return *instance_;
 }
 
 Platform::Node* PoolManager::GetObject(std::string_view templateName) {
-  auto it = poolMonos.find(templateName);
-  return it == poolMonos.end() ? nullptr : it->second->Get();
+  if (!instance_) return nullptr;
+  auto& pools = instance_->poolMonos_;
+  auto it = pools.find(templateName);
+  return it == pools.end() ? nullptr : it->second->Get();
 }
 
 void PoolManager::RetrieveObject(Platform::Node* t) {
-  const std::string& name = t->Name();
-  if (name.size() < kCloneSuffixLength)
-    throw std::logic_error("PoolManager: '" + name +
-                           "' is not a pooled clone; return only objects taken with GetObject");
-  RetrieveObject(t, std::string_view(name).substr(0, name.size() - kCloneSuffixLength));
-}
-
-void PoolManager::RetrieveObject(Platform::Node* t, std::string_view templateName) {
   // While the scene is torn down its pools are already gone, and so is every pooled object.
   if (!instance_) return;
-  PoolMono& pool = PoolNamed(templateName);
-  t->SetParent(pool.data.root);
-  pool.Retrieve(t);
+  PoolMono* pool = PoolMono::Of(*t);
+  if (!pool)
+    throw std::logic_error("PoolManager: '" + t->Name() +
+                           "' is not a pooled clone; return only objects taken with GetObject");
+  t->SetParent(pool->data.root);
+  pool->Retrieve(t);
 }
 
 void PoolManager::Clear() {
-  for (auto& [name, pool] : poolMonos) pool->Clear();
+  for (auto& [name, pool] : Live().poolMonos_) pool->Clear();
 }
 
 void PoolManager::OnDestroy() {
   if (instance_ != this) return;
   instance_ = nullptr;
-  poolMonos.clear();
+  poolMonos_.clear();
 }
 
 void PoolManager::Describe(Platform::FieldList<PoolManager>& f) {
@@ -81,8 +77,8 @@ void PoolManager::Describe(Platform::FieldList<PoolManager>& f) {
 }
 
 PoolMono& PoolManager::PoolNamed(std::string_view templateName) {
-  auto it = poolMonos.find(templateName);
-  if (it == poolMonos.end())
+  auto it = poolMonos_.find(templateName);
+  if (it == poolMonos_.end())
     throw std::logic_error("no pool named '" + std::string(templateName) +
                            "': add a PoolObject entry for it in the scene");
   return *it->second;

@@ -16,6 +16,7 @@ struct PoolObject {
   int amount = 0;                            // clones made when the pool is built
   bool forceParent = false;                  // new clones go under root, else to the top level
   bool forceActive = false;                  // Get hands clones out inactive; caller activates
+  int capacity = 0;                          // most clones the pool may make; 0: no limit
 
   // A clone of sourceTemplate, named "<template> [copy]".
   Platform::Node* CreateObject() const;

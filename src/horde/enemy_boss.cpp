@@ -4,6 +4,8 @@
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
+#include "foundation/run_state.h"
+#include "foundation/session_pool.h"
 #include "overlay/world_ui.h"
 #include "platform/core/math.h"
 #include "platform/render/animator.h"
@@ -13,9 +15,8 @@
 
 namespace Ostrel::Kv {
 
-ReleasedPool<EnemyBoss>& EnemyBoss::Pool() {
-  static ReleasedPool<EnemyBoss> pool;
-  return pool;
+SlotPool<EnemyBoss>& EnemyBoss::Pool() {
+  return SessionPool<EnemyBoss, kPoolSettleFrames>();
 }
 
 EnemyBoss* EnemyBoss::Create(Platform::Node* tf) {
@@ -43,8 +44,8 @@ void EnemyBoss::Setup(Platform::Node* tf) {
   damageTimer = 0.0f;
   targetUnit.Reset();
 
-  // Scratch list kept between bosses; a boss comes rarely, but its set-up runs inside a tick.
-  static std::vector<Platform::Renderer*> found;
+  // A scratch list of the run; a boss comes rarely, but its set-up runs inside a tick.
+  std::vector<Platform::Renderer*>& found = GameSession::Current().Run().renderers;
   found.clear();
   tf->GetComponentsInChildren(found, true);
   for (Platform::Renderer* r : found) renderers.emplace_back(r, 0.0f);
@@ -101,11 +102,11 @@ void EnemyBoss::Destroy() {
   dying->Setup(transform, kDyingTime);
   HandToRun(dying);
   for (UnitRenderer& r : renderers) r.SetFloat(ShaderParam::Hit, 0.0f);
-  Pool().Release(this);
+  Pool().Retrieve(this);
 }
 
 void EnemyBoss::Retire() {
-  Pool().Release(this);
+  Pool().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

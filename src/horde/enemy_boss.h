@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "horde/enemy_unit.h"
-#include "horde/released_pool.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Platform {
@@ -18,6 +17,7 @@ namespace Ostrel::Kv {
 
 class EnemyBoss : public EnemyUnit {
  public:
+  static constexpr const char* kPoolName = "EnemyBoss";
   static constexpr float kAttackRange = 3.5f;
   static constexpr float kTimeBtwAtk = 2.5f;
   static constexpr float kMoveSpeed = 3.0f;
@@ -47,7 +47,7 @@ class EnemyBoss : public EnemyUnit {
 
  private:
   void Setup(Platform::Node* tf);
-  static ReleasedPool<EnemyBoss>& Pool();
+  static SlotPool<EnemyBoss>& Pool();
 };
 
 }  // namespace Ostrel::Kv

@@ -6,6 +6,8 @@
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
+#include "foundation/run_state.h"
+#include "foundation/session_pool.h"
 #include "foundation/utils_random.h"
 #include "horde/flock.h"
 #include "platform/core/math.h"
@@ -31,9 +33,8 @@ Platform::Renderer* BodyRenderer(Platform::Node* tf, int child) {
 
 }  // namespace
 
-ReleasedPool<EnemyNormal>& EnemyNormal::Pool() {
-  static ReleasedPool<EnemyNormal> pool;
-  return pool;
+SlotPool<EnemyNormal>& EnemyNormal::Pool() {
+  return SessionPool<EnemyNormal, kPoolSettleFrames>();
 }
 
 EnemyNormal* EnemyNormal::Create(Platform::Node* tf, Flock* generalflock, float bonusHp) {
@@ -75,7 +76,7 @@ void EnemyNormal::Attack(UserUnit* target) {
 }
 
 int EnemyNormal::HpAfterHit(int dmg) const {
-  const float inflated = BonusHp * static_cast<float>(hp_);
+  const float inflated = GameSession::Current().Run().bonusHp * static_cast<float>(hp_);
   return static_cast<int>(std::nearbyint(static_cast<double>(inflated))) - dmg;
 }
 
@@ -109,11 +110,11 @@ void EnemyNormal::Destroy() {
   PoolManager::RetrieveObject(transform);
   renderer.SetFloat(ShaderParam::Hit, 0.0f);
   renderer.SetActive(false);
-  Pool().Release(this);
+  Pool().Retrieve(this);
 }
 
 void EnemyNormal::Retire() {
-  Pool().Release(this);
+  Pool().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

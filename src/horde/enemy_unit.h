@@ -12,6 +12,7 @@
 
 #include "combat/i_damage_receiver.h"
 #include "foundation/handle.h"
+#include "foundation/slot_pool.h"
 #include "horde/i_seperation.h"
 #include "platform/core/node.h"
 
@@ -20,11 +21,11 @@ namespace Ostrel::Kv {
 class IDamageCreator;
 class UserUnit;
 
-class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable {
+class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable, public Pooled {
  public:
-  // Scales the remaining health of ordinary zombies at every hit; the squad sets it from its
-  // size whenever it spawns soldiers.
-  static inline float BonusHp = 1.0f;
+  // A zombie given back waits out the frame: the grid drops dead members at its next rebuild,
+  // and one handed out again before that would be listed twice.
+  static constexpr int64_t kPoolSettleFrames = 1;
 
   // Walking multipliers: engaged or after losing a target, far from the anchor, near it.
   static constexpr float kEngagedMultiplier = 2.75f;

@@ -10,11 +10,11 @@ glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
   const glm::vec3 pos = unit.SPos();
   const float radius = unit.SeperationRadius();
   const GameManager* run = GameManager::Instance();
-  if (!run || !run->mainGroup) return glm::vec3(0.0f);
+  if (!run || !run->Horde()) return glm::vec3(0.0f);
   float sumX = 0.0f;
   float sumZ = 0.0f;
   // Walks the grid cells in place: this runs for every zombie every frame.
-  run->mainGroup->ForEachUnit(pos, 1, [&](const ISeperation* m) {
+  run->Horde()->ForEachUnit(pos, 1, [&](const ISeperation* m) {
     if (m == &unit || !m->IsAlive()) return;
     const float nd = (m->SeperationRadius() + radius) * 0.5f + 0.33f;
     const glm::vec3 other = m->SPos();

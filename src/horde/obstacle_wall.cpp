@@ -9,8 +9,8 @@ namespace Ostrel::Kv {
 void ObstacleWall::MUpdate(float dt, float enemyWaveZ) {
   BlockWall::MUpdate(dt, enemyWaveZ);
   GameManager* run = GameManager::Instance();
-  if (!run || !run->userGroup) return;
-  UserGroup& squad = *run->userGroup;
+  if (!run || !run->Squad()) return;
+  UserGroup& squad = *run->Squad();
   if (squad.HasWallPhasing()) return;
   for (const Unit* point : units) {
     UserUnit* soldier = squad.FindUnit(point->SPos());

@@ -10,16 +10,16 @@ namespace Ostrel::Kv::Utils {
 const std::vector<ISeperation*>& LoopThroughUnits(const glm::vec3& pos, int size) {
   units.clear();
   const GameManager* run = GameManager::Instance();
-  if (run && run->mainGroup) run->mainGroup->CollectUnits(pos, size, units);
+  if (run && run->Horde()) run->Horde()->CollectUnits(pos, size, units);
   return units;
 }
 
 const std::vector<UserUnit*>& LoopThroughUsers(const glm::vec3& pos, float radius) {
   users.clear();
   const GameManager* run = GameManager::Instance();
-  if (!run || !run->userGroup) return users;
+  if (!run || !run->Squad()) return users;
   const float limit = radius * radius;
-  for (UserUnit* user : run->userGroup->units) {
+  for (UserUnit* user : run->Squad()->units) {
     glm::vec3 d = user->Pos() - pos;
     d.y = 0.0f;
     if (glm::dot(d, d) < limit) users.push_back(user);

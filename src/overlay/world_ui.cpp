@@ -38,7 +38,7 @@ void WorldUI::AddHpBar(Platform::Node* obj, float curHp, float hpPercent, const 
   if (!instance) return;
   HPBarUI* bar = instance->FindBar(obj);
   if (!bar) {
-    bar = PoolManager::GetHeathBar();
+    bar = PoolManager::Objects<HPBarUI>().Get();
     instance->AddElement(bar, instance->hpBarRoot);
     auto& bars = instance->healthBars;
     bars.insert(std::lower_bound(bars.begin(), bars.end(), obj, NodeBefore), {obj, bar});
@@ -58,7 +58,7 @@ void WorldUI::RemoveHPBar(Platform::Node* obj) {
 void WorldUI::AddHpLost(const glm::vec3& pos, float value, const Platform::Color& color,
                         float textScale, bool isPositive) {
   if (!instance) return;
-  HpLostUI* number = PoolManager::GetHpLost();
+  HpLostUI* number = PoolManager::Objects<HpLostUI>().Get();
   instance->AddElement(number, instance->hpLostRoot);
   number->Setup(pos, value, color, textScale, isPositive);
 }
@@ -102,8 +102,8 @@ void WorldUI::OnCreate() {
 }
 
 void WorldUI::Start() {
-  PoolManager::healthBarUIs.Prewarm(kBarRoom);
-  PoolManager::HpLostUIs.Prewarm(kLostRoom);
+  PoolManager::Objects<HPBarUI>().Prewarm(kBarRoom);
+  PoolManager::Objects<HpLostUI>().Prewarm(kLostRoom);
 }
 
 void WorldUI::Update() {

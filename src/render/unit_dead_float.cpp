@@ -7,8 +7,8 @@
 
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
+#include "foundation/session_pool.h"
 #include "platform/core/random.h"
-#include "render/effect_pool.h"
 #include "render/unit_falling.h"
 #include "run/run_hand_over.h"
 
@@ -19,7 +19,7 @@ UnitDeadFloat* UnitDeadFloat::Create(const glm::vec3& pos, const glm::quat& rot,
   if (!AssetHolder::Instance())
     throw std::logic_error("a thrown corpse needs the AssetHolder of the game scene");
   Platform::Node* node = TakeNode(name);
-  UnitDeadFloat* dead = EffectPool<UnitDeadFloat>().Get();
+  UnitDeadFloat* dead = SessionPool<UnitDeadFloat>().Get();
   dead->Setup(node, pos, rot, kAnimTime, kSpeed);
   dead->originPos = pos;
   dead->pushDir = dir;
@@ -47,7 +47,7 @@ void UnitDeadFloat::Destroy() {
   } else {
     HandToSink();
   }
-  EffectPool<UnitDeadFloat>().Retrieve(this);
+  SessionPool<UnitDeadFloat>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

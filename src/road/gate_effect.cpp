@@ -28,7 +28,7 @@ void SummonSpike(float anchorZ) {
 void SummonWall(float anchorZ) {
   auto* wall = RequireComponent<BlockWall>(GetRequiredObject(PoolKey::BlockWall), "a BlockWall");
   wall->Init({-9.5f, 0.0f, anchorZ + 10.0f}, true);
-  GameManager::Instance()->mainGroup->AddBlockWall(wall);
+  GameManager::Instance()->Horde()->AddBlockWall(wall);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void ApplyGateEffect(BuffType type, int value, const glm::vec3& gatePos, float a
       gm->AddLandingMines(anchorZ - 10.0f);
       break;
     default:
-      gm->userGroup->AddBuff(type, value);
+      gm->Squad()->AddBuff(type, value);
       break;
   }
 }

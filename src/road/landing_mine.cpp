@@ -2,10 +2,10 @@
 
 #include "combat/utils_explode.h"
 #include "foundation/pool_manager.h"
+#include "foundation/session_pool.h"
 #include "horde/i_seperation.h"
 #include "horde/utils_units.h"
 #include "platform/core/node.h"
-#include "road/road_pool.h"
 #include "road/scene_parts.h"
 #include "run/game_manager.h"
 #include "services/audio_manager.h"
@@ -15,19 +15,18 @@ namespace Ostrel::Kv {
 
 namespace {
 
-RoadPool<LandingMine>& Mines() {
-  static RoadPool<LandingMine> pool;
-  return pool;
+SlotPool<LandingMine>& Mines() {
+  return SessionPool<LandingMine>();
 }
 
 bool MineWalkerOn() {
-  return GameManager::Instance()->userGroup->HasMineWalker();
+  return GameManager::Instance()->Squad()->HasMineWalker();
 }
 
 }  // namespace
 
 LandingMine* LandingMine::Create(const glm::vec3& position) {
-  LandingMine* mine = Mines().Take();
+  LandingMine* mine = Mines().Get();
   mine->Setup(position);
   return mine;
 }
@@ -80,7 +79,7 @@ void LandingMine::Explode() {
 
 void LandingMine::Destroy() {
   PoolManager::RetrieveObject(tf);
-  Mines().Release(this);
+  Mines().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "combat/i_damage_receiver.h"
+#include "foundation/slot_pool.h"
 #include "horde/i_seperation.h"
 #include "render/unit_renderer.h"
 
@@ -24,8 +25,9 @@ class TextLabel;
 
 namespace Ostrel::Kv {
 
-class MovingBox {
+class MovingBox : public Pooled {
  public:
+  static constexpr const char* kPoolName = "MovingBox";
   // One hit point of the box in the horde's grid; hits on it count as hits on the box.
   class HitBox : public IDamageReceiver, public ISeperation {
    public:

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "combat/bullet.h"
 #include "combat/projectile.h"
+#include "combat/rocket.h"
+#include "foundation/game_session.h"
 #include "foundation/pool_manager.h"
+#include "foundation/run_state.h"
 #include "foundation/timer_object.h"
 #include "foundation/utils_random.h"
 #include "foundation/vfx_object.h"
@@ -93,12 +97,19 @@ void GameManager::Describe(Platform::FieldList<GameManager>& f) {
 void GameManager::OnCreate() {
   Platform::Time::SetTargetFrameRate(kFrameRate);
   instance_ = this;
+  GameSession& session = GameSession::Current();
+  run_ = std::make_unique<RunState>(session.Part<HordeChoice>().size);
+  session.SetRun(run_.get());
   UserData::Load();
   // Room for a busy run, so the sweeps' lists never grow mid-run.
   projectiles.reserve(kListRoom);
   timerObjects.reserve(kListRoom);
   PoolManager::Init();
-  PoolManager::PrewarmElements();
+  // The effect and projectile wrappers of a busy run, made up front: peaks of a 500-zombie run
+  // with turrets and rockets, with room to spare. The overlay prewarms its own elements.
+  PoolManager::Objects<VFXObject>().Prewarm(96);
+  PoolManager::Objects<Bullet>().Prewarm(32);
+  PoolManager::Objects<Rocket>().Prewarm(32);
   PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
   StaticBox::ReclaimAll();
@@ -117,6 +128,12 @@ void GameManager::Start() {
 
 // The scene destroys its nodes after this; the plain objects holding them must not outlive it.
 void GameManager::OnDestroy() {
+  EndRun();
+  if (instance_ == this) instance_ = nullptr;
+  if (run_) GameSession::Current().SetRun(nullptr);
+}
+
+void GameManager::EndRun() {
   projectiles.clear();
   timerObjects.clear();
   staticBoxes.clear();
@@ -124,7 +141,14 @@ void GameManager::OnDestroy() {
   landingMines.clear();
   mainGroup.reset();
   userGroup.reset();
-  if (instance_ == this) instance_ = nullptr;
+}
+
+void GameManager::SetSquad(std::unique_ptr<UserGroup> squad) {
+  userGroup = std::move(squad);
+}
+
+void GameManager::SetHorde(std::unique_ptr<MainGroup> horde) {
+  mainGroup = std::move(horde);
 }
 
 void GameManager::Update() {

@@ -35,6 +35,7 @@ class StaticBox;
 class MovingBox;
 class LandingMine;
 class IDamageReceiver;
+class RunState;
 
 class GameManager : public Platform::Script {
  public:
@@ -101,12 +102,47 @@ class GameManager : public Platform::Script {
   MainView* view = nullptr;
   BlockWall* startWall = nullptr;
 
+  // ---- the run, read-only: for the autopilot, the run report and tests ----
+  const std::vector<Projectile*>& Projectiles() const { return projectiles; }
+  const std::vector<TimerObject*>& TimerObjects() const { return timerObjects; }
+  const std::vector<StaticBox*>& StaticBoxes() const { return staticBoxes; }
+  const std::vector<MovingBox*>& MovingBoxes() const { return movingBoxes; }
+  const std::vector<LandingMine*>& LandingMines() const { return landingMines; }
+  // The squad and the horde; none before Start.
+  UserGroup* Squad() const { return userGroup.get(); }
+  MainGroup* Horde() const { return mainGroup.get(); }
+  float AnchorZ() const { return anchorZ; }
+  // The squad has passed the start wall.
+  bool IsReady() const { return isReady; }
+  // The run is decided (won or lost).
+  bool HasDone() const { return hasDone; }
+  // The simulation is frozen for good.
+  bool HasStopped() const { return hasStopped; }
+
+  // A squad or horde built by hand, for a scene that starts no run of its own (tests).
+  void SetSquad(std::unique_ptr<UserGroup> squad);
+  void SetHorde(std::unique_ptr<MainGroup> horde);
+  // Lets go of every moving object and both groups while their nodes still exist.
+  void EndRun();
+  // One pass of a sweep: moves (ages) each object, destroys the ones that are done.
+  void UpdateProjectiles(float dt);
+  void UpdateTimerObjects(float dt);
+
+ private:
+  void UpdateStaticBoxes(float dt);
+  void UpdateMovingBoxes(float dt);
+  void UpdateLandingMines(float dt);
+  void UpdateLoading();
+  void DecideResult();
+
   std::vector<Projectile*> projectiles;
   std::vector<TimerObject*> timerObjects;
   std::vector<StaticBox*> staticBoxes;
   std::vector<MovingBox*> movingBoxes;
   std::vector<LandingMine*> landingMines;
 
+  // Made first, in OnCreate: the groups read it from their construction on.
+  std::unique_ptr<RunState> run_;
   std::unique_ptr<MainGroup> mainGroup;
   std::unique_ptr<UserGroup> userGroup;
 
@@ -116,15 +152,6 @@ class GameManager : public Platform::Script {
   bool isReady = false;
   bool hasDone = false;
   bool hasStopped = false;
-
- private:
-  void UpdateProjectiles(float dt);
-  void UpdateTimerObjects(float dt);
-  void UpdateStaticBoxes(float dt);
-  void UpdateMovingBoxes(float dt);
-  void UpdateLandingMines(float dt);
-  void UpdateLoading();
-  void DecideResult();
 
   static inline GameManager* instance_ = nullptr;
 };

@@ -1,6 +1,7 @@
-// The gate table and its accessors. Every gate pair on the road is drawn from the one shared
-// table, which each draw reshuffles in place, so its order carries over from pair to pair. The
-// table has no PeneRate and no Wall entry: those gate kinds work but never come up.
+// The gate table and its accessors. Every gate pair on the road is drawn from the one table of
+// the session, which each draw reshuffles in place, so its order carries over from pair to
+// pair and from run to run. The table has no PeneRate and no Wall entry: those gate kinds work
+// but never come up.
 #pragma once
 
 #include <utility>
@@ -11,14 +12,10 @@
 
 namespace Ostrel::Kv::Utils {
 
-inline std::vector<BuffData> buffs{
-    {BuffType::Plus, 1},     {BuffType::Multifly, 2}, {BuffType::Minus, 1}, {BuffType::Minus, 3},
-    {BuffType::Minus, 5},    {BuffType::Divide, 2},   {BuffType::Minus, 3}, {BuffType::Minus, 4},
-    {BuffType::FireRate, 1}, {BuffType::Damage, 1},   {BuffType::Crit, 1},  {BuffType::Turret, 1},
-    {BuffType::Spike, 1},    {BuffType::Mine, 1},
-};
+// The session's table, in the order the last draw left it (table order in a new session).
+std::vector<BuffData>& Buffs();
 
-// Shuffles `buffs` in place, seeded with the frame counter, and returns it.
+// Shuffles the session's table in place, seeded with the frame counter, and returns it.
 std::vector<BuffData>& GetBuffs();
 
 // The percentage printed on a stat gate; 0 for every other kind.

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "combat/support_weapon.h"
-#include "horde/enemy_unit.h"
+#include "foundation/game_session.h"
+#include "foundation/run_state.h"
 #include "platform/core/node.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
@@ -196,7 +197,9 @@ void UserGroup::Spawn(int amount) {
     units.push_back(unit);
   }
   RearrangeUnits();
-  EnemyUnit::BonusHp = 1.0f + std::max(0.0f, static_cast<float>(Total() - 4) * 0.02f);
+  // Every zombie hit from now on counts this much more health.
+  GameSession::Current().Run().bonusHp =
+      1.0f + std::max(0.0f, static_cast<float>(Total() - 4) * 0.02f);
 }
 
 void UserGroup::Remove(int value) {

@@ -6,6 +6,7 @@
 #include "combat/norm_gun.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
+#include "foundation/session_pool.h"
 #include "overlay/world_ui.h"
 #include "platform/core/math.h"
 #include "platform/core/time.h"
@@ -19,6 +20,10 @@
 namespace Ostrel::Kv {
 
 namespace {
+
+struct SoldierNumbering {
+  int next = 0;
+};
 
 constexpr float kBaseCritRate = 10.0f;
 constexpr float kAnimationSpeed = 1.25f;
@@ -45,10 +50,12 @@ void ForgetFinished(Ref<VFXObject>& fx) {
 
 }  // namespace
 
-Pool<UserUnit*>& UserUnit::Units() {
-  static Pool<UserUnit*> pool(
-      std::function<Pool<UserUnit*>::Owned()>([] { return std::make_unique<UserUnit>(); }));
-  return pool;
+SlotPool<UserUnit>& UserUnit::Units() {
+  return SessionPool<UserUnit>();
+}
+
+int& UserUnit::ID() {
+  return GameSession::Current().Part<SoldierNumbering>().next;
 }
 
 UserUnit* UserUnit::Create(StatBuffs* statBuffs) {
@@ -61,7 +68,7 @@ UserUnit::UserUnit() = default;
 UserUnit::~UserUnit() = default;
 
 void UserUnit::Setup(StatBuffs* statBuffs) {
-  id = ID++;
+  id = ID()++;
   buffs = statBuffs;
   hp_ = Constant::USER_UNIT_HP;
   maxHp = static_cast<float>(Constant::USER_UNIT_HP);

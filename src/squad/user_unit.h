@@ -12,7 +12,7 @@
 
 #include "combat/i_weapon_user.h"
 #include "foundation/handle.h"
-#include "foundation/pool.h"
+#include "foundation/slot_pool.h"
 #include "foundation/vfx_object.h"
 #include "platform/core/node.h"
 #include "platform/particles/particle_system.h"
@@ -23,10 +23,11 @@ namespace Ostrel::Kv {
 class NormGun;
 class StatBuffs;
 
-class UserUnit : public IWeaponUser, public Recyclable {
+class UserUnit : public IWeaponUser, public Recyclable, public Pooled {
  public:
-  // The next id to hand out; it only grows, across runs too.
-  static inline int ID = 0;
+  static constexpr const char* kPoolName = "UserUnit";
+  // The next id to hand out, kept by the session; it only grows, across runs too.
+  static int& ID();
 
   // A new soldier (pooled object, node from the "User" pool) with the next id and full health.
   static UserUnit* Create(StatBuffs* statBuffs);
@@ -83,7 +84,7 @@ class UserUnit : public IWeaponUser, public Recyclable {
   void Setup(StatBuffs* statBuffs);
   void Die(const glm::vec3& dir);
   void Release();
-  static Pool<UserUnit*>& Units();
+  static SlotPool<UserUnit>& Units();
 
   bool isAlive_ = false;
   int hp_ = 0;

@@ -82,7 +82,7 @@ class CombatScene : public RunScene {
   }
 
   // Flies every listed projectile once, and releases the finished ones first, as the run does.
-  void FlyProjectiles(float dt) { Sweep(game->projectiles, dt); }
+  void FlyProjectiles(float dt) { game->UpdateProjectiles(dt); }
 
   Platform::Node* anchor = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
 
@@ -53,8 +53,8 @@ TEST_F(PoolManagerTest, InitBuildsOnePoolPerEntry) {
   AddPool("HPBar", 0);
   Start();
   EXPECT_EQ(PoolManager::Instance(), registry);
-  ASSERT_EQ(PoolManager::poolMonos.size(), 2u);
-  EXPECT_EQ(PoolManager::poolMonos.at("EnemyNormal")->InactiveCount(), 2u);
+  EXPECT_NO_THROW(PoolManager::Instance()->PoolNamed("HPBar"));
+  EXPECT_EQ(PoolManager::Instance()->PoolNamed("EnemyNormal").InactiveCount(), 2u);
   EXPECT_EQ(pools->ChildCount(), 2);
 
   Platform::Node* bar = PoolManager::GetObject("HPBar");  // amount 0: made on demand
@@ -94,12 +94,15 @@ TEST_F(PoolManagerTest, MisconfigurationFailsNamingTheFix) {
 
   registry->poolObjects.pop_back();
   PoolManager::Init();
+  // A clone's name does not make it pooled: only the pool that made a node takes it back.
   Platform::Node* stray = scene.CreateNode("Turret [copy]");
   try {
     PoolManager::RetrieveObject(stray);
-    FAIL() << "expected an error for a pool that does not exist";
+    FAIL() << "expected an error for a node no pool made";
   } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("no pool named 'Turret'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("'Turret [copy]' is not a pooled clone"),
+              std::string::npos)
+        << e.what();
   }
   EXPECT_THROW(PoolManager::RetrieveObject(scene.CreateNode("Spike")), std::logic_error);
 }
@@ -129,7 +132,7 @@ TEST(PoolManagerSceneTest, PoolsReadFromTheSceneFileAndGoWithTheScene) {
     ASSERT_NE(bullet, nullptr);
     EXPECT_EQ(bullet->Parent(), scene->Find("Pools"));
     EXPECT_FALSE(bullet->ActiveFlag());
-    EXPECT_EQ(PoolManager::poolMonos.at("BulletBasic")->InactiveCount(), 2u);
+    EXPECT_EQ(PoolManager::Instance()->PoolNamed("BulletBasic").InactiveCount(), 2u);
   }
   EXPECT_EQ(PoolManager::Instance(), nullptr);
   EXPECT_EQ(PoolManager::GetObject("BulletBasic"), nullptr);

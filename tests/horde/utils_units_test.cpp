@@ -66,16 +66,15 @@ TEST_F(UtilsUnitsTest, NoRunMeansNoNeighboursAndNoSoldiers) {
   TestMember a({0.0f, 0.0f, 10.0f});
   GridOf({&a});
   Utils::LoopThroughUnits(a.pos, 0);
-  game->mainGroup.reset();
-  game->userGroup.reset();
+  game->EndRun();
   EXPECT_TRUE(Utils::LoopThroughUnits(a.pos, 0).empty());
   EXPECT_TRUE(Utils::LoopThroughUsers(a.pos, 100.0f).empty());
 }
 
 TEST_F(UtilsUnitsTest, SoldiersAreFoundByStrictHorizontalDistance) {
   BuildRun(-100.0f);
-  game->userGroup->Spawn(3);
-  std::vector<UserUnit*>& soldiers = game->userGroup->units;
+  game->Squad()->Spawn(3);
+  std::vector<UserUnit*>& soldiers = game->Squad()->units;
   ASSERT_EQ(soldiers.size(), 4u);
   const glm::vec3 mine{2.0f, 0.0f, 5.0f};
   soldiers[0]->SetPos(mine + glm::vec3(1.5f, 0.0f, 0.0f));   // exactly on the radius

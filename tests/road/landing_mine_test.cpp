@@ -42,7 +42,7 @@ class LandingMineTest : public ::testing::Test {
     road.Frame(1.0f / 60.0f);
   }
 
-  UserGroup& Squad() { return *road.game->userGroup; }
+  UserGroup& Squad() { return *road.game->Squad(); }
   UserUnit* Soldier() { return Squad().units.at(0); }
   // Ticks the mine until it has exploded or `ticks` have passed; returns the ticks used.
   int Tick(LandingMine* mine, int ticks) {
@@ -75,7 +75,7 @@ TEST_F(LandingMineTest, AnyGridMemberCloserThanOneAndAHalfLightsTheFuse) {
     road.Place(&member);
     mine->Update(kDt);
     EXPECT_EQ(mine->timer > 0.0f, c.lights) << c.offset.x << ", " << c.offset.y;
-    road.game->mainGroup->GetArea(member.SPos())->units.clear();
+    road.game->Horde()->GetArea(member.SPos())->units.clear();
     mine->Destroy();
   }
 }
@@ -99,7 +99,7 @@ TEST_F(LandingMineTest, FuseBurnsAQuarterSecondThenBlastsZombiesAndTheSquad) {
   EXPECT_TRUE(nearZombie.explosive);
   EXPECT_TRUE(farZombie.hits.empty());
   EXPECT_FALSE(Soldier()->IsAlive());
-  ASSERT_FALSE(road.game->timerObjects.empty());
+  ASSERT_FALSE(road.game->TimerObjects().empty());
   EXPECT_EQ(road.Waiting("ExplosionRocket"), 0u) << "the blast effect is shown";
 
   mine->Destroy();

@@ -12,7 +12,7 @@
 
 #include "app/paths.h"
 #include "content/content.h"
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"

@@ -5,6 +5,7 @@
 #include "platform/core/scene_loader.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
+#include "platform/device/input.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -13,6 +14,8 @@ Engine* g_engine = nullptr;
 
 Engine::Engine(std::string assetsDir, std::vector<std::string> sceneFiles)
     : assetsDir_(std::move(assetsDir)), sceneFiles_(std::move(sceneFiles)) {
+  // A second engine in one process replays a seeded run exactly.
+  ResetServices();
   g_engine = this;
 }
 
@@ -22,7 +25,9 @@ Engine::~Engine() {
   if (g_engine == this) g_engine = nullptr;
 }
 
-Engine* Engine::Instance() { return g_engine; }
+Engine* Engine::Instance() {
+  return g_engine;
+}
 
 int Engine::SceneIndexOf(const std::string& name) const {
   for (size_t i = 0; i < sceneFiles_.size(); ++i)
@@ -34,7 +39,8 @@ void Engine::OpenScene(int index) {
   if (index < 0 || index >= static_cast<int>(sceneFiles_.size()))
     throw std::out_of_range("no scene with index " + std::to_string(index));
   // Parse first: a broken file leaves the running scene alone.
-  std::unique_ptr<Scene> next = LoadSceneFile(assetsDir_ + "/scenes/" + sceneFiles_[static_cast<size_t>(index)]);
+  std::unique_ptr<Scene> next =
+      LoadSceneFile(assetsDir_ + "/scenes/" + sceneFiles_[static_cast<size_t>(index)]);
   Tweens::KillAll();
   SetCurrentScene(nullptr);
   scene_.reset();
@@ -64,6 +70,12 @@ void Engine::Tick(float realDelta) {
     pendingLoad_ = -1;
     OpenScene(index);
   }
+}
+
+void ResetServices() {
+  Time::Reset();
+  Input::Reset();
+  Tweens::Reset();
 }
 
 namespace SceneFlow {

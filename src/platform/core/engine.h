@@ -14,15 +14,16 @@
 namespace Ostrel::Platform {
 
 struct FrameHooks {
-  std::function<void()> beforeUpdates;      // UI event dispatch, after Start
-  std::function<void(float)> physics;       // scaled delta
+  std::function<void()> beforeUpdates;  // UI event dispatch, after Start
+  std::function<void(float)> physics;   // scaled delta
   std::function<void(Scene&)> render;
   std::function<void(Scene&)> sceneLoaded;  // after OnCreate / OnActivate of the new scene
 };
 
 class Engine {
  public:
-  // sceneFiles[i] is the file of scene index i, relative to <assetsDir>/scenes/.
+  // sceneFiles[i] is the file of scene index i, relative to <assetsDir>/scenes/. The clock, the
+  // input and the tweens start afresh (ResetServices).
   Engine(std::string assetsDir, std::vector<std::string> sceneFiles);
   ~Engine();
   Engine(const Engine&) = delete;
@@ -51,6 +52,10 @@ class Engine {
   int pendingLoad_ = -1;
   FrameHooks hooks_;
 };
+
+// The clock, the input and the tweens as a freshly started process has them; a new engine starts
+// with this, and so does every test.
+void ResetServices();
 
 namespace SceneFlow {
 void OpenScene(int index);  // at the end of the frame

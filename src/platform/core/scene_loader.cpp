@@ -18,7 +18,8 @@ struct PendingFields {
   std::string nodePath;
 };
 
-const char* const kNodeKeys[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
+const char* const kNodeKeys[] = {"name",  "active",     "position", "rotation",
+                                 "scale", "components", "children"};
 
 // The builder recurses, and so do the node tree's own walks; the real scenes nest 5 deep.
 constexpr int kMaxNodeDepth = 64;

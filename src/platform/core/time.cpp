@@ -25,13 +25,27 @@ State& S() {
 
 }  // namespace
 
-float DeltaTime() { return S().delta; }
-float UnscaledDeltaTime() { return S().unscaledDelta; }
-float TimeScale() { return S().scale; }
-void SetTimeScale(float scale) { S().scale = std::max(0.0f, scale); }
-int64_t FrameCount() { return S().frames; }
-float TimeSinceLevelLoad() { return static_cast<float>(S().levelTime); }
-double TimeSinceLevelLoadPrecise() { return S().levelTime; }
+float DeltaTime() {
+  return S().delta;
+}
+float UnscaledDeltaTime() {
+  return S().unscaledDelta;
+}
+float TimeScale() {
+  return S().scale;
+}
+void SetTimeScale(float scale) {
+  S().scale = std::max(0.0f, scale);
+}
+int64_t FrameCount() {
+  return S().frames;
+}
+float TimeSinceLevelLoad() {
+  return static_cast<float>(S().levelTime);
+}
+double TimeSinceLevelLoadPrecise() {
+  return S().levelTime;
+}
 
 int WallClockMillisecond() {
   const State& s = S();
@@ -41,11 +55,16 @@ int WallClockMillisecond() {
     return static_cast<int>(ms % 1000);
   }
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
+                          1000);
 }
 
-void SetTargetFrameRate(int fps) { S().targetFps = fps; }
-int TargetFrameRate() { return S().targetFps; }
+void SetTargetFrameRate(int fps) {
+  S().targetFps = fps;
+}
+int TargetFrameRate() {
+  return S().targetFps;
+}
 
 void BeginFrame(float realDelta) {
   State& s = S();
@@ -56,15 +75,21 @@ void BeginFrame(float realDelta) {
   ++s.frames;
 }
 
-void ResetLevelClock() { S().levelTime = 0.0; }
+void ResetLevelClock() {
+  S().levelTime = 0.0;
+}
 
 void UseSimulatedWallClock(uint32_t seed) {
   S().simulatedClock = true;
   S().seed = seed;
 }
 
-void UseRealWallClock() { S().simulatedClock = false; }
+void UseRealWallClock() {
+  S().simulatedClock = false;
+}
 
-void Reset() { S() = State{}; }
+void Reset() {
+  S() = State{};
+}
 
 }  // namespace Ostrel::Platform::Time

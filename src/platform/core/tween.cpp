@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <glm/gtc/quaternion.hpp>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -471,6 +472,13 @@ void KillAll() {
   Pool& p = P();
   for (uint32_t i = 0; i < p.slots.size(); ++i)
     if (p.slots[i].state == State::Live) End(i, false);
+}
+
+void Reset() {
+  Pool& p = P();
+  if (p.ticking) throw std::logic_error("Tweens::Reset: called from a tween callback");
+  KillAll();
+  p = Pool{};
 }
 
 int ActiveCount() {

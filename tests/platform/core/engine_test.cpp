@@ -36,13 +36,19 @@ class EngineTest : public ::testing::Test {
     TypeRegistry::Global().Add<Switcher>("Switcher");
     dir = std::filesystem::temp_directory_path() / ("engine_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "scenes");
-    Write("home.json", R"({"nodes": [{"name": "HomeRoot", "components": [{"type": "Switcher", "target": 1}]}]})");
-    Write("game.json", R"({"nodes": [{"name": "GameRoot", "components": [{"type": "Switcher", "target": 0}]}]})");
+    Write(
+        "home.json",
+        R"({"nodes": [{"name": "HomeRoot", "components": [{"type": "Switcher", "target": 1}]}]})");
+    Write(
+        "game.json",
+        R"({"nodes": [{"name": "GameRoot", "components": [{"type": "Switcher", "target": 0}]}]})");
     g_switchRequests = 0;
     g_destroyedScripts = 0;
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  void Write(const std::string& name, const std::string& text) { std::ofstream(dir / "scenes" / name) << text; }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / "scenes" / name) << text;
+  }
   std::filesystem::path dir;
 };
 
