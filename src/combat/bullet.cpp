@@ -1,10 +1,10 @@
 #include "combat/bullet.h"
 
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_receiver.h"
 #include "foundation/pool_manager.h"
-#include "horde/i_seperation.h"
-#include "horde/utils_units.h"
-#include "run/game_manager.h"
+#include "contracts/i_seperation.h"
+#include "contracts/target_queries.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
@@ -29,7 +29,7 @@ void Bullet::Update(float dt) {
     // Wall points are not receivers, yet they stop the bullet all the same.
     if (auto* receiver = dynamic_cast<IDamageReceiver*>(member)) receiver->GetDamage(this);
     hasDone_ = true;
-    GameManager::Instance()->AddVFX("ExplosionBasic", member->SPos());
+    RunServices::Current()->AddVFX("ExplosionBasic", member->SPos());
     return;
   }
 }

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
 #include "foundation/slot_pool.h"
 
 namespace Ostrel::Platform {

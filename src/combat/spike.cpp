@@ -7,13 +7,13 @@
 #include "foundation/game_session.h"
 #include "foundation/pool_manager.h"
 #include "foundation/run_state.h"
-#include "horde/i_seperation.h"
-#include "horde/utils_units.h"
+#include "contracts/i_seperation.h"
+#include "contracts/target_queries.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 
 namespace Ostrel::Kv {
@@ -84,7 +84,7 @@ Platform::Routine Spike::Activate() {
   co_await Platform::Wait{kFirstStrikeDelay};
   for (int strike = 0; strike < kStrikes; ++strike) {
     AudioManager::PlaySpikeAttack();
-    GameManager::Instance()->Shake();
+    RunServices::Current()->Shake();
     DealDamage();
     Platform::Tweens::MoveLocalY(root, 0.0f, kSpikeMoveTime);
     co_await Platform::Wait{kSpikeUpTime};

@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "combat/i_damage_creator.h"
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_creator.h"
+#include "contracts/i_damage_receiver.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
 #include "platform/core/type_registry.h"

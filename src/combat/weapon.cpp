@@ -5,7 +5,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "platform/core/math.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
@@ -57,7 +57,7 @@ void Weapon::CreateProjectile(const glm::vec3& pos, const glm::vec3& dir) {
       break;
     }
   }
-  GameManager::Instance()->AddProjectile(projectile);
+  RunServices::Current()->AddProjectile(projectile);
 }
 
 void Weapon::ShootAt(IDamageReceiver* target) {

@@ -10,8 +10,8 @@
 #include "platform/core/math.h"
 #include "platform/render/animator.h"
 #include "platform/render/renderer.h"
-#include "run/run_hand_over.h"
-#include "squad/user_unit.h"
+#include "contracts/run_services.h"
+#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv {
 
@@ -64,7 +64,7 @@ void EnemyBoss::Update(float dt, float anchorZ, float speedBonus) {
 
   if (damageTimer > 0.0f) {
     damageTimer -= dt;
-    UserUnit* soldier = targetUnit.Get();
+    ISoldier* soldier = targetUnit.Get();
     if (damageTimer <= 0.0f && soldier && soldier->IsAlive()) {
       const glm::vec3 dir = Platform::Math::Normalize(soldier->Pos() - Pos());
       soldier->GetDamage(Constant::ENEMY_BOSS_ATTACK, dir * kPush);
@@ -74,12 +74,12 @@ void EnemyBoss::Update(float dt, float anchorZ, float speedBonus) {
   for (UnitRenderer& r : renderers) r.UpdateHit(dt);
 }
 
-void EnemyBoss::Attack(UserUnit* target) {
+void EnemyBoss::Attack(ISoldier* target) {
   seperationRadius_ = 0.0f;
   animator->SetBool(AnimParam::IsAttacking, true);
   atkAnimTimer = kAtkAnimTime;
   animator->SetLayerWeight(kAttackLayer, 1.0f);
-  targetUnit = Ref<UserUnit>(target);
+  targetUnit = Ref<ISoldier>(target);
   damageTimer = kDamageDelay;
 }
 

@@ -34,7 +34,7 @@ class EnemyBoss : public EnemyUnit {
   EnemyBoss() = default;
 
   void Update(float dt, float anchorZ, float speedBonus) override;
-  void Attack(UserUnit* target) override;
+  void Attack(ISoldier* target) override;
   void GetDamage(IDamageCreator* source) override;
   void Destroy() override;
   void Retire() override;
@@ -42,7 +42,7 @@ class EnemyBoss : public EnemyUnit {
   Platform::Animator* animator = nullptr;
   float atkAnimTimer = 0.0f;
   float damageTimer = 0.0f;
-  Ref<UserUnit> targetUnit;
+  Ref<ISoldier> targetUnit;
   std::vector<UnitRenderer> renderers;
 
  private:

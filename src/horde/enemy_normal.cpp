@@ -12,7 +12,7 @@
 #include "horde/flock.h"
 #include "platform/core/math.h"
 #include "platform/render/renderer.h"
-#include "squad/user_unit.h"
+#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -71,7 +71,7 @@ glm::vec3 EnemyNormal::GetSeperation() {
   return Platform::Math::Normalize(flock->GetSeperation(*this));
 }
 
-void EnemyNormal::Attack(UserUnit* target) {
+void EnemyNormal::Attack(ISoldier* target) {
   target->GetDamage(Constant::ENEMY_UNIT_ATTACK, glm::vec3(0.0f));
 }
 

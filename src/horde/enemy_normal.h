@@ -26,7 +26,7 @@ class EnemyNormal : public EnemyUnit {
   void Update(float dt, float anchorZ, float speedBonus) override;
   glm::vec3 GetSeperation() override;
   void ResetSeperationRadius() override { seperationRadius_ = 1.0f; }
-  void Attack(UserUnit* target) override;
+  void Attack(ISoldier* target) override;
   void GetDamage(IDamageCreator* source) override;
   void Kill() override;
   void Anim() override;

@@ -1,15 +1,15 @@
 #include "horde/flock.h"
 
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "horde/main_group.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
 glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
   const glm::vec3 pos = unit.SPos();
   const float radius = unit.SeperationRadius();
-  const GameManager* run = GameManager::Instance();
+  const RunServices* run = RunServices::Current();
   if (!run || !run->Horde()) return glm::vec3(0.0f);
   float sumX = 0.0f;
   float sumZ = 0.0f;

@@ -5,8 +5,7 @@
 
 #include "foundation/pool_manager.h"
 #include "foundation/session_pool.h"
-#include "run/game_manager.h"
-#include "squad/user_group.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
@@ -28,9 +27,9 @@ void UnitCurve::Update(float dt) {
   const float t = progress / total;
   const float a = std::clamp(t, 0.0f, 1.0f);
   const glm::vec3 p = tf->Position();
-  GameManager* run = GameManager::Instance();
+  const RunServices* run = RunServices::Current();
   // Without a squad there is nothing to fly to: the node only follows its curve.
-  const glm::vec3 q = run && run->Squad() ? run->Squad()->Pos() : p;
+  const glm::vec3 q = run ? run->SquadPos().value_or(p) : p;
   const float lift = curve ? kLift * curve->Evaluate(t) : 0.0f;
   tf->SetPosition(p + a * (q - p) + glm::vec3(0.0f, lift, 0.0f));
 }

@@ -7,7 +7,7 @@
 #include "foundation/pool_manager.h"
 #include "foundation/session_pool.h"
 #include "render/enemy_sink.h"
-#include "run/run_hand_over.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 

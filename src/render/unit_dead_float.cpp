@@ -10,7 +10,7 @@
 #include "foundation/session_pool.h"
 #include "platform/core/random.h"
 #include "render/unit_falling.h"
-#include "run/run_hand_over.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 

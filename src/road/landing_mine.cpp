@@ -3,11 +3,11 @@
 #include "combat/utils_explode.h"
 #include "foundation/pool_manager.h"
 #include "foundation/session_pool.h"
-#include "horde/i_seperation.h"
-#include "horde/utils_units.h"
+#include "contracts/i_seperation.h"
+#include "contracts/target_queries.h"
 #include "platform/core/node.h"
 #include "road/scene_parts.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 #include "squad/user_group.h"
 
@@ -20,7 +20,7 @@ SlotPool<LandingMine>& Mines() {
 }
 
 bool MineWalkerOn() {
-  return GameManager::Instance()->Squad()->HasMineWalker();
+  return RunServices::Current()->Squad()->HasMineWalker();
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ bool LandingMine::IsTriggered() const {
 void LandingMine::Explode() {
   hasDestroyed_ = true;
   AudioManager::PlayExplosionRocket();
-  GameManager* gm = GameManager::Instance();
+  RunServices* gm = RunServices::Current();
   gm->Shake();
   gm->AddVFX(PoolKey::ExplosionRocket, {pos.x, 0.0f, pos.z});
   Utils::ExplodeEnemies(this, explosionRadius);

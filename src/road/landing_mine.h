@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
 #include "foundation/slot_pool.h"
 #include "render/unit_renderer.h"
 

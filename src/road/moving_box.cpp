@@ -13,7 +13,7 @@
 #include "platform/render/text_label.h"
 #include "render/unit_curve.h"
 #include "road/scene_parts.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 #include "squad/user_group.h"
 #include "squad/user_unit.h"
@@ -30,7 +30,7 @@ SlotPool<MovingBox>& Boxes() {
 
 void Reward() {
   AudioManager::PlaySpawn();
-  GameManager::Instance()->Squad()->Spawn(1);
+  RunServices::Current()->Squad()->Spawn(1);
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void MovingBox::Setup(const glm::vec3& position, int maxHp) {
   UpdateBuffPos();
 
   const int n = static_cast<int>(std::nearbyint(RequireChild(transform, 0)->LocalScale().x));
-  MainGroup* mainGroup = GameManager::Instance()->Horde();
+  MainGroup* mainGroup = RunServices::Current()->Horde();
   for (int i = 0; i < n; ++i) {
     const glm::vec3 offset(static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f, 0.0f, 0.0f);
     if (static_cast<std::size_t>(i) == hitBoxStore_.size())
@@ -112,7 +112,7 @@ void MovingBox::Update(float dt, float anchorZ) {
   hpTF->SetPosition(pos);
   UpdateBuffPos();
 
-  UserGroup* userGroup = GameManager::Instance()->Squad();
+  UserGroup* userGroup = RunServices::Current()->Squad();
   for (HitBox* hitBox : hitBoxes) {
     hitBox->Update(pos);
     UserUnit* unit = userGroup->FindUnit(hitBox->Pos());
@@ -139,7 +139,7 @@ void MovingBox::GetDamage(int /*value*/) {
   }
   hasDestroy_ = true;
   AudioManager::PlayBox();
-  GameManager::Instance()->AddTimerObject(
+  RunServices::Current()->AddTimerObject(
       UnitCurve::Create(buffTF, &AssetHolder::Instance()->rocketMovementCurve, 0.5f, &Reward));
 }
 

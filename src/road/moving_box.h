@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_receiver.h"
 #include "foundation/slot_pool.h"
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Platform {

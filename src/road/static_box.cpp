@@ -11,7 +11,7 @@
 #include "platform/render/text_label.h"
 #include "render/gpu_renderer.h"
 #include "road/scene_parts.h"
-#include "run/utils_buffs.h"
+#include "road/utils_buffs.h"
 #include "squad/user_group.h"
 
 namespace Ostrel::Kv {

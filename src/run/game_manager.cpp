@@ -30,11 +30,12 @@
 #include "run/list_sweep.h"
 #include "run/road_event.h"
 #include "run/run_outcome.h"
-#include "run/utils_buffs.h"
+#include "road/utils_buffs.h"
 #include "screens/main_view.h"
 #include "services/audio_manager.h"
 #include "services/user_data.h"
 #include "squad/user_group.h"
+#include "squad/user_unit.h"
 #include "squad/user_input.h"
 
 namespace Ostrel::Kv {
@@ -97,6 +98,7 @@ void GameManager::Describe(Platform::FieldList<GameManager>& f) {
 void GameManager::OnCreate() {
   Platform::Time::SetTargetFrameRate(kFrameRate);
   instance_ = this;
+  RunServices::SetCurrent(this);
   GameSession& session = GameSession::Current();
   run_ = std::make_unique<RunState>(session.Part<HordeChoice>().size);
   session.SetRun(run_.get());
@@ -130,6 +132,7 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
   EndRun();
   if (instance_ == this) instance_ = nullptr;
+  if (RunServices::Current() == this) RunServices::SetCurrent(nullptr);
   if (run_) GameSession::Current().SetRun(nullptr);
 }
 
@@ -269,9 +272,36 @@ void GameManager::StopGame(float timer) {
   StartRoutine(StopAfter(timer, hasStopped));
 }
 
-UserUnit* GameManager::FindUserUnit(const glm::vec3& pos) const {
+ISoldier* GameManager::FindSoldier(const glm::vec3& pos) const {
   return userGroup->FindNearstUnit(pos);
 }
+
+ISoldier* GameManager::SoldierTouching(const glm::vec3& pos) const {
+  return userGroup ? userGroup->FindUnit(pos) : nullptr;
+}
+
+void GameManager::CollectUnits(const glm::vec3& pos, int size,
+                               std::vector<ISeperation*>& out) const {
+  if (mainGroup) mainGroup->CollectUnits(pos, size, out);
+}
+
+void GameManager::CollectSoldiers(const glm::vec3& pos, float radius,
+                                  std::vector<ISoldier*>& out) const {
+  if (!userGroup) return;
+  const float limit = radius * radius;
+  for (UserUnit* user : userGroup->units) {
+    glm::vec3 d = user->Pos() - pos;
+    d.y = 0.0f;
+    if (glm::dot(d, d) < limit) out.push_back(user);
+  }
+}
+
+std::optional<glm::vec3> GameManager::SquadPos() const {
+  if (!userGroup) return std::nullopt;
+  return userGroup->Pos();
+}
+
+bool GameManager::SquadPhasesWalls() const { return userGroup && userGroup->HasWallPhasing(); }
 
 IDamageReceiver* GameManager::FindTargetForUser(int seed) const {
   // Soldiers may run before the horde exists (the squad is built first).

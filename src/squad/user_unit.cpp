@@ -13,7 +13,7 @@
 #include "platform/render/renderer.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "squad/stat_buffs.h"
 #include "squad/utils_fx.h"
 
@@ -103,7 +103,7 @@ void UserUnit::Update(float dt) {
   if (!weapon->IsReadyToShoot()) return;
 
   const int seed = id + static_cast<int>(Platform::Time::FrameCount());
-  if (IDamageReceiver* target = GameManager::Instance()->FindTargetForUser(seed))
+  if (IDamageReceiver* target = RunServices::Current()->FindTargetForUser(seed))
     weapon->Shoot(target);
   else
     weapon->Shoot(-Constant::MOVE_DIR, true);
@@ -171,7 +171,7 @@ void UserUnit::Die(const glm::vec3& dir) {
                             kLyingBodyAnimSpeed);
   else
     body = UnitDeadFloat::Create(Pos(), Platform::Math::LookRotation(-dir), dir, PoolKey::UserDead);
-  GameManager::Instance()->AddTimerObject(body);
+  RunServices::Current()->AddTimerObject(body);
   WorldUI::RemoveHPBar(transform);
 }
 

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_receiver.h"
 #include "combat/projectile.h"
 #include "horde/area.h"
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "support/run_scene.h"
 
 namespace Ostrel::Kv::Testing {

@@ -11,7 +11,7 @@
 #include "foundation/game_session.h"
 #include "foundation/run_state.h"
 #include "horde/enemy_unit.h"
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "platform/core/random.h"
 #include "platform/render/animator.h"
 #include "support/run_scene.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
 #include "foundation/game_session.h"
 #include "foundation/run_state.h"
 #include "horde/block_wall.h"

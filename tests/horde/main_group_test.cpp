@@ -11,7 +11,7 @@
 #include "horde/horde_run_scene.h"
 #include "horde/block_wall.h"
 #include "horde/permanent_wall.h"
-#include "horde/utils_units.h"
+#include "contracts/target_queries.h"
 
 namespace Ostrel::Kv {
 namespace {

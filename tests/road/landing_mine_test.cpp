@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_receiver.h"
 #include "road/road_scene.h"
 #include "squad/user_unit.h"
 

@@ -23,7 +23,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "run/utils_buffs.h"
+#include "road/utils_buffs.h"
 
 namespace Ostrel::Kv {
 namespace {

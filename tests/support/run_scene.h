@@ -16,7 +16,7 @@
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
 #include "horde/area.h"
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "horde/main_group.h"
 #include "platform/core/node.h"
 #include "platform/core/routine_scheduler.h"

@@ -1,4 +1,4 @@
-#include "run/utils_buffs.h"
+#include "road/utils_buffs.h"
 
 #include <array>
 #include <stdexcept>

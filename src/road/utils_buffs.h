@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/constant.h"
-#include "run/buff_data.h"
+#include "road/buff_data.h"
 
 namespace Ostrel::Kv::Utils {
 
