@@ -313,20 +313,21 @@ void Autopilot::UseItems(GameManager& gm) {
 }
 
 void Autopilot::Tap(GameManager& gm, Item item) {
-  if (tapDown_ || step_ < nextTapStep_ || !gm.view) return;
+  const auto* view = dynamic_cast<const MainView*>(gm.view);
+  if (tapDown_ || step_ < nextTapStep_ || !view) return;
   const Platform::Button* button = nullptr;
   switch (item) {
     case Item::Grenade:
-      button = gm.view->grenadeBtn;
+      button = view->grenadeBtn;
       break;
     case Item::HealthKit:
-      button = gm.view->healthBtn;
+      button = view->healthBtn;
       break;
     case Item::WallPhasing:
-      button = gm.view->wallPhasingBtn;
+      button = view->wallPhasingBtn;
       break;
     case Item::MineWalker:
-      button = gm.view->mineWalkerBtn;
+      button = view->mineWalkerBtn;
       break;
   }
   if (!button || !button->GetNode()->ActiveInTree()) return;

@@ -29,9 +29,9 @@
 #include "run/gate_sweep.h"
 #include "run/list_sweep.h"
 #include "run/road_event.h"
+#include "run/run_hud.h"
 #include "run/run_outcome.h"
 #include "road/utils_buffs.h"
-#include "screens/main_view.h"
 #include "services/audio_manager.h"
 #include "services/user_data.h"
 #include "squad/user_group.h"
@@ -120,7 +120,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::Start() {
-  userGroup = std::make_unique<UserGroup>(userGroupTF, input, worldcam, view);
+  userGroup = std::make_unique<UserGroup>(userGroupTF, input, worldcam);
+  if (view) view->BindSquad(*userGroup);
   mainGroup = std::make_unique<MainGroup>(worldcam, anchorTF);
   curEventZ = static_cast<int>(std::lrint(anchorTF->Position().z));
   AudioManager::ApplyVolume();

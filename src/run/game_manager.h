@@ -29,7 +29,7 @@ class UserGroup;
 class MainGroup;
 class UserInput;
 class UserUnit;
-class MainView;
+class RunHud;
 class BlockWall;
 class Projectile;
 class TimerObject;
@@ -104,7 +104,7 @@ class GameManager : public Platform::Script, public RunServices {
   Platform::Node* anchorTF = nullptr;
   Platform::Node* userGroupTF = nullptr;
   UserInput* input = nullptr;
-  MainView* view = nullptr;
+  RunHud* view = nullptr;
   BlockWall* startWall = nullptr;
 
   // ---- the run, read-only: for the autopilot, the run report and tests ----

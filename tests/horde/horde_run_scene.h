@@ -53,7 +53,7 @@ class HordeRunScene : public testing::Test, protected RunScene {
   MainGroup& BuildRun(float anchorZ) {
     anchor->SetPosition({0.0f, 0.0f, anchorZ});
     squadNode->SetPosition({0.0f, 0.0f, anchorZ});
-    game->SetSquad(std::make_unique<UserGroup>(squadNode, nullptr, nullptr, nullptr));
+    game->SetSquad(std::make_unique<UserGroup>(squadNode, nullptr, nullptr));
     game->SetHorde(std::make_unique<MainGroup>(nullptr, anchor));
     return *game->Horde();
   }

@@ -57,7 +57,7 @@ class HordeScene : public testing::Test, protected RunScene {
     BuildOverlay();
     AddGame();
     GoLive();  // the run controller wakes: Instance, save data, pools
-    game->SetSquad(std::make_unique<UserGroup>(squadNode, nullptr, camera, nullptr));
+    game->SetSquad(std::make_unique<UserGroup>(squadNode, nullptr, camera));
   }
 
   void TearDown() override { GameSession::Current().Run().bonusHp = 1.0f; }

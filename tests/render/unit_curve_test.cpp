@@ -18,7 +18,7 @@ class UnitCurveTest : public SquadScene {
     RegisterGameTypes();
     SquadScene::SetUp();
     squad->SetPosition({4.0f, 0.0f, -10.0f});
-    game->SetSquad(std::make_unique<UserGroup>(squad, nullptr, camera, nullptr));
+    game->SetSquad(std::make_unique<UserGroup>(squad, nullptr, camera));
     node = PoolManager::GetObject("Grenade");
     node->SetPosition({0.0f, 2.0f, 6.0f});
   }

@@ -47,7 +47,7 @@ class RoadScene : public RunScene {
     GoLive();
     game->SetEnabled(false);
     BuildGrid(anchor).units.clear();  // the initial horde stays out of the road tests
-    game->SetSquad(std::make_unique<UserGroup>(squad, nullptr, camera, nullptr));
+    game->SetSquad(std::make_unique<UserGroup>(squad, nullptr, camera));
   }
 
   // The run controller's timed-object sweep.

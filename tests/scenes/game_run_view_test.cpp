@@ -238,17 +238,19 @@ void ExpectHudHoldsTheDecision(GameManager& run, const std::function<void(int)>&
                                const std::function<std::pair<int, int>()>& popupFigures,
                                bool withDistance) {
   while (!run.HasDone()) tick(1);
-  const std::string distance = run.view->distanceTxt->GetText();
-  const std::string kills = run.view->killTxt->GetText();
-  const std::string gauge = run.view->bossGauge->valueTxt->GetText();
+  const auto* view = dynamic_cast<const MainView*>(run.view);
+  ASSERT_NE(view, nullptr);
+  const std::string distance = view->distanceTxt->GetText();
+  const std::string kills = view->killTxt->GetText();
+  const std::string gauge = view->bossGauge->valueTxt->GetText();
   EXPECT_EQ(gauge.substr(0, gauge.find('/')), kills) << "the gauge counts the same kills";
   int frames = 0;
   while (!popupOpen()) {
     tick(1);
     ASSERT_LT(++frames, 600) << "the popup never opened";
-    EXPECT_EQ(run.view->distanceTxt->GetText(), distance) << "frame " << frames;
-    EXPECT_EQ(run.view->killTxt->GetText(), kills) << "frame " << frames;
-    EXPECT_EQ(run.view->bossGauge->valueTxt->GetText(), gauge) << "frame " << frames;
+    EXPECT_EQ(view->distanceTxt->GetText(), distance) << "frame " << frames;
+    EXPECT_EQ(view->killTxt->GetText(), kills) << "frame " << frames;
+    EXPECT_EQ(view->bossGauge->valueTxt->GetText(), gauge) << "frame " << frames;
   }
   const auto [dist, kill] = popupFigures();
   EXPECT_EQ(kills, std::to_string(kill));
@@ -259,19 +261,23 @@ void ExpectHudHoldsTheDecision(GameManager& run, const std::function<void(int)>&
 
 TEST_F(GameRunViewTest, HudHoldsTheFiguresOfAWinUntilThePopup) {
   GameManager& run = Start(GameMode::Endless, 300);
+  const auto* view = dynamic_cast<const MainView*>(run.view);
+  ASSERT_NE(view, nullptr);
   App::Autopilot pilot;
   Tick(900, &pilot);
   ASSERT_FALSE(run.HasDone());
   run.Squad()->Remove(run.Squad()->Total());
   ExpectHudHoldsTheDecision(
       run, [&](int n) { Tick(n, &pilot); },
-      [&] { return run.view->winPopup->GetNode()->ActiveInTree(); },
-      [&] { return std::pair(run.view->winPopup->movementDist, run.view->winPopup->totalKill); },
+      [&] { return view->winPopup->GetNode()->ActiveInTree(); },
+      [&] { return std::pair(view->winPopup->movementDist, view->winPopup->totalKill); },
       true);
 }
 
 TEST_F(GameRunViewTest, HudHoldsTheFiguresOfALossUntilThePopup) {
   GameManager& run = Start(GameMode::Normal, 300);
+  const auto* view = dynamic_cast<const MainView*>(run.view);
+  ASSERT_NE(view, nullptr);
   App::Autopilot pilot;
   Tick(900, &pilot);
   ASSERT_FALSE(run.HasDone());
@@ -279,7 +285,7 @@ TEST_F(GameRunViewTest, HudHoldsTheFiguresOfALossUntilThePopup) {
   int kill = -1;
   ExpectHudHoldsTheDecision(
       run, [&](int n) { Tick(n, &pilot); },
-      [&] { return run.view->losePopup->GetNode()->ActiveInTree(); },
+      [&] { return view->losePopup->GetNode()->ActiveInTree(); },
       [&] {
         kill = run.Horde()->TotalKill();
         return std::pair(0, kill);

@@ -23,7 +23,7 @@ using Platform::Input::FingerUp;
 class UserGroupTest : public SquadScene {
  protected:
   UserGroup& MakeGroup(int soldiers) {
-    group = std::make_unique<UserGroup>(squad, nullptr, camera, nullptr);
+    group = std::make_unique<UserGroup>(squad, nullptr, camera);
     if (soldiers > 1) group->Spawn(soldiers - 1);
     Settle();
     return *group;

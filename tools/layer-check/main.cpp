@@ -1,9 +1,9 @@
 // The layer check: reads the declared order of the source folders from the notes file, then
 // every #include "folder/..." under the source root, and fails on an include that points at a
-// folder above its own and on any cycle between folders. The notes' ```layer-debts block lists
-// the upward includes not yet untangled ("file -> folder"); they are let through, take no part
-// in the cycle search, and one that no longer exists is a fault too, so the list only shrinks.
-// Exit code 0 when clean, 1 with one line per fault, 2 for bad input.
+// folder above its own and on any cycle between folders. No exceptions are listed anywhere: a
+// new dependency that points upward is designed away (a contract in a low folder, an event the
+// upper folder listens to), not allowed. Exit code 0 when clean, 1 with one line per fault, 2
+// for bad input.
 //
 //   layer-check <notes file> <source root>
 #include <algorithm>
@@ -55,18 +55,6 @@ std::map<std::string, int> ReadOrder(const fs::path& notes) {
     if (!rank.emplace(topFirst[i], static_cast<int>(topFirst.size() - i)).second)
       throw std::runtime_error("folder '" + topFirst[i] + "' is listed twice in " + notes.string());
   return rank;
-}
-
-// "file -> folder" pairs of the ```layer-debts block.
-std::set<std::pair<std::string, std::string>> ReadDebts(const fs::path& notes) {
-  std::set<std::pair<std::string, std::string>> debts;
-  for (const std::string& line : ReadBlock(notes, "layer-debts")) {
-    const auto arrow = line.find(" -> ");
-    if (arrow == std::string::npos)
-      throw std::runtime_error("layer debt '" + line + "' is not of the form 'file -> folder'");
-    debts.emplace(line.substr(0, arrow), line.substr(arrow + 4));
-  }
-  return debts;
 }
 
 struct Include {
@@ -142,24 +130,14 @@ int main(int argc, char** argv) {
   }
   try {
     const std::map<std::string, int> rank = ReadOrder(argv[1]);
-    std::set<std::pair<std::string, std::string>> debts = ReadDebts(argv[1]);
-    std::set<std::pair<std::string, std::string>> used;
     std::vector<std::string> faults;
     std::map<std::string, std::set<std::string>> edges;
     for (const Include& inc : ReadIncludes(argv[2], rank, faults)) {
-      if (debts.contains({inc.file, inc.to})) {
-        used.emplace(inc.file, inc.to);
-        continue;
-      }
       edges[inc.from].insert(inc.to);
       if (rank.at(inc.to) > rank.at(inc.from))
         faults.push_back(inc.file + ":" + std::to_string(inc.line) + ": " + inc.from +
                          "/ includes " + inc.to + "/, which sits above it");
     }
-    for (const auto& debt : debts)
-      if (!used.contains(debt))
-        faults.push_back("layer debt '" + debt.first + " -> " + debt.second +
-                         "' is paid: remove it from " + std::string(argv[1]));
     FindCycles(edges, faults);
     for (const std::string& fault : faults) std::cout << fault << '\n';
     if (!faults.empty()) {
