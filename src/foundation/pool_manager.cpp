@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/game_session.h"
 #include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
@@ -11,7 +12,7 @@ PoolManager* PoolManager::instance_ = nullptr;
 PoolManager::PoolManager() = default;
 
 PoolManager::PoolManager(const PoolManager& other)
-    : Script(other), poolObjects(other.poolObjects) {}
+    : Script(other), poolObjects(other.poolObjects), objectCapacities(other.objectCapacities) {}
 
 PoolManager::~PoolManager() {
   if (instance_ == this) instance_ = nullptr;
@@ -36,6 +37,17 @@ void PoolManager::Init() {
                              "'; give each pool template a name of its own");
     pools.emplace(name, std::make_unique<PoolMono>(entry.amount, entry));
   }
+
+  std::map<std::string, std::size_t, std::less<>> caps;
+  for (const PoolCapacity& cap : found->objectCapacities) {
+    if (cap.pool.empty())
+      throw std::logic_error(
+          "PoolManager: an objectCapacities entry names no pool; set its \"pool\"");
+    if (!caps.emplace(cap.pool, static_cast<std::size_t>(cap.capacity)).second)
+      throw std::logic_error("PoolManager: two objectCapacities entries for pool '" + cap.pool +
+                             "'; keep one");
+  }
+  GameSession::Current().Part<PoolCapacities>().byName = std::move(caps);
 }
 
 PoolManager& PoolManager::Live() {
@@ -73,7 +85,8 @@ void PoolManager::OnDestroy() {
 }
 
 void PoolManager::Describe(Platform::FieldList<PoolManager>& f) {
-  f.Field("poolObjects", &PoolManager::poolObjects);
+  f.Field("poolObjects", &PoolManager::poolObjects)
+      .Field("objectCapacities", &PoolManager::objectCapacities);
 }
 
 PoolMono& PoolManager::PoolNamed(std::string_view templateName) {

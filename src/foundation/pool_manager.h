@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/pool_capacity.h"
 #include "foundation/pool_mono.h"
 #include "foundation/pool_object.h"
 #include "foundation/slot_pool.h"
@@ -61,11 +62,13 @@ class PoolManager : public Platform::Script {
   static void Describe(Platform::FieldList<PoolManager>& f);
 
   std::vector<PoolObject> poolObjects;
+  // Caps on the pools of plain objects, by pool name (see PoolCapacities).
+  std::vector<PoolCapacity> objectCapacities;
 
  private:
   template <class T>
   struct ObjectPool {
-    SlotPool<T> pool{T::kPoolName, &T::Create};
+    SlotPool<T> pool{T::kPoolName, &T::Create, PoolCapacities::Of(T::kPoolName)};
   };
 
   // The live registry; throws std::logic_error when there is none.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_types.h"
+#include "combat/bullet.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
 
@@ -136,6 +137,63 @@ TEST(PoolManagerSceneTest, PoolsReadFromTheSceneFileAndGoWithTheScene) {
   }
   EXPECT_EQ(PoolManager::Instance(), nullptr);
   EXPECT_EQ(PoolManager::GetObject("BulletBasic"), nullptr);
+}
+
+// The scene's pool settings cap a pool of plain objects by name; a full pool names itself.
+TEST(PoolManagerSceneTest, AnObjectPoolHoldsWhatTheSceneAllowsAndNamesItselfWhenFull) {
+  RegisterGameTypes();
+  std::unique_ptr<Platform::Scene> scene = Platform::LoadSceneJson(R"({"nodes": [
+    {"name": "Registry", "components": [{"type": "PoolManager", "objectCapacities": [
+      {"pool": "VFXObject", "capacity": 2}]}]}
+  ]})",
+                                                                   "scenes/caps.json");
+  Platform::SetCurrentScene(scene.get());
+  scene->Activate();
+  PoolManager::Init();
+  SlotPool<VFXObject>& effects = PoolManager::Objects<VFXObject>();
+  VFXObject* first = effects.Get();
+  effects.Get();
+  try {
+    effects.Get();
+    ADD_FAILURE() << "a third effect fit into a pool of 2";
+  } catch (const std::length_error& e) {
+    EXPECT_NE(std::string(e.what()).find("pool 'VFXObject' is full at 2 objects"),
+              std::string::npos)
+        << e.what();
+  }
+  effects.Retrieve(first);
+  EXPECT_EQ(effects.Get(), first) << "a returned one is still handed out";
+  // A pool the settings do not name grows freely.
+  for (int i = 0; i < 50; ++i) PoolManager::Objects<Bullet>().Get();
+  Platform::SetCurrentScene(nullptr);
+}
+
+TEST(PoolManagerSceneTest, BrokenCapacitySettingsAreRefusedWithTheFix) {
+  struct Case {
+    const char* entries;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"capacity": 3})", "names no pool"},
+      {R"({"pool": "Bullet", "capacity": 3}, {"pool": "Bullet", "capacity": 4})",
+       "two objectCapacities entries for pool 'Bullet'"},
+  };
+  RegisterGameTypes();
+  for (const Case& c : cases) {
+    std::unique_ptr<Platform::Scene> scene = Platform::LoadSceneJson(
+        std::string(R"({"nodes": [{"name": "Registry", "components": [{"type": "PoolManager",
+          "objectCapacities": [)") + c.entries + "]}]}]}",
+        "scenes/caps.json");
+    Platform::SetCurrentScene(scene.get());
+    scene->Activate();
+    EXPECT_NE(ErrorOf(&PoolManager::Init).find(c.error), std::string::npos) << c.entries;
+    Platform::SetCurrentScene(nullptr);
+  }
+  // A count out of range is the scene loader's error, naming the field.
+  EXPECT_THROW(Platform::LoadSceneJson(R"({"nodes": [{"name": "R", "components": [
+    {"type": "PoolManager", "objectCapacities": [{"pool": "Bullet", "capacity": -1}]}]}]})",
+                                       "scenes/caps.json"),
+               Platform::SceneError);
 }
 
 }  // namespace
