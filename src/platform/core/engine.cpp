@@ -6,6 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
 #include "platform/device/input.h"
+#include "platform/device/screen.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -14,9 +15,11 @@ Engine* g_engine = nullptr;
 
 Engine::Engine(std::string assetsDir, std::vector<std::string> sceneFiles)
     : assetsDir_(std::move(assetsDir)), sceneFiles_(std::move(sceneFiles)) {
-  // A second engine in one process replays a seeded run exactly.
-  ResetServices();
+  // The window's size belongs to the device, not to one engine.
+  const int width = Screen::Width();
+  const int height = Screen::Height();
   g_engine = this;
+  Screen::SetSize(width, height);
 }
 
 Engine::~Engine() {
@@ -27,6 +30,12 @@ Engine::~Engine() {
 
 Engine* Engine::Instance() {
   return g_engine;
+}
+
+Services& CurrentServices() {
+  if (g_engine) return g_engine->OwnServices();
+  static Services processOwn;
+  return processOwn;
 }
 
 int Engine::SceneIndexOf(const std::string& name) const {

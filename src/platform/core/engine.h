@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/scene.h"
+#include "platform/core/services.h"
 
 namespace Ostrel::Platform {
 
@@ -22,14 +23,16 @@ struct FrameHooks {
 
 class Engine {
  public:
-  // sceneFiles[i] is the file of scene index i, relative to <assetsDir>/scenes/. The clock, the
-  // input and the tweens start afresh (ResetServices).
+  // sceneFiles[i] is the file of scene index i, relative to <assetsDir>/scenes/. The engine runs
+  // on a set of platform services of its own (fresh clock, input and tweens, none in charge of
+  // UI events); the screen keeps the size it has.
   Engine(std::string assetsDir, std::vector<std::string> sceneFiles);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   static Engine* Instance();
+  Services& OwnServices() { return services_; }
 
   // Loads a scene at once (start-up); throws SceneError for a broken file.
   void OpenScene(int index);
@@ -45,6 +48,8 @@ class Engine {
   FrameHooks& Hooks() { return hooks_; }
 
  private:
+  // First in, last out: the scene's teardown still reads the clock and ends its tweens.
+  Services services_;
   std::string assetsDir_;
   std::vector<std::string> sceneFiles_;
   std::unique_ptr<Scene> scene_;
@@ -53,8 +58,8 @@ class Engine {
   FrameHooks hooks_;
 };
 
-// The clock, the input and the tweens as a freshly started process has them; a new engine starts
-// with this, and so does every test.
+// The clock, the input and the tweens of the services in charge, as a freshly started process has
+// them; every test starts with this.
 void ResetServices();
 
 namespace SceneFlow {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/core/services.h"
+
 namespace Ostrel::Platform::Time {
 namespace {
 
@@ -19,8 +21,7 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  return CurrentServices().Get<State>(Services::Slot::Clock);
 }
 
 }  // namespace

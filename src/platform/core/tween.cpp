@@ -11,6 +11,7 @@
 #include "platform/core/component.h"
 #include "platform/core/libm.h"
 #include "platform/core/math.h"
+#include "platform/core/services.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -84,8 +85,7 @@ struct Pool {
 };
 
 Pool& P() {
-  static Pool pool;
-  return pool;
+  return CurrentServices().Get<Pool>(Services::Slot::Tweens);
 }
 
 Tween* Resolve(uint32_t index, uint32_t generation) {

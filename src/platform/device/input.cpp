@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/services.h"
+
 namespace Ostrel::Platform::Input {
 namespace {
 
@@ -30,8 +32,7 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  return CurrentServices().Get<State>(Services::Slot::Input);
 }
 
 Finger* LiveFinger(int id) {
