@@ -259,7 +259,7 @@ void GameManager::AddVFX(std::string_view vfxName, const glm::vec3& pos) {
 }
 
 void GameManager::Shake() {
-  const float now = Platform::Time::TimeSinceLevelLoad();
+  const float now = Platform::Time::SceneTime();
   if (lastShakeTime > now) return;
   lastShakeTime = now + kShakeGap;
   Platform::Node* cam = worldcam->GetNode();

@@ -22,10 +22,10 @@ TEST_F(SettingPopupTest, OpenFreezesTheRunAndCloseResumesIt) {
   EXPECT_EQ(Platform::Time::TimeScale(), 0.0f);
   EXPECT_TRUE(Shown("HUD/SettingPopup/QuitButton"));
   const glm::vec3 paused = GameManager::Instance()->Squad()->Pos();
-  const float levelTime = Platform::Time::TimeSinceLevelLoad();
+  const float sceneTime = Platform::Time::SceneTime();
   Frames(60);
   EXPECT_EQ(GameManager::Instance()->Squad()->Pos(), paused);
-  EXPECT_EQ(Platform::Time::TimeSinceLevelLoad(), levelTime);
+  EXPECT_EQ(Platform::Time::SceneTime(), sceneTime);
 
   Tap("HUD/SettingPopup/CloseButton");
   EXPECT_FALSE(Shown("HUD/SettingPopup"));

@@ -55,7 +55,7 @@ void Engine::OpenScene(int index) {
   scene_.reset();
   scene_ = std::move(next);
   index_ = index;
-  Time::ResetLevelClock();
+  Time::ResetSceneClock();
   SetCurrentScene(scene_.get());
   scene_->Activate();
   if (hooks_.sceneLoaded) hooks_.sceneLoaded(*scene_);

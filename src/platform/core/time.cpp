@@ -13,7 +13,7 @@ struct State {
   float unscaledDelta = 0.0f;
   float scale = 1.0f;
   int64_t frames = 0;
-  double levelTime = 0.0;
+  double sceneTime = 0.0;
   double simulatedSeconds = 0.0;
   bool simulatedClock = false;
   uint32_t seed = 0;
@@ -41,11 +41,11 @@ void SetTimeScale(float scale) {
 int64_t FrameCount() {
   return S().frames;
 }
-float TimeSinceLevelLoad() {
-  return static_cast<float>(S().levelTime);
+float SceneTime() {
+  return static_cast<float>(S().sceneTime);
 }
-double TimeSinceLevelLoadPrecise() {
-  return S().levelTime;
+double SceneTimePrecise() {
+  return S().sceneTime;
 }
 
 int WallClockMillisecond() {
@@ -71,13 +71,13 @@ void BeginFrame(float realDelta) {
   State& s = S();
   s.unscaledDelta = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
   s.delta = s.unscaledDelta * s.scale;
-  s.levelTime += s.delta;
+  s.sceneTime += s.delta;
   s.simulatedSeconds += s.unscaledDelta;
   ++s.frames;
 }
 
-void ResetLevelClock() {
-  S().levelTime = 0.0;
+void ResetSceneClock() {
+  S().sceneTime = 0.0;
 }
 
 void UseSimulatedWallClock(uint32_t seed) {

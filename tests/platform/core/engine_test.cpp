@@ -67,7 +67,7 @@ TEST_F(EngineTest, SceneLoadRequestedDuringAFrameHappensAfterThatFrame) {
   EXPECT_EQ(g_destroyedScripts, 1) << "the old scene's scripts are destroyed";
   EXPECT_NE(engine.Current()->Find("GameRoot"), nullptr);
   EXPECT_EQ(engine.Current()->Find("HomeRoot"), nullptr);
-  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 0.0f) << "scene time restarts";
+  EXPECT_FLOAT_EQ(Time::SceneTime(), 0.0f) << "scene time restarts";
   EXPECT_EQ(Time::FrameCount(), 2) << "the frame counter keeps counting";
 }
 
@@ -89,7 +89,7 @@ TEST_F(EngineTest, PausedFramesStillTickButGameTimeStandsStill) {
   Time::SetTimeScale(0.0f);
   engine.Tick(0.5f);
   EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
-  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 1.0f / 3.0f) << "a long frame counts at most 1/3 s";
+  EXPECT_FLOAT_EQ(Time::SceneTime(), 1.0f / 3.0f) << "a long frame counts at most 1/3 s";
   Time::SetTimeScale(1.0f);
 }
 
