@@ -5,6 +5,7 @@
 
 #include "app/game_types.h"
 #include "app/paths.h"
+#include "app/sound_loader.h"
 #include "content/content.h"
 #include "foundation/run_state.h"
 #include "platform/audio/audio_backend.h"
@@ -91,6 +92,14 @@ Session::Services::~Services() {
 Session::Session(const Options& options) : services_(options) {
   RegisterGameTypes();
   RegisterContent();
+  // Headless runs hear nothing: the lengths are all their silent backend needs. Once per
+  // process, unless a window run comes to need the samples.
+  static bool lengthsLoaded = false;
+  static bool samplesLoaded = false;
+  if (!samplesLoaded && (!options.headless || !lengthsLoaded)) {
+    LoadSounds(DefaultSoundsDir(options.assetsDir), !options.headless, std::cerr);
+    (options.headless ? lengthsLoaded : samplesLoaded) = true;
+  }
   engine_ = std::make_unique<Platform::Engine>(options.assetsDir, SceneFiles());
   SeedRandomness(options);
   Platform::Engine& engine = *engine_;

@@ -35,6 +35,13 @@ std::string DefaultBakedDir(const std::string& assetsDir) {
   return "";
 }
 
+std::string DefaultSoundsDir(const std::string& assetsDir) {
+  std::error_code ec;
+  const fs::path exeDir = ExecutableDir();
+  if (!exeDir.empty() && fs::is_directory(exeDir / "sounds", ec)) return (exeDir / "sounds").string();
+  return (fs::path(assetsDir) / "sounds").string();
+}
+
 std::string FontFile(const std::string& assetsDir) {
   std::error_code ec;
   const fs::path installed = fs::path(assetsDir) / "fonts" / "DejaVuSans.ttf";

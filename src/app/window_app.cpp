@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/autopilot.h"
 #include "app/baked_body_loader.h"
@@ -22,7 +23,6 @@
 #include "app/viewport_fit.h"
 #include "app/world_dump.h"
 #include "content/meshes.h"
-#include "content/sound_synth.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/gl/framebuffer.h"
 #include "platform/backend/gl/gl_renderer.h"
@@ -30,6 +30,7 @@
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/render/screenshot.h"
+#include "render/skeletal_body.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -204,7 +205,6 @@ int RunWindow(const Options& options) {
   std::optional<InputScript> script;
   if (!options.inputScript.empty())
     script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
-  SoundSynth::Prepare();  // the sounds are made while the window and GL start
   GameWindow window(options.window);
   if (!window.IsOpen()) return 1;
   Session session(options);
@@ -219,7 +219,14 @@ int RunWindow(const Options& options) {
   for (const auto& [name, mesh] : Meshes::Build()) renderer->AddMesh(name, mesh);
   InstallBodyAnimation(*renderer, DefaultBakedDir(options.assetsDir));
   renderer->LoadFont(FontFile(options.assetsDir));
-  engine.Hooks().render = [&renderer, &window](Platform::Scene& scene) {
+  double poseSeconds = 0.0;
+  std::vector<SkeletalBody*> liveBodies;
+  engine.Hooks().render = [&renderer, &window, &poseSeconds, &liveBodies](Platform::Scene& scene) {
+    // Live bodies are skinned here, only in frames that draw.
+    const Clock::time_point poseStart = Clock::now();
+    scene.FindObjectsOfType<SkeletalBody>(liveBodies);
+    for (SkeletalBody* body : liveBodies) body->Pose();
+    poseSeconds = SecondsBetween(poseStart, Clock::now());
     const GameViewport& v = window.Viewport();
     renderer->Render(scene, v.width, v.height, v.x, v.y);
     window.ClearBars();
@@ -255,7 +262,8 @@ int RunWindow(const Options& options) {
     if (stats) {
       const Platform::RenderStats& r = renderer->LastFrame();
       const Clock::time_point workDone = Clock::now();
-      stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone)},
+      stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone),
+                  poseSeconds + r.prepareSeconds},
                  SecondsBetween(start, workDone));
     }
     if (frame + 1 == options.frames && !options.screenshot.empty() &&

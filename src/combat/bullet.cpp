@@ -3,7 +3,6 @@
 #include "contracts/i_damage_receiver.h"
 #include "foundation/pool_manager.h"
 #include "contracts/i_seperation.h"
-#include "contracts/target_queries.h"
 #include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
@@ -21,17 +20,13 @@ void Bullet::Update(float dt) {
   Projectile::Update(dt);
   // Only the cell under the bullet: a member in a neighbouring cell is passed, which is what
   // keeps a bullet's test to one cell.
-  for (ISeperation* member : Utils::LoopThroughUnits(pos, 0)) {
-    if (!member->IsAlive()) continue;
-    const glm::vec3 offset = member->SPos() - pos;
-    const float reach = 0.7f * member->Radius();
-    if (glm::dot(offset, offset) >= reach * reach) continue;
-    // Wall points are not receivers, yet they stop the bullet all the same.
-    if (auto* receiver = dynamic_cast<IDamageReceiver*>(member)) receiver->GetDamage(this);
-    hasDone_ = true;
-    RunServices::Current()->AddVFX("ExplosionBasic", member->SPos());
-    return;
-  }
+  RunServices* run = RunServices::Current();
+  ISeperation* hit = run ? run->FirstHitInCell(pos, kReach) : nullptr;
+  if (!hit) return;
+  // Wall points are not receivers, yet they stop the bullet all the same.
+  if (auto* receiver = dynamic_cast<IDamageReceiver*>(hit)) receiver->GetDamage(this);
+  hasDone_ = true;
+  run->AddVFX("ExplosionBasic", hit->SPos());
 }
 
 void Bullet::Destroy() {

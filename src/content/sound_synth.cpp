@@ -536,20 +536,4 @@ std::vector<Platform::AudioClip> Synthesise() {
   return clips;
 }
 
-namespace {
-std::future<std::vector<Platform::AudioClip>>& Prepared() {
-  static std::future<std::vector<Platform::AudioClip>> prepared;
-  return prepared;
-}
-}  // namespace
-
-void Prepare() {
-  if (!Prepared().valid()) Prepared() = std::async(std::launch::async, Synthesise);
-}
-
-void RegisterSounds() {
-  std::vector<Platform::AudioClip> clips = Prepared().valid() ? Prepared().get() : Synthesise();
-  for (Platform::AudioClip& clip : clips) Platform::AudioClips::Register(std::move(clip));
-}
-
 }  // namespace Ostrel::Kv::SoundSynth

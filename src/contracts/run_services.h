@@ -44,6 +44,9 @@ class RunServices {
   virtual ISoldier* SoldierTouching(const glm::vec3& pos) const = 0;
   // What a soldier aims at (see the horde's GetTarget); none before the horde exists.
   virtual IDamageReceiver* FindTargetForUser(int seed) const = 0;
+  // The first alive grid member in the cell under pos that is closer to pos than reach times its
+  // radius, or none.
+  virtual ISeperation* FirstHitInCell(const glm::vec3& pos, float reach) const = 0;
   // Appends the grid members the last rebuild placed around pos's cell (see MainGroup).
   virtual void CollectUnits(const glm::vec3& pos, int size,
                             std::vector<ISeperation*>& out) const = 0;

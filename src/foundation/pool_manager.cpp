@@ -63,6 +63,18 @@ Platform::Node* PoolManager::GetObject(std::string_view templateName) {
   return it == pools.end() ? nullptr : it->second->Get();
 }
 
+const PoolMono* PoolManager::FindPool(std::string_view templateName) {
+  if (!instance_) return nullptr;
+  auto& pools = instance_->poolMonos_;
+  auto it = pools.find(templateName);
+  return it == pools.end() ? nullptr : it->second.get();
+}
+
+VFXObject* PoolManager::VFXShowing(const Platform::Node* node) {
+  if (!instance_) return nullptr;
+  return Objects<VFXObject>().FindInUse([node](const VFXObject* vfx) { return vfx->transform == node; });
+}
+
 void PoolManager::RetrieveObject(Platform::Node* t) {
   // While the scene is torn down its pools are already gone, and so is every pooled object.
   if (!instance_) return;

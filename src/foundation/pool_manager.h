@@ -38,6 +38,10 @@ class PoolManager : public Platform::Script {
 
   // A clone from the pool of that template name, or nullptr when no such pool is live.
   static Platform::Node* GetObject(std::string_view templateName);
+  // The live pool of that template name, or nullptr.
+  static const PoolMono* FindPool(std::string_view templateName);
+  // The effect showing node, or nullptr.
+  static VFXObject* VFXShowing(const Platform::Node* node);
   // Returns t to the pool it was taken from. Throws std::logic_error for a node no pool made.
   static void RetrieveObject(Platform::Node* t);
 

@@ -22,6 +22,10 @@ class PoolMono : public SlotPool<Platform::Node> {
   // Destroys every clone, handed out or waiting, then forgets them.
   void Clear();
 
+  // A capped pool with `amount` clones handed out (PoolObject::capped).
+  bool AtCap() const { return data.AtCap(ActiveCount()); }
+  Platform::Node* Oldest() const { return OldestInUse(); }
+
   PoolObject data;
 };
 

@@ -14,7 +14,8 @@ void PoolObject::Describe(Platform::FieldList<PoolObject>& f) {
       .Count("amount", &PoolObject::amount, kMaxPoolAmount)
       .Field("forceParent", &PoolObject::forceParent)
       .Field("forceActive", &PoolObject::forceActive)
-      .Field("capacity", &PoolObject::capacity);
+      .Field("capacity", &PoolObject::capacity)
+      .Field("capped", &PoolObject::capped);
 }
 
 }  // namespace Ostrel::Kv

@@ -92,6 +92,7 @@ class SlotPool {
     slot.inUse = true;
     ++slot.generation;
     ++inUse_;
+    LinkInUse(index);
     return slot.object;
   }
 
@@ -105,6 +106,7 @@ class SlotPool {
     if (!slot.inUse || slot.object != object) return false;
     slot.inUse = false;
     --inUse_;
+    UnlinkInUse(link.slot);
     PushFree(link.slot, Platform::Time::FrameCount());
     return true;
   }
@@ -136,10 +138,12 @@ class SlotPool {
   // for objects a finished run left handed out.
   void ReclaimAll() {
     head_ = tail_ = kNone;
+    useHead_ = useTail_ = kNone;
     inUse_ = 0;
     for (uint32_t i = 0; i < slots_.size(); ++i) {
       if (slots_[i].inUse) ++slots_[i].generation;
       slots_[i].inUse = false;
+      slots_[i].prevInUse = slots_[i].nextInUse = kNone;
       PushFree(i, kLongAgo);
     }
     fresh_ = slots_.size();
@@ -151,6 +155,7 @@ class SlotPool {
     owned_.clear();
     fresh_ = inUse_ = 0;
     head_ = tail_ = kNone;
+    useHead_ = useTail_ = kNone;
   }
 
   // The object in that slot while the id is current, else nullptr.
@@ -173,6 +178,16 @@ class SlotPool {
   }
 
   std::size_t ActiveCount() const { return inUse_; }
+  // The object handed out longest ago and not returned, or nullptr; for a pool of what only
+  // shows, which shows its oldest afresh rather than growing.
+  T* OldestInUse() const { return useHead_ == kNone ? nullptr : slots_[useHead_].object; }
+  // The objects handed out and not returned, the longest out first, until f answers true.
+  template <class F>
+  T* FindInUse(F&& f) const {
+    for (uint32_t i = useHead_; i != kNone; i = slots_[i].nextInUse)
+      if (f(slots_[i].object)) return slots_[i].object;
+    return nullptr;
+  }
   // Returned and waiting; slots made ahead and never handed out do not count.
   std::size_t InactiveCount() const { return fresh_ - inUse_; }
   std::size_t MadeCount() const { return slots_.size(); }
@@ -187,6 +202,8 @@ class SlotPool {
     uint32_t next = kNone;
     int64_t freedFrame = kLongAgo;
     bool inUse = false;
+    uint32_t prevInUse = kNone;  // the in-use list, in hand-out order
+    uint32_t nextInUse = kNone;
   };
 
   bool IsSettled(const Slot& slot) const {
@@ -212,6 +229,25 @@ class SlotPool {
     return index;
   }
 
+  void LinkInUse(uint32_t index) {
+    Slot& slot = slots_[index];
+    slot.prevInUse = useTail_;
+    slot.nextInUse = kNone;
+    if (useTail_ == kNone) {
+      useHead_ = index;
+    } else {
+      slots_[useTail_].nextInUse = index;
+    }
+    useTail_ = index;
+  }
+
+  void UnlinkInUse(uint32_t index) {
+    Slot& slot = slots_[index];
+    (slot.prevInUse == kNone ? useHead_ : slots_[slot.prevInUse].nextInUse) = slot.nextInUse;
+    (slot.nextInUse == kNone ? useTail_ : slots_[slot.nextInUse].prevInUse) = slot.prevInUse;
+    slot.prevInUse = slot.nextInUse = kNone;
+  }
+
   void PushFree(uint32_t index, int64_t frame) {
     Slot& slot = slots_[index];
     slot.freedFrame = frame;
@@ -235,6 +271,8 @@ class SlotPool {
   std::size_t inUse_ = 0;
   uint32_t head_ = kNone;  // the free list, oldest return first
   uint32_t tail_ = kNone;
+  uint32_t useHead_ = kNone;  // the in-use list, longest out first
+  uint32_t useTail_ = kNone;
 };
 
 }  // namespace Ostrel::Kv

@@ -28,6 +28,11 @@ void VFXObject::Setup(Platform::Node* tf, float time) {
   ++generation_;
 }
 
+void VFXObject::Replay(std::string_view fxName, const glm::vec3& pos) {
+  if (Platform::Node* node = std::exchange(transform, nullptr)) PoolManager::RetrieveObject(node);
+  Setup(fxName, pos);
+}
+
 void VFXObject::Destroy() {
   timer = -1.0f;
   if (Platform::Node* node = std::exchange(transform, nullptr)) PoolManager::RetrieveObject(node);

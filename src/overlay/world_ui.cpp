@@ -1,6 +1,7 @@
 #include "overlay/world_ui.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
@@ -58,7 +59,12 @@ void WorldUI::RemoveHPBar(Platform::Node* obj) {
 void WorldUI::AddHpLost(const glm::vec3& pos, float value, const Platform::Color& color,
                         float textScale, bool isPositive) {
   if (!instance) return;
-  HpLostUI* number = PoolManager::Objects<HpLostUI>().Get();
+  // A capped pool of numbers shows the oldest one afresh rather than growing.
+  SlotPool<HpLostUI>& numbers = PoolManager::Objects<HpLostUI>();
+  const PoolMono* nodes = PoolManager::FindPool(PoolKey::HPLostObject);
+  if (nodes && nodes->data.AtCap(numbers.ActiveCount()))
+    instance->RemoveElement(numbers.OldestInUse());
+  HpLostUI* number = numbers.Get();
   instance->AddElement(number, instance->hpLostRoot);
   number->Setup(pos, value, color, textScale, isPositive);
 }
@@ -110,9 +116,16 @@ void WorldUI::Update() {
   // The camera may come live after the overlay woke.
   if (!camera) camera = Platform::Camera::Main();
   const float dt = Platform::Time::DeltaTime();
+  // The camera and the canvas stay put while the elements move, so both are read once.
+  const std::optional<Platform::Camera::Projection> view =
+      camera ? std::optional(camera->Snapshot()) : std::nullopt;
+  const glm::vec2 canvasSize = view ? GetSize() : glm::vec2(0.0f);
   for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
     BaseWorldUIElement* element = elements[i];
-    element->Update(dt, GetPosInUI(element->Pos()));
+    const glm::vec2 at =
+        view ? Utils::ViewportPosToCanvasPos(canvasSize, view->ToViewport(element->Pos()))
+             : glm::vec2(0.0f);
+    element->Update(dt, at);
     if (!element->HasDone()) continue;
     if (auto* bar = dynamic_cast<HPBarUI*>(element)) EraseBar(bar->TargetNode());
     element->Destroy();

@@ -19,6 +19,7 @@
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
+#include "platform/render/animation_clock.h"
 #include "platform/render/camera.h"
 #include "render/effect_prewarm.h"
 #include "road/gate_effect.h"
@@ -108,8 +109,9 @@ void GameManager::OnCreate() {
   timerObjects.reserve(kListRoom);
   PoolManager::Init();
   // The effect and projectile wrappers of a busy run, made up front: peaks of a 500-zombie run
-  // with turrets and rockets, with room to spare. The overlay prewarms its own elements.
-  PoolManager::Objects<VFXObject>().Prewarm(96);
+  // with turrets and rockets, with room to spare; the effects also cover every clone of the
+  // scene's effect pools showing at once (224 today). The overlay prewarms its own elements.
+  PoolManager::Objects<VFXObject>().Prewarm(256);
   PoolManager::Objects<Bullet>().Prewarm(32);
   PoolManager::Objects<Rocket>().Prewarm(32);
   PrewarmEffectPools();
@@ -163,6 +165,8 @@ void GameManager::Update() {
   if (!isReady) UpdateLoading();
   const int total = userGroup->Total();
   dt *= kSimulationSpeed;
+  // One clock for every baked animation of the run (platform/render/animation_clock.h).
+  Platform::AnimationTime::Advance(dt);
   mainGroup->Update(dt, total);
   userGroup->Update(dt);
   UpdateProjectiles(dt);
@@ -253,6 +257,11 @@ void GameManager::AddTimerObject(TimerObject* obj) {
 }
 
 void GameManager::AddVFX(std::string_view vfxName, const glm::vec3& pos) {
+  if (const PoolMono* pool = PoolManager::FindPool(vfxName); pool && pool->AtCap())
+    if (VFXObject* oldest = PoolManager::VFXShowing(pool->Oldest())) {
+      oldest->Replay(vfxName, pos);  // it stays on the timer list
+      return;
+    }
   VFXObject* vfx = PoolManager::GetVFX();
   vfx->Setup(vfxName, pos);
   AddTimerObject(vfx);
@@ -279,6 +288,22 @@ ISoldier* GameManager::FindSoldier(const glm::vec3& pos) const {
 
 ISoldier* GameManager::SoldierTouching(const glm::vec3& pos) const {
   return userGroup ? userGroup->FindUnit(pos) : nullptr;
+}
+
+ISeperation* GameManager::FirstHitInCell(const glm::vec3& pos, float reach) const {
+  if (!mainGroup) return nullptr;
+  const PackedCells& cells = mainGroup->cells;
+  ISeperation* hit = nullptr;
+  // The packed entries are read; only a member in reach is asked whether it still lives.
+  mainGroup->ForEachEntry(pos, 0, [&](int entry) {
+    if (hit) return;
+    const auto k = static_cast<std::size_t>(entry);
+    const glm::vec3 offset = glm::vec3(cells.x[k], cells.y[k], cells.z[k]) - pos;
+    const float r = reach * cells.radius[k];
+    if (glm::dot(offset, offset) >= r * r || !cells.owner[k]->IsAlive()) return;
+    hit = cells.owner[k];
+  });
+  return hit;
 }
 
 void GameManager::CollectUnits(const glm::vec3& pos, int size,

@@ -73,6 +73,7 @@ class GameManager : public Platform::Script, public RunServices {
   // None while the nearest zombie is more than 3 units beyond the anchor; otherwise the nearest
   // zombie for an even seed, the farthest for an odd one (either may be none).
   IDamageReceiver* FindTargetForUser(int seed) const override;
+  ISeperation* FirstHitInCell(const glm::vec3& pos, float reach) const override;
   void CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out) const override;
   void CollectSoldiers(const glm::vec3& pos, float radius,
                        std::vector<ISoldier*>& out) const override;

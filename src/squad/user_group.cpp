@@ -6,6 +6,8 @@
 #include "combat/support_weapon.h"
 #include "foundation/game_session.h"
 #include "foundation/run_state.h"
+#include "foundation/stress_knobs.h"
+#include "horde/enemy_unit.h"
 #include "platform/core/node.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
@@ -167,6 +169,7 @@ void UserGroup::RearrangeUnits() {
 }
 
 void UserGroup::Spawn(int amount) {
+  if (StressKnobs::heldSquad > 0) amount = std::min(amount, StressKnobs::heldSquad - Total());
   for (int a = 0; a < amount; ++a) {
     UserUnit* unit = UserUnit::Create(&statBuffs_);
     unit->SetLocalPos(glm::vec3(0.0f));
@@ -179,6 +182,7 @@ void UserGroup::Spawn(int amount) {
 }
 
 void UserGroup::Remove(int value) {
+  if (StressKnobs::heldSquad > 0) return;
   const int total = Total();
   for (int i = total - 1; i >= total - value && i >= 0; --i) units[i]->GetKilled();
 }

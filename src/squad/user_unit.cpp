@@ -7,6 +7,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "foundation/session_pool.h"
+#include "foundation/stress_knobs.h"
 #include "overlay/world_ui.h"
 #include "platform/core/math.h"
 #include "platform/core/time.h"
@@ -90,6 +91,7 @@ void UserUnit::Setup(StatBuffs* statBuffs) {
   muzzleFX = muzzle ? muzzle->GetComponent<Platform::ParticleSystem>() : nullptr;
   pos = transform->Position();
   renderer.Reset(bodyRenderer, 0.0f);
+  renderer.RunClock(kAnimationSpeed);
 
   if (weapon)
     weapon->Reset();
@@ -98,7 +100,7 @@ void UserUnit::Setup(StatBuffs* statBuffs) {
 }
 
 void UserUnit::Update(float dt) {
-  renderer.Update(dt * kAnimationSpeed);
+  renderer.UpdateHit(dt * kAnimationSpeed);
   weapon->Update(dt);
   if (!weapon->IsReadyToShoot()) return;
 
@@ -151,7 +153,8 @@ void UserUnit::SetLocalPos(const glm::vec3& value) {
 }
 
 void UserUnit::GetDamage(int value, const glm::vec3& dir) {
-  hp_ -= value;
+  // The stress benchmark's squad takes its hits without losing health.
+  if (StressKnobs::heldSquad == 0) hp_ -= value;
   WorldUI::AddHpLost(Pos() + kHpLostOffset, static_cast<float>(value), kHpLostColor,
                      kHpLostTextScale, false);
   if (hp_ > 0) {

@@ -112,11 +112,16 @@ class RunScene {
     return *game->Horde();
   }
 
-  // Puts a member into the cell under its position, as a grid rebuild would.
+  // Registers a member and rebuilds the grid, which puts it into the cell under its position.
   void Place(ISeperation* member) {
-    Area* area = game->Horde()->GetArea(member->SPos());
-    ASSERT_NE(area, nullptr) << "member outside the grid";
-    area->Add(member);
+    ASSERT_NE(game->Horde()->GetArea(member->SPos()), nullptr) << "member outside the grid";
+    game->Horde()->AddSeperateUnit(member);
+    game->Horde()->RebuildAreas();
+  }
+  // Takes a placed member out of the registry and the grid again.
+  void Unplace(ISeperation* member) {
+    std::erase(game->Horde()->units, member);
+    game->Horde()->RebuildAreas();
   }
 
   // One platform frame of dt seconds: scripts, routines, tweens, deferred destruction.

@@ -23,6 +23,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
       sampleRate_(sampleRate),
       channels_(channels),
       samples_(std::move(samples)),
+      frames_(channels > 0 ? samples_.size() / static_cast<size_t>(channels) : 0),
       id_(NextClipId()) {
   if (sampleRate_ <= 0)
     throw std::invalid_argument("audio clip '" + name_ + "': sample rate must be positive");
@@ -30,6 +31,12 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     throw std::invalid_argument("audio clip '" + name_ + "': only mono or stereo is supported");
   if (samples_.size() % static_cast<size_t>(channels_) != 0)
     throw std::invalid_argument("audio clip '" + name_ + "': stereo samples come in pairs");
+}
+
+AudioClip AudioClip::LengthOnly(std::string name, int sampleRate, int channels, size_t frames) {
+  AudioClip clip(std::move(name), sampleRate, channels, {});
+  clip.frames_ = frames;
+  return clip;
 }
 
 AudioClip AudioClip::FromInt16(std::string name, int sampleRate, int channels,
