@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/paths.h"
-#include "content/content.h"
 #include "app/game_types.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
