@@ -165,13 +165,13 @@ void Autopilot::Step() {
     Reset();
     run_ = gm;
   }
-  if (!gm || !gm->userGroup || !gm->mainGroup || gm->hasStopped) return;
-  if (!rowChosen_ && gm->isReady) {
+  if (!gm || !gm->Squad() || !gm->Horde() || gm->HasStopped()) return;
+  if (!rowChosen_ && gm->IsReady()) {
     steerY_ = FreeSteerRow().value_or(0.5f * static_cast<float>(Platform::Screen::Height()));
     rowChosen_ = true;
   }
   Steer(*gm);
-  if (gm->isReady && !gm->hasDone) UseItems(*gm);
+  if (gm->IsReady() && !gm->HasDone()) UseItems(*gm);
 }
 
 void Autopilot::MoveSteerFinger(float x) {
@@ -187,10 +187,10 @@ void Autopilot::MoveSteerFinger(float x) {
 }
 
 float Autopilot::DesiredX(GameManager& gm) const {
-  const Squad s = ReadSquad(*gm.userGroup);
+  const Squad s = ReadSquad(*gm.Squad());
   const StaticBox* best = nullptr;
   float bestZ = 0.0f;
-  for (const StaticBox* gate : gm.staticBoxes) {
+  for (const StaticBox* gate : gm.StaticBoxes()) {
     if (gate->IsHidden() || gate->pos.z + gate->height < s.z - s.halfHeight) continue;
     if (!best || gate->pos.z < bestZ) {
       best = gate;
@@ -206,7 +206,7 @@ float Autopilot::DesiredX(GameManager& gm) const {
 }
 
 void Autopilot::CollectHazards(GameManager& gm, bool walls, bool mines, bool boxes) {
-  const Squad s = ReadSquad(*gm.userGroup);
+  const Squad s = ReadSquad(*gm.Squad());
   const float front = s.z - s.halfHeight;
   const float back = s.z + s.halfHeight;
   const auto block = [&](float x, float clearance, float z) {
@@ -215,7 +215,7 @@ void Autopilot::CollectHazards(GameManager& gm, bool walls, bool mines, bool box
   };
   blocked_.clear();
   if (walls) {
-    for (const BlockWall* wall : gm.mainGroup->tempWalls) {
+    for (const BlockWall* wall : gm.Horde()->tempWalls) {
       if (!wall->IsAlive() || !dynamic_cast<const ObstacleWall*>(wall)) continue;
       for (const Wall::Unit* point : wall->units) {
         const glm::vec3 p = point->SPos();
@@ -225,7 +225,7 @@ void Autopilot::CollectHazards(GameManager& gm, bool walls, bool mines, bool box
     }
   }
   if (mines) {
-    for (const LandingMine* mine : gm.landingMines) {
+    for (const LandingMine* mine : gm.LandingMines()) {
       if (mine->HasDestroyed() ||
           !InWindow(mine->pos.z, front - kHazardAhead, back + kMineClearance))
         continue;
@@ -233,7 +233,7 @@ void Autopilot::CollectHazards(GameManager& gm, bool walls, bool mines, bool box
     }
   }
   if (boxes) {
-    for (const MovingBox* box : gm.movingBoxes) {
+    for (const MovingBox* box : gm.MovingBoxes()) {
       if (box->HasDestroy() || !InWindow(box->pos.z, front - 2.0f, back + kBoxBehind)) continue;
       for (const MovingBox::HitBox* hit : box->hitBoxes)
         block(hit->SPos().x, kContactClearance, hit->SPos().z);
@@ -242,8 +242,8 @@ void Autopilot::CollectHazards(GameManager& gm, bool walls, bool mines, bool box
 }
 
 bool Autopilot::WallsImminent(GameManager& gm) const {
-  const Squad s = ReadSquad(*gm.userGroup);
-  for (const BlockWall* wall : gm.mainGroup->tempWalls) {
+  const Squad s = ReadSquad(*gm.Squad());
+  for (const BlockWall* wall : gm.Horde()->tempWalls) {
     if (!wall->IsAlive() || !dynamic_cast<const ObstacleWall*>(wall)) continue;
     for (const Wall::Unit* point : wall->units) {
       const glm::vec3 p = point->SPos();
@@ -256,8 +256,8 @@ bool Autopilot::WallsImminent(GameManager& gm) const {
 }
 
 bool Autopilot::MinesImminent(GameManager& gm) const {
-  const Squad s = ReadSquad(*gm.userGroup);
-  for (const LandingMine* mine : gm.landingMines) {
+  const Squad s = ReadSquad(*gm.Squad());
+  for (const LandingMine* mine : gm.LandingMines()) {
     if (mine->HasDestroyed()) continue;
     if (InWindow(mine->pos.z, s.z - s.halfHeight - kCharmDistance, s.z + s.halfHeight + 2.0f) &&
         std::fabs(mine->pos.x - s.x) < s.halfWidth + kMineClearance)
@@ -267,7 +267,7 @@ bool Autopilot::MinesImminent(GameManager& gm) const {
 }
 
 void Autopilot::Steer(GameManager& gm) {
-  UserGroup& group = *gm.userGroup;
+  UserGroup& group = *gm.Squad();
   const Squad s = ReadSquad(group);
   const float desired = DesiredX(gm);
   const bool walls = !group.HasWallPhasing();
@@ -275,7 +275,7 @@ void Autopilot::Steer(GameManager& gm) {
   // Every hazard first; then give up the least deadly ones until some x is free.
   CollectHazards(gm, walls, mines, true);
   std::optional<float> x = NearestFreeX(desired, s.limit, blocked_, s.x);
-  if (!x && gm.isReady && !gm.hasDone) {
+  if (!x && gm.IsReady() && !gm.HasDone()) {
     if (walls && UserData::WallPhasing() > 0 && WallsImminent(gm)) Tap(gm, Item::WallPhasing);
     if (mines && UserData::MineWalker() > 0 && MinesImminent(gm)) Tap(gm, Item::MineWalker);
   }
@@ -291,8 +291,8 @@ void Autopilot::Steer(GameManager& gm) {
 }
 
 void Autopilot::UseItems(GameManager& gm) {
-  const UserGroup& group = *gm.userGroup;
-  const MainGroup& horde = *gm.mainGroup;
+  const UserGroup& group = *gm.Squad();
+  const MainGroup& horde = *gm.Horde();
   const Squad s = ReadSquad(group);
   if (UserData::Grenade() > 0 && step_ >= nextGrenadeStep_ &&
       horde.enemyNearCount >= kGrenadeNearCount &&
@@ -313,20 +313,21 @@ void Autopilot::UseItems(GameManager& gm) {
 }
 
 void Autopilot::Tap(GameManager& gm, Item item) {
-  if (tapDown_ || step_ < nextTapStep_ || !gm.view) return;
+  const auto* view = dynamic_cast<const MainView*>(gm.view);
+  if (tapDown_ || step_ < nextTapStep_ || !view) return;
   const Platform::Button* button = nullptr;
   switch (item) {
     case Item::Grenade:
-      button = gm.view->grenadeBtn;
+      button = view->grenadeBtn;
       break;
     case Item::HealthKit:
-      button = gm.view->healthBtn;
+      button = view->healthBtn;
       break;
     case Item::WallPhasing:
-      button = gm.view->wallPhasingBtn;
+      button = view->wallPhasingBtn;
       break;
     case Item::MineWalker:
-      button = gm.view->mineWalkerBtn;
+      button = view->mineWalkerBtn;
       break;
   }
   if (!button || !button->GetNode()->ActiveInTree()) return;

@@ -13,6 +13,7 @@
 #include "app/headless_runner.h"
 #include "app/stress_bench.h"
 #include "app/tick_meter.h"
+#include "foundation/run_state.h"
 #include "foundation/stress_knobs.h"
 #include "horde/main_group.h"
 #include "platform/core/files.h"
@@ -76,7 +77,7 @@ int RunBench(const Options& options, std::ostream& out) {
   const bool stress = options.scenario == BenchScenario::Stress;
   const int squad = options.squad > 0 ? options.squad : kStressSquad;
   if (stress) {
-    if (o.horde == 0) o.horde = MainGroup::kTotalEnemy;
+    if (o.horde == 0) o.horde = HordeChoice::kTotalEnemy;
     StressKnobs::holdHorde = true;
     StressKnobs::heldSquad = squad;
   }
@@ -102,16 +103,16 @@ int RunBench(const Options& options, std::ostream& out) {
       GameManager* gm = GameManager::Instance();
       if (tick >= measuredFrom) {
         meter.Stop();
-        if (gm && gm->mainGroup && gm->userGroup) {
-          sums.zombies += static_cast<double>(gm->mainGroup->enemies.size());
-          sums.soldiers += gm->userGroup->Total();
-          sums.projectiles += static_cast<double>(gm->projectiles.size());
+        if (gm && gm->Horde() && gm->Squad()) {
+          sums.zombies += static_cast<double>(gm->Horde()->enemies.size());
+          sums.soldiers += gm->Squad()->Total();
+          sums.projectiles += static_cast<double>(gm->Projectiles().size());
         }
       }
       ++tick;
-      if (stress && gm && gm->userGroup && gm->userGroup->Total() < squad)
-        gm->userGroup->Spawn(squad - gm->userGroup->Total());
-      if (gm && gm->hasStopped) {
+      if (stress && gm && gm->Squad() && gm->Squad()->Total() < squad)
+        gm->Squad()->Spawn(squad - gm->Squad()->Total());
+      if (gm && gm->HasStopped()) {
         engine.OpenScene(gameScene);
         pilot.Reset();
         ++restarts;

@@ -3,11 +3,11 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/game_types.h"
 #include "app/paths.h"
 #include "app/sound_loader.h"
 #include "content/content.h"
-#include "foundation/game_types.h"
-#include "horde/main_group.h"
+#include "foundation/run_state.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/backend/backend.h"
 #include "platform/core/fail.h"
@@ -101,8 +101,8 @@ Session::Session(const Options& options) : services_(options) {
     LoadSounds(DefaultSoundsDir(options.assetsDir), !options.headless, std::cerr);
     (options.headless ? lengthsLoaded : samplesLoaded) = true;
   }
-  SeedRandomness(options);
   engine_ = std::make_unique<Platform::Engine>(options.assetsDir, SceneFiles());
+  SeedRandomness(options);
   Platform::Engine& engine = *engine_;
   // UI presses are handed out after the scripts started and before they update.
   engine.Hooks().beforeUpdates = [&engine] {
@@ -111,7 +111,7 @@ Session::Session(const Options& options) : services_(options) {
   engine.Hooks().physics = &Platform::PhysicsWorld::Step;
   // A game scene started directly plays the mode from the command line.
   GameManager::Mode = options.mode;
-  MainGroup::defaultTotalEnemy = options.horde > 0 ? options.horde : MainGroup::kTotalEnemy;
+  if (options.horde > 0) game_.Part<HordeChoice>().size = options.horde;
   const int index = engine.SceneIndexOf(options.scene);
   if (index < 0) Platform::Fail(std::invalid_argument("no scene named '" + options.scene + "'"));
   engine.OpenScene(index);

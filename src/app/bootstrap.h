@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "foundation/game_session.h"
 #include "platform/core/engine.h"
 #include "platform/store/data_folder_lock.h"
 
@@ -42,6 +43,8 @@ class Session {
     std::optional<Platform::DataFolderLock> dataLock;
   };
 
+  // Declared first so it outlives the scene and the services that use it.
+  GameSession game_;
   Services services_;
   std::unique_ptr<Platform::Engine> engine_;
 };

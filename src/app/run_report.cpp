@@ -61,8 +61,8 @@ int64_t RunTracker::ItemTotal() {
 
 void RunTracker::Observe() {
   const GameManager* gm = GameManager::Instance();
-  if (!gm || !gm->userGroup || !gm->mainGroup) return;
-  const MainGroup& horde = *gm->mainGroup;
+  if (!gm || !gm->Squad() || !gm->Horde()) return;
+  const MainGroup& horde = *gm->Horde();
   if (!sawRun_) {
     sawRun_ = true;
     report_.mode = GameManager::Mode;
@@ -83,11 +83,11 @@ void RunTracker::Observe() {
   report_.itemsUsed += static_cast<int>(std::max<int64_t>(0, lastItems_ - items));
   lastItems_ = items;
 
-  report_.distance = gm->userGroup->MoveDist();
+  report_.distance = gm->Squad()->MoveDist();
   report_.kills = horde.TotalKill();
-  report_.soldiersEnd = gm->userGroup->Total();
+  report_.soldiersEnd = gm->Squad()->Total();
   report_.soldiersMax = std::max(report_.soldiersMax, report_.soldiersEnd);
-  if (gm->hasDone && !decided_) {
+  if (gm->HasDone() && !decided_) {
     decided_ = true;
     // Normal runs are won only by the first boss's death; Endless runs always end as a win.
     const bool win = report_.mode == GameMode::Endless || report_.bossesKilled > 0;
@@ -97,7 +97,7 @@ void RunTracker::Observe() {
 
 bool RunTracker::HasStopped() const {
   const GameManager* gm = GameManager::Instance();
-  return decided_ && gm && gm->hasStopped;
+  return decided_ && gm && gm->HasStopped();
 }
 
 RunReport RunTracker::Report(int64_t frames, double simSeconds) const {

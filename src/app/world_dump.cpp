@@ -83,7 +83,7 @@ Json Drawn(const Platform::Scene& scene, std::vector<glm::vec2>& roadPieces) {
 
 Json Live(const GameManager& run, const Platform::Camera* camera) {
   int zombies = 0, inView = 0, bosses = 0;
-  for (const EnemyUnit* unit : run.mainGroup->enemies) {
+  for (const EnemyUnit* unit : run.Horde()->enemies) {
     if (!unit->IsAlive()) continue;
     if (unit->IsBoss()) {
       ++bosses;
@@ -93,18 +93,18 @@ Json Live(const GameManager& run, const Platform::Camera* camera) {
     if (camera && InView(*camera, unit->transform->Position())) ++inView;
   }
   std::size_t background = 0;
-  if (run.mainGroup->fakeGroup)
-    for (const FakeGroup::Line& line : run.mainGroup->fakeGroup->lines)
+  if (run.Horde()->fakeGroup)
+    for (const FakeGroup::Line& line : run.Horde()->fakeGroup->lines)
       background += line.units.size();
   Json live;
   live["zombies"] = zombies;
   live["zombiesInView"] = inView;
   live["bosses"] = bosses;
-  live["soldiers"] = run.userGroup->Total();
+  live["soldiers"] = run.Squad()->Total();
   live["background"] = background;
-  live["gates"] = run.staticBoxes.size();
-  live["boxes"] = run.movingBoxes.size();
-  live["mines"] = run.landingMines.size();
+  live["gates"] = run.StaticBoxes().size();
+  live["boxes"] = run.MovingBoxes().size();
+  live["mines"] = run.LandingMines().size();
   return live;
 }
 
@@ -136,7 +136,7 @@ Json DumpWorld(const Platform::Scene& scene, int64_t frame) {
   const Platform::Camera* camera = run && run->worldcam ? run->worldcam : Platform::Camera::Main();
   Json j;
   j["frame"] = frame;
-  if (run && run->mainGroup && run->userGroup) j["live"] = Live(*run, camera);
+  if (run && run->Horde() && run->Squad()) j["live"] = Live(*run, camera);
   std::vector<glm::vec2> roadPieces;
   j["drawn"] = Drawn(scene, roadPieces);
   std::vector<Platform::ShadowCaster*> casters;
@@ -148,8 +148,8 @@ Json DumpWorld(const Platform::Scene& scene, int64_t frame) {
     viewZ = GroundViewZ(*camera);
     Json cam;
     cam["position"] = Vec3(camera->GetNode()->Position());
-    if (run && run->userGroup) {
-      const UserGroup& squad = *run->userGroup;
+    if (run && run->Squad()) {
+      const UserGroup& squad = *run->Squad();
       const float h = 0.5f * (Constant::ROAD_WIDTH - squad.Width());
       const float z = squad.Pos().z;
       cam["clampViewportX"] = Json::array({camera->ProjectToViewport({-h, 0.0f, z}).x,
@@ -160,8 +160,8 @@ Json DumpWorld(const Platform::Scene& scene, int64_t frame) {
   }
   const glm::vec2 road = RoadAround(roadPieces, viewZ.x);
   j["road"] = {{"min", road.x}, {"max", road.y}};
-  if (run && run->userGroup) {
-    j["squad"] = {{"position", Vec3(run->userGroup->Pos())}, {"count", run->userGroup->Total()}};
+  if (run && run->Squad()) {
+    j["squad"] = {{"position", Vec3(run->Squad()->Pos())}, {"count", run->Squad()->Total()}};
   }
   return j;
 }

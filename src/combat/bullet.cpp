@@ -1,10 +1,9 @@
 #include "combat/bullet.h"
 
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_receiver.h"
 #include "foundation/pool_manager.h"
-#include "horde/i_seperation.h"
-#include "horde/main_group.h"
-#include "run/game_manager.h"
+#include "contracts/i_seperation.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
@@ -19,31 +18,20 @@ void Bullet::Setup(std::string_view keyName, int damage, float critRate, const g
 
 void Bullet::Update(float dt) {
   Projectile::Update(dt);
-  const GameManager* run = GameManager::Instance();
-  if (!run || !run->mainGroup) return;
-  const PackedCells& cells = run->mainGroup->cells;
   // Only the cell under the bullet: a member in a neighbouring cell is passed, which is what
-  // keeps a bullet's test to one cell. The packed entries are read; only a member in reach is
-  // asked whether it still lives.
-  ISeperation* hit = nullptr;
-  run->mainGroup->ForEachEntry(pos, 0, [&](int entry) {
-    if (hit) return;
-    const auto k = static_cast<std::size_t>(entry);
-    const glm::vec3 offset = glm::vec3(cells.x[k], cells.y[k], cells.z[k]) - pos;
-    const float reach = 0.7f * cells.radius[k];
-    if (glm::dot(offset, offset) >= reach * reach || !cells.owner[k]->IsAlive()) return;
-    hit = cells.owner[k];
-  });
+  // keeps a bullet's test to one cell.
+  RunServices* run = RunServices::Current();
+  ISeperation* hit = run ? run->FirstHitInCell(pos, kReach) : nullptr;
   if (!hit) return;
   // Wall points are not receivers, yet they stop the bullet all the same.
   if (auto* receiver = dynamic_cast<IDamageReceiver*>(hit)) receiver->GetDamage(this);
   hasDone_ = true;
-  GameManager::Instance()->AddVFX("ExplosionBasic", hit->SPos());
+  run->AddVFX("ExplosionBasic", hit->SPos());
 }
 
 void Bullet::Destroy() {
   Projectile::Destroy();
-  PoolManager::RetrieveBullet(this);
+  PoolManager::Objects<Bullet>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -12,8 +12,10 @@ namespace Ostrel::Kv {
 
 class Bullet : public Projectile {
  public:
+  static constexpr const char* kPoolName = "Bullet";
   static constexpr float kSpeed = 15.0f;
   static constexpr float kRange = 15.0f;
+  static constexpr float kReach = 0.7f;  // of a member's radius: closer is a hit
 
   // Factory of the bullet pool.
   static std::unique_ptr<Bullet> Create();

@@ -6,7 +6,8 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
+#include "foundation/slot_pool.h"
 
 namespace Ostrel::Platform {
 class Node;
@@ -14,7 +15,7 @@ class Node;
 
 namespace Ostrel::Kv {
 
-class Projectile : public IDamageCreator {
+class Projectile : public IDamageCreator, public Pooled {
  public:
   // What a weapon fires. The ordinals are fixed.
   enum class Type : int { Bullet = 0, Rocket = 1, Grenade = 2 };

@@ -5,7 +5,7 @@
 #include "foundation/extension.h"
 #include "foundation/pool_manager.h"
 #include "platform/core/node.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 
 namespace Ostrel::Kv {
@@ -30,7 +30,7 @@ void Rocket::Update(float dt) {
   }
   if (!hasDone_) return;
   AudioManager::PlayExplosionRocket();
-  GameManager* game = GameManager::Instance();
+  RunServices* game = RunServices::Current();
   game->Shake();
   game->AddVFX("ExplosionRocket", Extension::XZ(pos));
   Utils::ExplodeEnemies(this, kBlastRadius);
@@ -38,7 +38,7 @@ void Rocket::Update(float dt) {
 
 void Rocket::Destroy() {
   Projectile::Destroy();
-  PoolManager::RetrieveRocket(this);
+  PoolManager::Objects<Rocket>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

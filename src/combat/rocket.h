@@ -12,6 +12,7 @@ namespace Ostrel::Kv {
 
 class Rocket : public Projectile {
  public:
+  static constexpr const char* kPoolName = "Rocket";
   static constexpr float kSpeed = 12.0f;
   static constexpr float kRange = 10.0f;
   static constexpr float kBlastRadius = 4.0f;

@@ -4,14 +4,16 @@
 #include <cmath>
 
 #include "foundation/extension.h"
+#include "foundation/game_session.h"
 #include "foundation/pool_manager.h"
-#include "horde/i_seperation.h"
-#include "horde/utils_units.h"
+#include "foundation/run_state.h"
+#include "contracts/i_seperation.h"
+#include "contracts/target_queries.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 
 namespace Ostrel::Kv {
@@ -34,7 +36,7 @@ constexpr float kSinkDelay = 2.0f;
 
 void Spike::OnCreate() {
   // Shared by every trap; room for a whole horde in reach means a strike never grows it.
-  targets.reserve(kTargetRoom);
+  GameSession::Current().Run().spikeTargets.reserve(kTargetRoom);
   Setup();
 }
 
@@ -82,7 +84,7 @@ Platform::Routine Spike::Activate() {
   co_await Platform::Wait{kFirstStrikeDelay};
   for (int strike = 0; strike < kStrikes; ++strike) {
     AudioManager::PlaySpikeAttack();
-    GameManager::Instance()->Shake();
+    RunServices::Current()->Shake();
     DealDamage();
     Platform::Tweens::MoveLocalY(root, 0.0f, kSpikeMoveTime);
     co_await Platform::Wait{kSpikeUpTime};
@@ -91,10 +93,13 @@ Platform::Routine Spike::Activate() {
   }
   co_await Platform::Wait{kSinkDelay};
   root->SetLocalPosition({0.0f, kHiddenY, 0.0f});
-  PoolManager::RetrieveObject(GetNode(), PoolKey::Spike);
+  PoolManager::RetrieveObject(GetNode());
 }
 
 void Spike::DealDamage() {
+  // Receivers already struck by this strike. Shared by every trap, which is safe because a
+  // strike runs to completion; empty between strikes.
+  std::vector<IDamageReceiver*>& targets = GameSession::Current().Run().spikeTargets;
   targets.clear();
   const float reach = radius * radius;
   for (Platform::Node* point : points) {

@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "combat/i_damage_creator.h"
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_creator.h"
+#include "contracts/i_damage_receiver.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
 #include "platform/core/type_registry.h"
@@ -38,11 +38,6 @@ class Spike : public Platform::Script {
     glm::vec3 pos_{0.0f};
     int attack_;
   };
-
-  // Receivers already struck during the strike being dealt; empty between strikes. Shared by
-  // every trap, which is safe because a strike runs to completion. Kept as a vector so a strike
-  // allocates nothing once it has grown.
-  static inline std::vector<IDamageReceiver*> targets;
 
   // Builds the spike points once, when the pooled node is first set up.
   void OnCreate() override;

@@ -10,7 +10,7 @@
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 
 namespace Ostrel::Kv {
@@ -52,7 +52,7 @@ void Turret::Init(const glm::vec3& pos, const glm::vec3& boxPos) {
       .Then([this] {
         AudioManager::PlayTurretAppear();
         placeHolder->SetActive(false);
-        GameManager::Instance()->Shake();
+        RunServices::Current()->Shake();
       });
 
   mat->SetFloat(kFresnel, kFresnelFrom);
@@ -95,12 +95,12 @@ Platform::Routine Turret::Shoot() {
 
   // Returning the node ends this routine at its next wait; the rest of this step still runs.
   const glm::vec3 at = GetNode()->Position();
-  PoolManager::RetrieveObject(GetNode(), PoolKey::Turret);
+  PoolManager::RetrieveObject(GetNode());
   if (Platform::Node* debris = PoolManager::GetObject(PoolKey::TurretExplosion))
     debris->GetComponent<PhysicExplosion>()->Setup(at);
   Utils::ExplodeEnemies(this, kBlastRadius);
   AudioManager::PlayExplosionRocket();
-  GameManager::Instance()->Shake();
+  RunServices::Current()->Shake();
   vfxObj->SetActive(false);
 }
 

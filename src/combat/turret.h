@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
 #include "combat/i_weapon_user.h"
 #include "combat/rocket_gun.h"
 #include "platform/core/component.h"

@@ -1,10 +1,10 @@
 #include "combat/utils_explode.h"
 
-#include "combat/i_damage_receiver.h"
-#include "horde/i_seperation.h"
-#include "horde/utils_units.h"
+#include "contracts/i_damage_receiver.h"
+#include "contracts/i_seperation.h"
+#include "contracts/target_queries.h"
 #include "platform/core/math.h"
-#include "squad/user_unit.h"
+#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv::Utils {
 
@@ -28,7 +28,7 @@ void ExplodeEnemies(IDamageCreator* creator, float radius) {
 void ExplodeUsers(IDamageCreator* creator, float radius) {
   const glm::vec3 p = creator->Pos();
   const int attack = creator->Attack();
-  for (UserUnit* user : LoopThroughUsers(p, radius))
+  for (ISoldier* user : LoopThroughUsers(p, radius))
     user->GetDamage(attack, Platform::Math::Normalize(user->Pos() - p));
 }
 

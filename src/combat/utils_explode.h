@@ -2,7 +2,7 @@
 // target in range takes the creator's full attack; there is no fall-off with distance.
 #pragma once
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
 
 namespace Ostrel::Kv::Utils {
 

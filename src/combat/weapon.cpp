@@ -5,7 +5,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "platform/core/math.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
@@ -43,7 +43,7 @@ void Weapon::CreateProjectile(const glm::vec3& pos, const glm::vec3& dir) {
     case Projectile::Type::Grenade: {
       const bool grenade = projectileType == Projectile::Type::Grenade;
       const int damage = owner->Attack() * (grenade ? kGrenadeDamageFactor : kRocketDamageFactor);
-      Rocket* rocket = PoolManager::GetRocket();
+      Rocket* rocket = PoolManager::Objects<Rocket>().Get();
       rocket->Setup(grenade ? PoolKey::Grenade : PoolKey::RocketBasic, damage, owner->CritRate(),
                     pos, dir);
       projectile = rocket;
@@ -51,13 +51,13 @@ void Weapon::CreateProjectile(const glm::vec3& pos, const glm::vec3& dir) {
     }
     default: {
       const int damage = owner->Attack();
-      Bullet* bullet = PoolManager::GetBullet();
+      Bullet* bullet = PoolManager::Objects<Bullet>().Get();
       bullet->Setup(PoolKey::BulletBasic, damage, owner->CritRate(), pos, dir);
       projectile = bullet;
       break;
     }
   }
-  GameManager::Instance()->AddProjectile(projectile);
+  RunServices::Current()->AddProjectile(projectile);
 }
 
 void Weapon::ShootAt(IDamageReceiver* target) {

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_receiver.h"
 #include "combat/i_weapon_user.h"
 #include "combat/projectile.h"
 

@@ -3,17 +3,21 @@
 #include <stdexcept>
 
 #include "platform/core/fail.h"
+#include "foundation/game_session.h"
 #include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
 
-std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> PoolManager::poolMonos;
-Pool<VFXObject*> PoolManager::vfxs{&VFXObject::Create};
-Pool<Bullet*> PoolManager::bullets{&Bullet::Create};
-Pool<Rocket*> PoolManager::rockets{&Rocket::Create};
-Pool<HPBarUI*> PoolManager::healthBarUIs{&HPBarUI::Create};
-Pool<HpLostUI*> PoolManager::HpLostUIs{&HpLostUI::Create};
 PoolManager* PoolManager::instance_ = nullptr;
+
+PoolManager::PoolManager() = default;
+
+PoolManager::PoolManager(const PoolManager& other)
+    : Script(other), poolObjects(other.poolObjects), objectCapacities(other.objectCapacities) {}
+
+PoolManager::~PoolManager() {
+  if (instance_ == this) instance_ = nullptr;
+}
 
 void PoolManager::Init() {
   Platform::Scene* scene = Platform::CurrentScene();
@@ -23,82 +27,86 @@ void PoolManager::Init() {
         std::logic_error("PoolManager::Init: the current scene has no active PoolManager; "
                          "add one to the game scene"));
   instance_ = found;
-  poolMonos.clear();
-  vfxs = Pool<VFXObject*>(&VFXObject::Create);
-  bullets = Pool<Bullet*>(&Bullet::Create);
-  rockets = Pool<Rocket*>(&Rocket::Create);
-  healthBarUIs = Pool<HPBarUI*>(&HPBarUI::Create);
-  HpLostUIs = Pool<HpLostUI*>(&HpLostUI::Create);
+  std::map<std::string, std::unique_ptr<PoolMono>, std::less<>>& pools = found->poolMonos_;
+  pools.clear();
+  found->objects_.Clear();
 
   for (const PoolObject& entry : found->poolObjects) {
     const std::string& name = entry.sourceTemplate->Name();
-    if (poolMonos.contains(name))
+    if (pools.contains(name))
       Platform::Fail(std::logic_error("PoolManager: two pools named '" + name +
                                       "'; give each pool template a name of its own"));
-    poolMonos.emplace(name, std::make_unique<PoolMono>(entry.amount, entry));
+    pools.emplace(name, std::make_unique<PoolMono>(entry.amount, entry));
   }
+
+  std::map<std::string, std::size_t, std::less<>> caps;
+  for (const PoolCapacity& cap : found->objectCapacities) {
+    if (cap.pool.empty())
+      Platform::Fail(std::logic_error(
+          "PoolManager: an objectCapacities entry names no pool; set its \"pool\""));
+    if (!caps.emplace(cap.pool, static_cast<std::size_t>(cap.capacity)).second)
+      Platform::Fail(std::logic_error("PoolManager: two objectCapacities entries for pool '" + cap.pool +
+                             "'; keep one"));
+  }
+  GameSession::Current().Part<PoolCapacities>().byName = std::move(caps);
 }
 
-void PoolManager::PrewarmElements() {
-  // Peaks of a 500-zombie run with turrets and rockets, with room to spare; the effects also
-  // cover every clone of the scene's effect pools showing at once (224 today).
-  vfxs.Prewarm(256);
-  bullets.Prewarm(32);
-  rockets.Prewarm(32);
+PoolManager& PoolManager::Live() {
+  if (!instance_)
+    Platform::Fail(std::logic_error("no live PoolManager: PoolManager::Init builds the scene's pools"));
+  return *instance_;
 }
 
 Platform::Node* PoolManager::GetObject(std::string_view templateName) {
-  auto it = poolMonos.find(templateName);
-  return it == poolMonos.end() ? nullptr : it->second->Get();
+  if (!instance_) return nullptr;
+  auto& pools = instance_->poolMonos_;
+  auto it = pools.find(templateName);
+  return it == pools.end() ? nullptr : it->second->Get();
 }
 
 const PoolMono* PoolManager::FindPool(std::string_view templateName) {
-  auto it = poolMonos.find(templateName);
-  return it == poolMonos.end() ? nullptr : it->second.get();
+  if (!instance_) return nullptr;
+  auto& pools = instance_->poolMonos_;
+  auto it = pools.find(templateName);
+  return it == pools.end() ? nullptr : it->second.get();
 }
 
 VFXObject* PoolManager::VFXShowing(const Platform::Node* node) {
-  for (VFXObject* vfx : vfxs.Actives())
-    if (vfx->transform == node) return vfx;
-  return nullptr;
+  if (!instance_) return nullptr;
+  return Objects<VFXObject>().FindInUse([node](const VFXObject* vfx) { return vfx->transform == node; });
 }
 
 void PoolManager::RetrieveObject(Platform::Node* t) {
-  const std::string& name = t->Name();
-  if (name.size() < kCloneSuffixLength)
-    Platform::Fail(
-        std::logic_error("PoolManager: '" + name +
-                         "' is not a pooled clone; return only objects taken with GetObject"));
-  RetrieveObject(t, std::string_view(name).substr(0, name.size() - kCloneSuffixLength));
-}
-
-void PoolManager::RetrieveObject(Platform::Node* t, std::string_view templateName) {
   // While the scene is torn down its pools are already gone, and so is every pooled object.
   if (!instance_) return;
-  PoolMono& pool = PoolNamed(templateName);
-  t->SetParent(pool.data.root);
-  pool.Retrieve(t);
+  PoolMono* pool = PoolMono::Of(*t);
+  if (!pool)
+    Platform::Fail(std::logic_error("PoolManager: '" + t->Name() +
+                           "' is not a pooled clone; return only objects taken with GetObject"));
+  t->SetParent(pool->data.root);
+  pool->Retrieve(t);
 }
 
 void PoolManager::Clear() {
-  for (auto& [name, pool] : poolMonos) pool->Clear();
+  for (auto& [name, pool] : Live().poolMonos_) pool->Clear();
 }
 
 void PoolManager::OnDestroy() {
   if (instance_ != this) return;
   instance_ = nullptr;
-  poolMonos.clear();
+  poolMonos_.clear();
 }
 
 void PoolManager::Describe(Platform::FieldList<PoolManager>& f) {
-  f.Field("poolObjects", &PoolManager::poolObjects);
+  f.Field("poolObjects", &PoolManager::poolObjects)
+      .Field("objectCapacities", &PoolManager::objectCapacities);
 }
 
 PoolMono& PoolManager::PoolNamed(std::string_view templateName) {
-  auto it = poolMonos.find(templateName);
-  if (it == poolMonos.end())
+  auto it = poolMonos_.find(templateName);
+  if (it == poolMonos_.end())
     Platform::Fail(std::logic_error("no pool named '" + std::string(templateName) +
-                                    "': add a PoolObject entry for it in the scene"));
+                           "': add a PoolObject entry for it in the scene"));
   return *it->second;
 }
 

@@ -1,6 +1,8 @@
 // The registry of every pool of the game scene: a scene script that holds the scene's pool
-// configuration, and static pools built from it (scene objects by template name) plus the typed
-// pools of plain objects. Everything shown during a run is taken from here and returned here.
+// configuration, and the pools built from it (scene objects by template name) plus the pools of
+// the plain objects that wrap them. The pools belong to the registry and die with its scene.
+// Everything shown during a run is taken from here and returned here; the static operations
+// work on the registry of the scene that is live now.
 #pragma once
 
 #include <map>
@@ -9,14 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/bullet.h"
-#include "combat/rocket.h"
-#include "foundation/pool.h"
+#include "foundation/pool_capacity.h"
 #include "foundation/pool_mono.h"
 #include "foundation/pool_object.h"
+#include "foundation/slot_pool.h"
+#include "foundation/typed_parts.h"
 #include "foundation/vfx_object.h"
-#include "overlay/hp_bar_ui.h"
-#include "overlay/hp_lost_ui.h"
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
 
@@ -24,42 +24,41 @@ namespace Ostrel::Kv {
 
 class PoolManager : public Platform::Script {
  public:
-  // Length of the platform's clone suffix " [copy]"; cutting it from a clone's name gives its pool.
-  static constexpr std::size_t kCloneSuffixLength = 7;
+  PoolManager();
+  // Clones copy the configuration only; the pools belong to the live instance.
+  PoolManager(const PoolManager& other);
+  ~PoolManager() override;
 
-  // Rebuilds every pool from the PoolManager of the current scene. Throws std::logic_error when
-  // the scene has none, or its configuration names a template twice or not at all.
+  // Builds every pool from the PoolManager of the current scene, which becomes the live one.
+  // Throws std::logic_error when the scene has none, or its configuration names a template
+  // twice or not at all.
   static void Init();
-  // Makes the effect and projectile wrappers of a busy run up front; call it after Init. The
-  // overlay prewarms its own elements, which need the overlay's object pools.
-  static void PrewarmElements();
+  // The live registry, or nullptr outside a game scene (and while its scene is torn down).
   static PoolManager* Instance() { return instance_; }
 
-  // A clone from the pool of that template name, or nullptr when no such pool exists.
+  // A clone from the pool of that template name, or nullptr when no such pool is live.
   static Platform::Node* GetObject(std::string_view templateName);
-  // The pool of that template name, or nullptr.
+  // The live pool of that template name, or nullptr.
   static const PoolMono* FindPool(std::string_view templateName);
   // The effect showing node, or nullptr.
   static VFXObject* VFXShowing(const Platform::Node* node);
-  // Returns t to the pool named after it (its name without the clone suffix).
+  // Returns t to the pool it was taken from. Throws std::logic_error for a node no pool made.
   static void RetrieveObject(Platform::Node* t);
-  // Parents t under the pool's root, then returns it (deactivated). Throws std::logic_error for
-  // an unknown pool.
-  static void RetrieveObject(Platform::Node* t, std::string_view templateName);
 
-  static VFXObject* GetVFX() { return vfxs.Get(); }
-  static void RetrieveVFX(VFXObject* obj) { vfxs.Retrieve(obj); }
-  static Bullet* GetBullet() { return bullets.Get(); }
-  static void RetrieveBullet(Bullet* obj) { bullets.Retrieve(obj); }
-  static Rocket* GetRocket() { return rockets.Get(); }
-  static void RetrieveRocket(Rocket* obj) { rockets.Retrieve(obj); }
-  static HPBarUI* GetHeathBar() { return healthBarUIs.Get(); }
-  static void RetrieveHeathBar(HPBarUI* obj) { healthBarUIs.Retrieve(obj); }
-  static HpLostUI* GetHpLost() { return HpLostUIs.Get(); }
-  static void RetrieveHpLost(HpLostUI* obj) { HpLostUIs.Retrieve(obj); }
+  // The live registry's pool of plain objects of type T, which wrap its clones (effects,
+  // projectiles, overlay elements): T::kPoolName names it, T::Create makes an object.
+  template <class T>
+  static SlotPool<T>& Objects() {
+    return Live().objects_.Get<ObjectPool<T>>().pool;
+  }
+  static VFXObject* GetVFX() { return Objects<VFXObject>().Get(); }
+  static void RetrieveVFX(VFXObject* obj) { Objects<VFXObject>().Retrieve(obj); }
 
-  // Destroys the clones of every named pool; the typed pools are left alone.
+  // Destroys the clones of every named pool; the pools of plain objects are left alone.
   static void Clear();
+
+  // The pool of that template name. Throws std::logic_error for an unknown one.
+  PoolMono& PoolNamed(std::string_view templateName);
 
   // The pools die with the scene that holds their clones.
   void OnDestroy() override;
@@ -67,17 +66,20 @@ class PoolManager : public Platform::Script {
   static void Describe(Platform::FieldList<PoolManager>& f);
 
   std::vector<PoolObject> poolObjects;
-
-  static std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> poolMonos;
-  static Pool<VFXObject*> vfxs;
-  static Pool<Bullet*> bullets;
-  static Pool<Rocket*> rockets;
-  // Overlay elements wrap nodes of the scene, so Init builds them afresh for every scene.
-  static Pool<HPBarUI*> healthBarUIs;
-  static Pool<HpLostUI*> HpLostUIs;
+  // Caps on the pools of plain objects, by pool name (see PoolCapacities).
+  std::vector<PoolCapacity> objectCapacities;
 
  private:
-  static PoolMono& PoolNamed(std::string_view templateName);
+  template <class T>
+  struct ObjectPool {
+    SlotPool<T> pool{T::kPoolName, &T::Create, PoolCapacities::Of(T::kPoolName)};
+  };
+
+  // The live registry; throws std::logic_error when there is none.
+  static PoolManager& Live();
+
+  std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> poolMonos_;
+  TypedParts objects_;
 
   static PoolManager* instance_;
 };

@@ -14,6 +14,7 @@ void PoolObject::Describe(Platform::FieldList<PoolObject>& f) {
       .Count("amount", &PoolObject::amount, kMaxPoolAmount)
       .Field("forceParent", &PoolObject::forceParent)
       .Field("forceActive", &PoolObject::forceActive)
+      .Field("capacity", &PoolObject::capacity)
       .Field("capped", &PoolObject::capped);
 }
 

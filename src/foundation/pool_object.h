@@ -18,6 +18,7 @@ struct PoolObject {
   int amount = 0;                            // clones made when the pool is built
   bool forceParent = false;                  // new clones go under root, else to the top level
   bool forceActive = false;                  // Get hands clones out inactive; caller activates
+  int capacity = 0;                          // most clones the pool may make; 0: no limit
   // For what only shows (hit effects, floating numbers): with `amount` in use, the oldest one
   // showing is shown afresh instead of a clone being made, so a burst never grows the pool.
   bool capped = false;

@@ -3,9 +3,11 @@
 // count down and override Destroy to release what they hold.
 #pragma once
 
+#include "foundation/slot_pool.h"
+
 namespace Ostrel::Kv {
 
-class TimerObject {
+class TimerObject : public Pooled {
  public:
   explicit TimerObject(float totalTime) : timer(totalTime) {}
   virtual ~TimerObject() = default;

@@ -15,6 +15,7 @@ namespace Ostrel::Kv {
 
 class VFXObject : public TimerObject {
  public:
+  static constexpr const char* kPoolName = "VFXObject";
   static constexpr float kDefaultTime = 2.5f;
 
   VFXObject() : TimerObject(0.0f) {}

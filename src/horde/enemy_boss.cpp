@@ -4,19 +4,20 @@
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
+#include "foundation/run_state.h"
+#include "foundation/session_pool.h"
 #include "overlay/world_ui.h"
 #include "platform/core/fail.h"
 #include "platform/core/math.h"
 #include "platform/render/animator.h"
 #include "platform/render/renderer.h"
-#include "run/run_hand_over.h"
-#include "squad/user_unit.h"
+#include "contracts/run_services.h"
+#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv {
 
-ReleasedPool<EnemyBoss>& EnemyBoss::Pool() {
-  static ReleasedPool<EnemyBoss> pool;
-  return pool;
+SlotPool<EnemyBoss>& EnemyBoss::Pool() {
+  return SessionPool<EnemyBoss, kPoolSettleFrames>();
 }
 
 EnemyBoss* EnemyBoss::Create(Platform::Node* tf) {
@@ -45,8 +46,8 @@ void EnemyBoss::Setup(Platform::Node* tf) {
   damageTimer = 0.0f;
   targetUnit.Reset();
 
-  // Scratch list kept between bosses; a boss comes rarely, but its set-up runs inside a tick.
-  static std::vector<Platform::Renderer*> found;
+  // A scratch list of the run; a boss comes rarely, but its set-up runs inside a tick.
+  std::vector<Platform::Renderer*>& found = GameSession::Current().Run().renderers;
   found.clear();
   tf->GetComponentsInChildren(found, true);
   for (Platform::Renderer* r : found) renderers.emplace_back(r, 0.0f);
@@ -65,7 +66,7 @@ void EnemyBoss::Update(float dt, float anchorZ, float speedBonus) {
 
   if (damageTimer > 0.0f) {
     damageTimer -= dt;
-    UserUnit* soldier = targetUnit.Get();
+    ISoldier* soldier = targetUnit.Get();
     if (damageTimer <= 0.0f && soldier && soldier->IsAlive()) {
       const glm::vec3 dir = Platform::Math::Normalize(soldier->Pos() - Pos());
       soldier->GetDamage(Constant::ENEMY_BOSS_ATTACK, dir * kPush);
@@ -75,12 +76,12 @@ void EnemyBoss::Update(float dt, float anchorZ, float speedBonus) {
   for (UnitRenderer& r : renderers) r.UpdateHit(dt);
 }
 
-void EnemyBoss::Attack(UserUnit* target) {
+void EnemyBoss::Attack(ISoldier* target) {
   seperationRadius_ = 0.0f;
   animator->SetBool(AnimParam::IsAttacking, true);
   atkAnimTimer = kAtkAnimTime;
   animator->SetLayerWeight(kAttackLayer, 1.0f);
-  targetUnit = Ref<UserUnit>(target);
+  targetUnit = Ref<ISoldier>(target);
   damageTimer = kDamageDelay;
 }
 
@@ -103,11 +104,11 @@ void EnemyBoss::Destroy() {
   dying->Setup(transform, kDyingTime);
   HandToRun(dying);
   for (UnitRenderer& r : renderers) r.SetFloat(ShaderParam::Hit, 0.0f);
-  Pool().Release(this);
+  Pool().Retrieve(this);
 }
 
 void EnemyBoss::Retire() {
-  Pool().Release(this);
+  Pool().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "horde/enemy_unit.h"
-#include "horde/released_pool.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Platform {
@@ -18,6 +17,7 @@ namespace Ostrel::Kv {
 
 class EnemyBoss : public EnemyUnit {
  public:
+  static constexpr const char* kPoolName = "EnemyBoss";
   static constexpr float kAttackRange = 3.5f;
   static constexpr float kTimeBtwAtk = 2.5f;
   static constexpr float kMoveSpeed = 3.0f;
@@ -34,7 +34,7 @@ class EnemyBoss : public EnemyUnit {
   EnemyBoss() = default;
 
   void Update(float dt, float anchorZ, float speedBonus) override;
-  void Attack(UserUnit* target) override;
+  void Attack(ISoldier* target) override;
   void GetDamage(IDamageCreator* source) override;
   void Destroy() override;
   void Retire() override;
@@ -42,12 +42,12 @@ class EnemyBoss : public EnemyUnit {
   Platform::Animator* animator = nullptr;
   float atkAnimTimer = 0.0f;
   float damageTimer = 0.0f;
-  Ref<UserUnit> targetUnit;
+  Ref<ISoldier> targetUnit;
   std::vector<UnitRenderer> renderers;
 
  private:
   void Setup(Platform::Node* tf);
-  static ReleasedPool<EnemyBoss>& Pool();
+  static SlotPool<EnemyBoss>& Pool();
 };
 
 }  // namespace Ostrel::Kv

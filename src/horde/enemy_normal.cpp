@@ -6,12 +6,14 @@
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
+#include "foundation/run_state.h"
+#include "foundation/session_pool.h"
 #include "foundation/utils_random.h"
 #include "horde/flock.h"
 #include "platform/core/fail.h"
 #include "platform/core/math.h"
 #include "platform/render/renderer.h"
-#include "squad/user_unit.h"
+#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -32,9 +34,8 @@ Platform::Renderer* BodyRenderer(Platform::Node* tf, int child) {
 
 }  // namespace
 
-ReleasedPool<EnemyNormal>& EnemyNormal::Pool() {
-  static ReleasedPool<EnemyNormal> pool;
-  return pool;
+SlotPool<EnemyNormal>& EnemyNormal::Pool() {
+  return SessionPool<EnemyNormal, kPoolSettleFrames>();
 }
 
 EnemyNormal* EnemyNormal::Create(Platform::Node* tf, Flock* generalflock, float bonusHp) {
@@ -72,12 +73,12 @@ glm::vec3 EnemyNormal::GetSeperation() {
   return Platform::Math::Normalize(flock->GetSeperation(*this));
 }
 
-void EnemyNormal::Attack(UserUnit* target) {
+void EnemyNormal::Attack(ISoldier* target) {
   target->GetDamage(Constant::ENEMY_UNIT_ATTACK, glm::vec3(0.0f));
 }
 
 int EnemyNormal::HpAfterHit(int dmg) const {
-  const float inflated = BonusHp * static_cast<float>(hp_);
+  const float inflated = GameSession::Current().Run().bonusHp * static_cast<float>(hp_);
   return static_cast<int>(std::nearbyint(static_cast<double>(inflated))) - dmg;
 }
 
@@ -111,11 +112,11 @@ void EnemyNormal::Destroy() {
   PoolManager::RetrieveObject(transform);
   renderer.SetFloat(ShaderParam::Hit, 0.0f);
   renderer.SetActive(false);
-  Pool().Release(this);
+  Pool().Retrieve(this);
 }
 
 void EnemyNormal::Retire() {
-  Pool().Release(this);
+  Pool().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "horde/enemy_unit.h"
-#include "horde/released_pool.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Kv {
@@ -13,6 +12,7 @@ class Flock;
 
 class EnemyNormal : public EnemyUnit {
  public:
+  static constexpr const char* kPoolName = "EnemyNormal";
   static constexpr float kAttackRange = 1.75f;
   static constexpr float kTimeBtwAtk = 1.0f;
   static constexpr int kBaseHp = 40;
@@ -26,7 +26,7 @@ class EnemyNormal : public EnemyUnit {
   void Update(float dt, float anchorZ, float speedBonus) override;
   glm::vec3 GetSeperation() override;
   void ResetSeperationRadius() override { seperationRadius_ = 1.0f; }
-  void Attack(UserUnit* target) override;
+  void Attack(ISoldier* target) override;
   void GetDamage(IDamageCreator* source) override;
   void Kill() override;
   void Anim() override;
@@ -42,7 +42,7 @@ class EnemyNormal : public EnemyUnit {
 
  private:
   void Setup(Platform::Node* tf, Flock* generalflock, float bonusHp);
-  static ReleasedPool<EnemyNormal>& Pool();
+  static SlotPool<EnemyNormal>& Pool();
 };
 
 }  // namespace Ostrel::Kv

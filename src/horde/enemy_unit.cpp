@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
 #include "foundation/constant.h"
 #include "horde/utils_world_ui_pos.h"
 #include "overlay/world_ui.h"
@@ -11,9 +11,8 @@
 #include "platform/core/random.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
-#include "run/game_manager.h"
-#include "run/run_hand_over.h"
-#include "squad/user_unit.h"
+#include "contracts/run_services.h"
+#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -70,10 +69,10 @@ void EnemyUnit::Update(float dt, float anchorZ, float speedBonus) {
   float multiplier = 1.0f;
 
   if (isAniming) {
-    UserUnit* soldier = target.Get();
+    ISoldier* soldier = target.Get();
     if (!soldier || !soldier->IsAlive()) {
-      soldier = GameManager::Instance()->FindUserUnit(pos_);
-      target = Ref<UserUnit>(soldier);
+      soldier = RunServices::Current()->FindSoldier(pos_);
+      target = Ref<ISoldier>(soldier);
     }
     multiplier = kEngagedMultiplier;
     if (!soldier) {

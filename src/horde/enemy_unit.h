@@ -10,21 +10,22 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_receiver.h"
 #include "foundation/handle.h"
-#include "horde/i_seperation.h"
+#include "foundation/slot_pool.h"
+#include "contracts/i_seperation.h"
 #include "platform/core/node.h"
 
 namespace Ostrel::Kv {
 
 class IDamageCreator;
-class UserUnit;
+class ISoldier;
 
-class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable {
+class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable, public Pooled {
  public:
-  // Scales the remaining health of ordinary zombies at every hit; the squad sets it from its
-  // size whenever it spawns soldiers.
-  static inline float BonusHp = 1.0f;
+  // A zombie given back waits out the frame: the grid drops dead members at its next rebuild,
+  // and one handed out again before that would be listed twice.
+  static constexpr int64_t kPoolSettleFrames = 1;
 
   // Walking multipliers: engaged or after losing a target, far from the anchor, near it.
   static constexpr float kEngagedMultiplier = 2.75f;
@@ -58,7 +59,7 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable 
   // The steering push away from neighbours, length 1 or zero.
   virtual glm::vec3 GetSeperation() { return glm::vec3(0.0f); }
   virtual void ResetSeperationRadius() {}
-  virtual void Attack(UserUnit* target) = 0;
+  virtual void Attack(ISoldier* target) = 0;
   // Engages the zombie: from now on it chases a soldier.
   virtual void Anim() { isAniming = true; }
   // Silent death: no number, no corpse, no sound.
@@ -78,7 +79,7 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable 
   float atkTimer = 0.0f;
   float atkRange = 0.0f;
   bool isAniming = false;
-  Ref<UserUnit> target;
+  Ref<ISoldier> target;
   float maxHp = 0.0f;
 
  protected:

@@ -1,22 +1,23 @@
 #include "horde/flock.h"
 
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "horde/main_group.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
 glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
   const glm::vec3 pos = unit.SPos();
   const float radius = unit.SeperationRadius();
-  const GameManager* run = GameManager::Instance();
-  if (!run || !run->mainGroup) return glm::vec3(0.0f);
-  const PackedCells& cells = run->mainGroup->cells;
+  const RunServices* run = RunServices::Current();
+  MainGroup* horde = run ? run->Horde() : nullptr;
+  if (!horde) return glm::vec3(0.0f);
+  const PackedCells& cells = horde->cells;
   float sumX = 0.0f;
   float sumZ = 0.0f;
   // Reads the packed cells: this runs for every zombie every frame. Only a neighbour close
   // enough to push is asked whether it still lives.
-  run->mainGroup->ForEachEntry(pos, 1, [&](int entry) {
+  horde->ForEachEntry(pos, 1, [&](int entry) {
     const auto k = static_cast<std::size_t>(entry);
     const ISeperation* m = cells.owner[k];
     if (m == &unit) return;

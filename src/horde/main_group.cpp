@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "contracts/run_services.h"
 #include "foundation/pool_manager.h"
 #include "foundation/stress_knobs.h"
 #include "foundation/utils_random.h"
@@ -19,10 +20,17 @@
 #include "platform/core/fail.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
-#include "run/game_manager.h"
 
 namespace Ostrel::Kv {
+
 namespace {
+
+// A horde without a run (a tool or a test drives it alone) plays the normal mode.
+GameMode ModeOfRun() {
+  const RunServices* run = RunServices::Current();
+  return run ? run->RunMode() : GameMode::Normal;
+}
+
 
 Platform::Node* TakeNode(const char* poolKey) {
   Platform::Node* node = PoolManager::GetObject(poolKey);
@@ -186,7 +194,7 @@ void MainGroup::CountDeath(EnemyUnit* unit) {
   if (!unit->IsBoss()) return;
   bossIdx += Constant::BOSS_ETERVAL;
   --bossCount;
-  if (GameManager::Mode == GameMode::Normal) hasDone = true;
+  if (ModeOfRun() == GameMode::Normal) hasDone = true;
 }
 
 void MainGroup::Refill() {
@@ -289,7 +297,7 @@ void MainGroup::RefreshEntries() {
 void MainGroup::CreateNormal(const glm::vec3& pos) {
   Platform::Node* node = TakeNode(PoolKey::EnemyNormal);
   const int bonus =
-      GameManager::Mode == GameMode::Normal ? 0 : (bossIdx / Constant::BOSS_ETERVAL) * 3 - 3;
+      ModeOfRun() == GameMode::Normal ? 0 : (bossIdx / Constant::BOSS_ETERVAL) * 3 - 3;
   ApplyEnemy(EnemyNormal::Create(node, &flock, static_cast<float>(bonus)), pos);
 }
 

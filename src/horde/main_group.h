@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "foundation/constant.h"
+#include "foundation/game_session.h"
+#include "foundation/run_state.h"
 #include "horde/area.h"
 #include "horde/flock.h"
 #include "horde/packed_cells.h"
@@ -33,7 +35,6 @@ class PermanentWall;
 
 class MainGroup {
  public:
-  static constexpr int kTotalEnemy = 500;
   static constexpr int kRefillPerFrame = 5;
   static constexpr float kLimitAhead = 37.0f;  // lastEnemy must be closer than this
   static constexpr float kNearDist = 7.0f;     // counted in enemyNearCount
@@ -108,8 +109,8 @@ class MainGroup {
   PackedCells cells;                // the members of the areas, same cell order
   std::unique_ptr<FakeGroup> fakeGroup;
   // The size a new horde is built and refilled to; benchmarks raise it before the run starts.
-  static inline int defaultTotalEnemy = kTotalEnemy;
-  int totalEnemy = defaultTotalEnemy;
+  // The run's horde size.
+  int totalEnemy = GameSession::Current().Run().hordeSize;
   int bossIdx = Constant::BOSS_ETERVAL;
   int bossCount = 0;
   int enemyNearCount = 0;

@@ -1,19 +1,16 @@
 #include "horde/obstacle_wall.h"
 
-#include "run/game_manager.h"
-#include "squad/user_group.h"
-#include "squad/user_unit.h"
+#include "contracts/run_services.h"
+#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv {
 
 void ObstacleWall::MUpdate(float dt, float enemyWaveZ) {
   BlockWall::MUpdate(dt, enemyWaveZ);
-  GameManager* run = GameManager::Instance();
-  if (!run || !run->userGroup) return;
-  UserGroup& squad = *run->userGroup;
-  if (squad.HasWallPhasing()) return;
+  const RunServices* run = RunServices::Current();
+  if (!run || run->SquadPhasesWalls()) return;
   for (const Unit* point : units) {
-    UserUnit* soldier = squad.FindUnit(point->SPos());
+    ISoldier* soldier = run->SoldierTouching(point->SPos());
     if (soldier && soldier->IsAlive()) soldier->GetKilled();
   }
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 
 namespace Ostrel::Kv {
 namespace {

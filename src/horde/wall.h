@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "platform/core/component.h"
 
 namespace Ostrel::Kv {

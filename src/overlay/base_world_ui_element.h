@@ -5,12 +5,13 @@
 
 #include <glm/glm.hpp>
 
+#include "foundation/slot_pool.h"
 #include "platform/core/node.h"
 #include "platform/ui/ui_box.h"
 
 namespace Ostrel::Kv {
 
-class BaseWorldUIElement {
+class BaseWorldUIElement : public Pooled {
  public:
   // 2^31 s: an element that is never set up never expires.
   static constexpr float kForever = 2147483648.0f;

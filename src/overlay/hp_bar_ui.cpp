@@ -45,7 +45,7 @@ glm::vec3 HPBarUI::Pos() const {
 
 void HPBarUI::Destroy() {
   SetActive(false);
-  PoolManager::RetrieveHeathBar(this);
+  PoolManager::Objects<HPBarUI>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

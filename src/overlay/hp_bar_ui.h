@@ -15,6 +15,7 @@ namespace Ostrel::Kv {
 
 class HPBarUI : public BaseWorldUIElement {
  public:
+  static constexpr const char* kPoolName = "HPBarUI";
   static constexpr float kTrailTime = 0.5f;
 
   // Throws std::logic_error when a named child or the number's Text is missing.

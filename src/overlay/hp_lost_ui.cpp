@@ -53,7 +53,7 @@ void HpLostUI::Update(float dt, const glm::vec2& p) {
 
 void HpLostUI::Destroy() {
   SetActive(false);
-  PoolManager::RetrieveHpLost(this);
+  PoolManager::Objects<HpLostUI>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -15,6 +15,7 @@ namespace Ostrel::Kv {
 
 class HpLostUI : public BaseWorldUIElement {
  public:
+  static constexpr const char* kPoolName = "HpLostUI";
   static constexpr float kBaseFontSize = 27.0f;
 
   // Throws std::logic_error without a "Value" child carrying a Text.

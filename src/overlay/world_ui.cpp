@@ -39,7 +39,7 @@ void WorldUI::AddHpBar(Platform::Node* obj, float curHp, float hpPercent, const 
   if (!instance) return;
   HPBarUI* bar = instance->FindBar(obj);
   if (!bar) {
-    bar = PoolManager::GetHeathBar();
+    bar = PoolManager::Objects<HPBarUI>().Get();
     instance->AddElement(bar, instance->hpBarRoot);
     auto& bars = instance->healthBars;
     bars.insert(std::lower_bound(bars.begin(), bars.end(), obj, NodeBefore), {obj, bar});
@@ -60,10 +60,11 @@ void WorldUI::AddHpLost(const glm::vec3& pos, float value, const Platform::Color
                         float textScale, bool isPositive) {
   if (!instance) return;
   // A capped pool of numbers shows the oldest one afresh rather than growing.
+  SlotPool<HpLostUI>& numbers = PoolManager::Objects<HpLostUI>();
   const PoolMono* nodes = PoolManager::FindPool(PoolKey::HPLostObject);
-  if (nodes && nodes->data.AtCap(PoolManager::HpLostUIs.Actives().size()))
-    instance->RemoveElement(PoolManager::HpLostUIs.Actives().front());
-  HpLostUI* number = PoolManager::GetHpLost();
+  if (nodes && nodes->data.AtCap(numbers.ActiveCount()))
+    instance->RemoveElement(numbers.OldestInUse());
+  HpLostUI* number = numbers.Get();
   instance->AddElement(number, instance->hpLostRoot);
   number->Setup(pos, value, color, textScale, isPositive);
 }
@@ -107,8 +108,8 @@ void WorldUI::OnCreate() {
 }
 
 void WorldUI::Start() {
-  PoolManager::healthBarUIs.Prewarm(kBarRoom);
-  PoolManager::HpLostUIs.Prewarm(kLostRoom);
+  PoolManager::Objects<HPBarUI>().Prewarm(kBarRoom);
+  PoolManager::Objects<HpLostUI>().Prewarm(kLostRoom);
 }
 
 void WorldUI::Update() {

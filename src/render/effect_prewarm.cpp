@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "render/effect_pool.h"
+#include "foundation/session_pool.h"
 #include "render/enemy_sink.h"
 #include "render/unit_curve.h"
 #include "render/unit_dead.h"
@@ -20,11 +20,11 @@ constexpr std::size_t kSoldierEffects = 32;
 }  // namespace
 
 void PrewarmEffectPools() {
-  EffectPool<UnitDead>().Prewarm(kCorpses);
-  EffectPool<UnitDeadFloat>().Prewarm(kCorpses);
-  EffectPool<EnemySink>().Prewarm(kCorpses);
-  EffectPool<UnitFalling>().Prewarm(kSoldierEffects);
-  EffectPool<UnitCurve>().Prewarm(kSoldierEffects);
+  SessionPool<UnitDead>().Prewarm(kCorpses);
+  SessionPool<UnitDeadFloat>().Prewarm(kCorpses);
+  SessionPool<EnemySink>().Prewarm(kCorpses);
+  SessionPool<UnitFalling>().Prewarm(kSoldierEffects);
+  SessionPool<UnitCurve>().Prewarm(kSoldierEffects);
 }
 
 }  // namespace Ostrel::Kv

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "foundation/pool_manager.h"
-#include "render/effect_pool.h"
+#include "foundation/session_pool.h"
 
 namespace Ostrel::Kv {
 
 EnemySink* EnemySink::Create(Platform::Node* node) {
-  EnemySink* sink = EffectPool<EnemySink>().Get();
+  EnemySink* sink = SessionPool<EnemySink>().Get();
   sink->timer = kLifeTime;
   sink->tf = node;
   sink->originPos = node->Position();
@@ -24,7 +24,7 @@ void EnemySink::Update(float dt) {
 
 void EnemySink::Destroy() {
   PoolManager::RetrieveObject(std::exchange(tf, nullptr));
-  EffectPool<EnemySink>().Retrieve(this);
+  SessionPool<EnemySink>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -11,6 +11,7 @@ namespace Ostrel::Kv {
 
 class EnemySink : public TimerObject {
  public:
+  static constexpr const char* kPoolName = "EnemySink";
   static constexpr float kLifeTime = 2.0f;
   static constexpr float kSinkSpeed = 2.0f;
 

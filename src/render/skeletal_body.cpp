@@ -4,6 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
 
+#include "foundation/game_session.h"
+#include "foundation/run_state.h"
 #include "platform/core/math.h"
 #include "platform/core/node.h"
 #include "platform/render/renderer.h"
@@ -27,7 +29,7 @@ void BlendOver(std::vector<glm::mat4>& pose, const std::vector<glm::mat4>& over,
 
 void SkeletalBody::OnCreate() {
   animator_ = GetComponent<Platform::Animator>();
-  static std::vector<Platform::Renderer*> found;
+  std::vector<Platform::Renderer*>& found = GameSession::Current().Run().renderers;
   found.clear();
   GetNode()->GetComponentsInChildren(found, true);
   for (Platform::Renderer* r : found) {

@@ -4,15 +4,14 @@
 #include <utility>
 
 #include "foundation/pool_manager.h"
-#include "render/effect_pool.h"
-#include "run/game_manager.h"
-#include "squad/user_group.h"
+#include "foundation/session_pool.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
 UnitCurve* UnitCurve::Create(Platform::Node* tf, const Platform::AnimationCurve* curve, float total,
                              std::function<void()> callback) {
-  UnitCurve* flight = EffectPool<UnitCurve>().Get();
+  UnitCurve* flight = SessionPool<UnitCurve>().Get();
   flight->timer = total;
   flight->tf = tf;
   flight->curve = curve;
@@ -28,9 +27,9 @@ void UnitCurve::Update(float dt) {
   const float t = progress / total;
   const float a = std::clamp(t, 0.0f, 1.0f);
   const glm::vec3 p = tf->Position();
-  GameManager* run = GameManager::Instance();
+  const RunServices* run = RunServices::Current();
   // Without a squad there is nothing to fly to: the node only follows its curve.
-  const glm::vec3 q = run && run->userGroup ? run->userGroup->Pos() : p;
+  const glm::vec3 q = run ? run->SquadPos().value_or(p) : p;
   const float lift = curve ? kLift * curve->Evaluate(t) : 0.0f;
   tf->SetPosition(p + a * (q - p) + glm::vec3(0.0f, lift, 0.0f));
 }
@@ -40,7 +39,7 @@ void UnitCurve::Destroy() {
   // Taken out first: the callback may start another flight, which must not reuse this one.
   std::function<void()> done = std::exchange(callback, nullptr);
   if (done) done();
-  EffectPool<UnitCurve>().Retrieve(this);
+  SessionPool<UnitCurve>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -13,6 +13,7 @@ namespace Ostrel::Kv {
 
 class UnitCurve : public TimerObject {
  public:
+  static constexpr const char* kPoolName = "UnitCurve";
   // Height of the lift at curve value 1.
   static constexpr float kLift = 3.0f;
 

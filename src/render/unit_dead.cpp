@@ -6,16 +6,16 @@
 
 #include "foundation/pool_manager.h"
 #include "platform/core/fail.h"
-#include "render/effect_pool.h"
+#include "foundation/session_pool.h"
 #include "render/enemy_sink.h"
-#include "run/run_hand_over.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
 UnitDead* UnitDead::Create(const glm::vec3& pos, const glm::quat& rot, std::string_view name,
                            float time, float spd) {
   Platform::Node* node = TakeNode(name);
-  UnitDead* dead = EffectPool<UnitDead>().Get();
+  UnitDead* dead = SessionPool<UnitDead>().Get();
   dead->Setup(node, pos, rot, time, spd);
   return dead;
 }
@@ -54,7 +54,7 @@ void UnitDead::Update(float dt) {
 
 void UnitDead::Destroy() {
   HandToSink();
-  EffectPool<UnitDead>().Retrieve(this);
+  SessionPool<UnitDead>().Retrieve(this);
 }
 
 void UnitDead::HandToSink() {

@@ -16,6 +16,7 @@ namespace Ostrel::Kv {
 
 class UnitDead : public TimerObject {
  public:
+  static constexpr const char* kPoolName = "UnitDead";
   static constexpr float kLifeTime = 1.75f;
   static constexpr float kDefaultAnimTime = 1.8f;
   static constexpr float kDefaultSpeed = 2.0f;

@@ -8,10 +8,10 @@
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
 #include "platform/core/fail.h"
+#include "foundation/session_pool.h"
 #include "platform/core/random.h"
-#include "render/effect_pool.h"
 #include "render/unit_falling.h"
-#include "run/run_hand_over.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 
@@ -20,7 +20,7 @@ UnitDeadFloat* UnitDeadFloat::Create(const glm::vec3& pos, const glm::quat& rot,
   if (!AssetHolder::Instance())
     Platform::Fail(std::logic_error("a thrown corpse needs the AssetHolder of the game scene"));
   Platform::Node* node = TakeNode(name);
-  UnitDeadFloat* dead = EffectPool<UnitDeadFloat>().Get();
+  UnitDeadFloat* dead = SessionPool<UnitDeadFloat>().Get();
   dead->Setup(node, pos, rot, kAnimTime, kSpeed);
   dead->originPos = pos;
   dead->pushDir = dir;
@@ -48,7 +48,7 @@ void UnitDeadFloat::Destroy() {
   } else {
     HandToSink();
   }
-  EffectPool<UnitDeadFloat>().Retrieve(this);
+  SessionPool<UnitDeadFloat>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

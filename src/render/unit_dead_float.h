@@ -13,6 +13,7 @@ namespace Ostrel::Kv {
 
 class UnitDeadFloat : public UnitDead {
  public:
+  static constexpr const char* kPoolName = "UnitDeadFloat";
   static constexpr float kAnimTime = 1.4f;
   static constexpr float kSpeed = 1.75f;
   // Landing beyond this |x| counts as off the road.

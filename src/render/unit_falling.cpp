@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "foundation/pool_manager.h"
-#include "render/effect_pool.h"
+#include "foundation/session_pool.h"
 
 namespace Ostrel::Kv {
 
 UnitFalling* UnitFalling::Create(Platform::Node* node) {
-  UnitFalling* falling = EffectPool<UnitFalling>().Get();
+  UnitFalling* falling = SessionPool<UnitFalling>().Get();
   falling->timer = kLifeTime;
   falling->tf = node;
   return falling;
@@ -21,7 +21,7 @@ void UnitFalling::Update(float dt) {
 
 void UnitFalling::Destroy() {
   PoolManager::RetrieveObject(std::exchange(tf, nullptr));
-  EffectPool<UnitFalling>().Retrieve(this);
+  SessionPool<UnitFalling>().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

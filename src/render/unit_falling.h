@@ -9,6 +9,7 @@ namespace Ostrel::Kv {
 
 class UnitFalling : public TimerObject {
  public:
+  static constexpr const char* kPoolName = "UnitFalling";
   static constexpr float kLifeTime = 5.0f;
   static constexpr float kFallSpeed = 25.0f;
 

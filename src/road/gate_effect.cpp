@@ -5,7 +5,7 @@
 #include "horde/main_group.h"
 #include "platform/core/node.h"
 #include "road/scene_parts.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 #include "squad/user_group.h"
 
@@ -28,13 +28,13 @@ void SummonSpike(float anchorZ) {
 void SummonWall(float anchorZ) {
   auto* wall = RequireComponent<BlockWall>(GetRequiredObject(PoolKey::BlockWall), "a BlockWall");
   wall->Init({-9.5f, 0.0f, anchorZ + 10.0f}, true);
-  GameManager::Instance()->mainGroup->AddBlockWall(wall);
+  RunServices::Current()->Horde()->AddBlockWall(wall);
 }
 
 }  // namespace
 
 void ApplyGateEffect(BuffType type, int value, const glm::vec3& gatePos, float anchorZ) {
-  GameManager* gm = GameManager::Instance();
+  RunServices* gm = RunServices::Current();
   switch (type) {
     case BuffType::Turret:
       AudioManager::PlayBox();
@@ -53,7 +53,7 @@ void ApplyGateEffect(BuffType type, int value, const glm::vec3& gatePos, float a
       gm->AddLandingMines(anchorZ - 10.0f);
       break;
     default:
-      gm->userGroup->AddBuff(type, value);
+      gm->Squad()->AddBuff(type, value);
       break;
   }
 }

@@ -2,12 +2,12 @@
 
 #include "combat/utils_explode.h"
 #include "foundation/pool_manager.h"
-#include "horde/i_seperation.h"
-#include "horde/utils_units.h"
+#include "foundation/session_pool.h"
+#include "contracts/i_seperation.h"
+#include "contracts/target_queries.h"
 #include "platform/core/node.h"
-#include "road/road_pool.h"
 #include "road/scene_parts.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 #include "squad/user_group.h"
 
@@ -15,19 +15,18 @@ namespace Ostrel::Kv {
 
 namespace {
 
-RoadPool<LandingMine>& Mines() {
-  static RoadPool<LandingMine> pool;
-  return pool;
+SlotPool<LandingMine>& Mines() {
+  return SessionPool<LandingMine>();
 }
 
 bool MineWalkerOn() {
-  return GameManager::Instance()->userGroup->HasMineWalker();
+  return RunServices::Current()->Squad()->HasMineWalker();
 }
 
 }  // namespace
 
 LandingMine* LandingMine::Create(const glm::vec3& position) {
-  LandingMine* mine = Mines().Take();
+  LandingMine* mine = Mines().Get();
   mine->Setup(position);
   return mine;
 }
@@ -70,7 +69,7 @@ bool LandingMine::IsTriggered() const {
 void LandingMine::Explode() {
   hasDestroyed_ = true;
   AudioManager::PlayExplosionRocket();
-  GameManager* gm = GameManager::Instance();
+  RunServices* gm = RunServices::Current();
   gm->Shake();
   gm->AddVFX(PoolKey::ExplosionRocket, {pos.x, 0.0f, pos.z});
   Utils::ExplodeEnemies(this, explosionRadius);
@@ -80,7 +79,7 @@ void LandingMine::Explode() {
 
 void LandingMine::Destroy() {
   PoolManager::RetrieveObject(tf);
-  Mines().Release(this);
+  Mines().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

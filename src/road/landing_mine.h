@@ -7,7 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
+#include "foundation/slot_pool.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Platform {
@@ -16,8 +17,9 @@ class Node;
 
 namespace Ostrel::Kv {
 
-class LandingMine : public IDamageCreator {
+class LandingMine : public IDamageCreator, public Pooled {
  public:
+  static constexpr const char* kPoolName = "LandingMine";
   static constexpr float triggerRadius = 1.5f;
   static constexpr float explosionRadius = 5.0f;
 

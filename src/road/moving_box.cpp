@@ -6,14 +6,14 @@
 
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
+#include "foundation/session_pool.h"
 #include "horde/main_group.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/render/text_label.h"
 #include "render/unit_curve.h"
-#include "road/road_pool.h"
 #include "road/scene_parts.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 #include "squad/user_group.h"
 #include "squad/user_unit.h"
@@ -24,14 +24,13 @@ namespace {
 
 // Two frame ticks: the horde's rebuild in the tick after the release drops the dead hit boxes
 // from its registry before they could be registered again.
-RoadPool<MovingBox>& Boxes() {
-  static RoadPool<MovingBox> pool(2);
-  return pool;
+SlotPool<MovingBox>& Boxes() {
+  return SessionPool<MovingBox, 2>();
 }
 
 void Reward() {
   AudioManager::PlaySpawn();
-  GameManager::Instance()->userGroup->Spawn(1);
+  RunServices::Current()->Squad()->Spawn(1);
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ void MovingBox::HitBox::Reset(MovingBox* newOwner, const glm::vec3& newOffset) {
 }
 
 MovingBox* MovingBox::Create(const glm::vec3& position, int maxHp) {
-  MovingBox* box = Boxes().Take();
+  MovingBox* box = Boxes().Get();
   box->Setup(position, maxHp);
   return box;
 }
@@ -81,7 +80,7 @@ void MovingBox::Setup(const glm::vec3& position, int maxHp) {
   UpdateBuffPos();
 
   const int n = static_cast<int>(std::nearbyint(RequireChild(transform, 0)->LocalScale().x));
-  MainGroup* mainGroup = GameManager::Instance()->mainGroup.get();
+  MainGroup* mainGroup = RunServices::Current()->Horde();
   for (int i = 0; i < n; ++i) {
     const glm::vec3 offset(static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f, 0.0f, 0.0f);
     if (static_cast<std::size_t>(i) == hitBoxStore_.size())
@@ -113,7 +112,7 @@ void MovingBox::Update(float dt, float anchorZ) {
   hpTF->SetPosition(pos);
   UpdateBuffPos();
 
-  UserGroup* userGroup = GameManager::Instance()->userGroup.get();
+  UserGroup* userGroup = RunServices::Current()->Squad();
   for (HitBox* hitBox : hitBoxes) {
     hitBox->Update(pos);
     UserUnit* unit = userGroup->FindUnit(hitBox->Pos());
@@ -140,7 +139,7 @@ void MovingBox::GetDamage(int /*value*/) {
   }
   hasDestroy_ = true;
   AudioManager::PlayBox();
-  GameManager::Instance()->AddTimerObject(
+  RunServices::Current()->AddTimerObject(
       UnitCurve::Create(buffTF, &AssetHolder::Instance()->rocketMovementCurve, 0.5f, &Reward));
 }
 
@@ -151,7 +150,7 @@ void MovingBox::Destroy() {
   PoolManager::RetrieveObject(hpTF);
   renderer.SetFloat(ShaderParam::Hit, 0.0f);
   if (isDisappeared) PoolManager::RetrieveObject(buffTF);
-  Boxes().Release(this);
+  Boxes().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -13,8 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "combat/i_damage_receiver.h"
-#include "horde/i_seperation.h"
+#include "contracts/i_damage_receiver.h"
+#include "foundation/slot_pool.h"
+#include "contracts/i_seperation.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Platform {
@@ -24,8 +25,9 @@ class TextLabel;
 
 namespace Ostrel::Kv {
 
-class MovingBox {
+class MovingBox : public Pooled {
  public:
+  static constexpr const char* kPoolName = "MovingBox";
   // One hit point of the box in the horde's grid; hits on it count as hits on the box.
   class HitBox : public IDamageReceiver, public ISeperation {
    public:

@@ -5,22 +5,21 @@
 
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
+#include "foundation/session_pool.h"
 #include "platform/core/node.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_label.h"
 #include "render/gpu_renderer.h"
-#include "road/road_pool.h"
 #include "road/scene_parts.h"
-#include "run/utils_buffs.h"
+#include "road/utils_buffs.h"
 #include "squad/user_group.h"
 
 namespace Ostrel::Kv {
 
 namespace {
 
-RoadPool<StaticBox>& Gates() {
-  static RoadPool<StaticBox> pool;
-  return pool;
+SlotPool<StaticBox>& Gates() {
+  return SessionPool<StaticBox>();
 }
 
 bool IsHeadCount(BuffType t) {
@@ -47,7 +46,7 @@ void TintRendererOf(Platform::Node* holder, const Platform::Color& colour) {
 }  // namespace
 
 StaticBox* StaticBox::Create(const glm::vec3& position, BuffType buffType, int buffValue) {
-  StaticBox* box = Gates().Take();
+  StaticBox* box = Gates().Get();
   box->Setup(position, buffType, buffValue);
   return box;
 }
@@ -165,7 +164,7 @@ void StaticBox::Destroy() {
   sinkTween_.Kill();
   PoolManager::RetrieveObject(tf);
   PoolManager::RetrieveObject(viewObj);
-  Gates().Release(this);
+  Gates().Retrieve(this);
 }
 
 }  // namespace Ostrel::Kv

@@ -12,6 +12,7 @@
 
 #include "foundation/constant.h"
 #include "foundation/handle.h"
+#include "foundation/slot_pool.h"
 #include "platform/core/tween.h"
 
 namespace Ostrel::Platform {
@@ -22,8 +23,9 @@ namespace Ostrel::Kv {
 
 class UserGroup;
 
-class StaticBox : public Recyclable {
+class StaticBox : public Recyclable, public Pooled {
  public:
+  static constexpr const char* kPoolName = "StaticBox";
   // Takes a recycled gate and sets it up at position (the constructor of a gate).
   static StaticBox* Create(const glm::vec3& position, BuffType buffType, int buffValue = 1);
   // Makes every gate free again; for the start of a new run, whose scene left the old ones.

@@ -6,10 +6,10 @@
 
 namespace Ostrel::Kv::Utils {
 
-// Shuffled in place by every GetMiningPosXs call; the order carries over.
-inline std::vector<float> posXs{-6.5f, 0.0f, 6.5f};
+// The session's lanes, in the order the last shuffle left them; the order carries over.
+std::vector<float>& PosXs();
 
-// Shuffles posXs (seeded with the frame counter) and returns it.
+// Shuffles the session's lanes in place (seeded with the frame counter) and returns them.
 std::vector<float>& GetMiningPosXs();
 
 }  // namespace Ostrel::Kv::Utils

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "combat/bullet.h"
 #include "combat/projectile.h"
+#include "combat/rocket.h"
+#include "foundation/game_session.h"
 #include "foundation/pool_manager.h"
+#include "foundation/run_state.h"
 #include "foundation/timer_object.h"
 #include "foundation/utils_random.h"
 #include "foundation/vfx_object.h"
@@ -26,12 +30,13 @@
 #include "run/gate_sweep.h"
 #include "run/list_sweep.h"
 #include "run/road_event.h"
+#include "run/run_hud.h"
 #include "run/run_outcome.h"
-#include "run/utils_buffs.h"
-#include "screens/main_view.h"
+#include "road/utils_buffs.h"
 #include "services/audio_manager.h"
 #include "services/user_data.h"
 #include "squad/user_group.h"
+#include "squad/user_unit.h"
 #include "squad/user_input.h"
 
 namespace Ostrel::Kv {
@@ -94,12 +99,21 @@ void GameManager::Describe(Platform::FieldList<GameManager>& f) {
 void GameManager::OnCreate() {
   Platform::Time::SetTargetFrameRate(kFrameRate);
   instance_ = this;
+  RunServices::SetCurrent(this);
+  GameSession& session = GameSession::Current();
+  run_ = std::make_unique<RunState>(session.Part<HordeChoice>().size);
+  session.SetRun(run_.get());
   UserData::Load();
   // Room for a busy run, so the sweeps' lists never grow mid-run.
   projectiles.reserve(kListRoom);
   timerObjects.reserve(kListRoom);
   PoolManager::Init();
-  PoolManager::PrewarmElements();
+  // The effect and projectile wrappers of a busy run, made up front: peaks of a 500-zombie run
+  // with turrets and rockets, with room to spare; the effects also cover every clone of the
+  // scene's effect pools showing at once (224 today). The overlay prewarms its own elements.
+  PoolManager::Objects<VFXObject>().Prewarm(256);
+  PoolManager::Objects<Bullet>().Prewarm(32);
+  PoolManager::Objects<Rocket>().Prewarm(32);
   PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
   StaticBox::ReclaimAll();
@@ -108,7 +122,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::Start() {
-  userGroup = std::make_unique<UserGroup>(userGroupTF, input, worldcam, view);
+  userGroup = std::make_unique<UserGroup>(userGroupTF, input, worldcam);
+  if (view) view->BindSquad(*userGroup);
   mainGroup = std::make_unique<MainGroup>(worldcam, anchorTF);
   curEventZ = static_cast<int>(std::lrint(anchorTF->Position().z));
   AudioManager::ApplyVolume();
@@ -118,6 +133,13 @@ void GameManager::Start() {
 
 // The scene destroys its nodes after this; the plain objects holding them must not outlive it.
 void GameManager::OnDestroy() {
+  EndRun();
+  if (instance_ == this) instance_ = nullptr;
+  if (RunServices::Current() == this) RunServices::SetCurrent(nullptr);
+  if (run_) GameSession::Current().SetRun(nullptr);
+}
+
+void GameManager::EndRun() {
   projectiles.clear();
   timerObjects.clear();
   staticBoxes.clear();
@@ -125,7 +147,14 @@ void GameManager::OnDestroy() {
   landingMines.clear();
   mainGroup.reset();
   userGroup.reset();
-  if (instance_ == this) instance_ = nullptr;
+}
+
+void GameManager::SetSquad(std::unique_ptr<UserGroup> squad) {
+  userGroup = std::move(squad);
+}
+
+void GameManager::SetHorde(std::unique_ptr<MainGroup> horde) {
+  mainGroup = std::move(horde);
 }
 
 void GameManager::Update() {
@@ -239,7 +268,7 @@ void GameManager::AddVFX(std::string_view vfxName, const glm::vec3& pos) {
 }
 
 void GameManager::Shake() {
-  const float now = Platform::Time::TimeSinceLevelLoad();
+  const float now = Platform::Time::SceneTime();
   if (lastShakeTime > now) return;
   lastShakeTime = now + kShakeGap;
   Platform::Node* cam = worldcam->GetNode();
@@ -253,9 +282,52 @@ void GameManager::StopGame(float timer) {
   StartRoutine(StopAfter(timer, hasStopped));
 }
 
-UserUnit* GameManager::FindUserUnit(const glm::vec3& pos) const {
+ISoldier* GameManager::FindSoldier(const glm::vec3& pos) const {
   return userGroup->FindNearstUnit(pos);
 }
+
+ISoldier* GameManager::SoldierTouching(const glm::vec3& pos) const {
+  return userGroup ? userGroup->FindUnit(pos) : nullptr;
+}
+
+ISeperation* GameManager::FirstHitInCell(const glm::vec3& pos, float reach) const {
+  if (!mainGroup) return nullptr;
+  const PackedCells& cells = mainGroup->cells;
+  ISeperation* hit = nullptr;
+  // The packed entries are read; only a member in reach is asked whether it still lives.
+  mainGroup->ForEachEntry(pos, 0, [&](int entry) {
+    if (hit) return;
+    const auto k = static_cast<std::size_t>(entry);
+    const glm::vec3 offset = glm::vec3(cells.x[k], cells.y[k], cells.z[k]) - pos;
+    const float r = reach * cells.radius[k];
+    if (glm::dot(offset, offset) >= r * r || !cells.owner[k]->IsAlive()) return;
+    hit = cells.owner[k];
+  });
+  return hit;
+}
+
+void GameManager::CollectUnits(const glm::vec3& pos, int size,
+                               std::vector<ISeperation*>& out) const {
+  if (mainGroup) mainGroup->CollectUnits(pos, size, out);
+}
+
+void GameManager::CollectSoldiers(const glm::vec3& pos, float radius,
+                                  std::vector<ISoldier*>& out) const {
+  if (!userGroup) return;
+  const float limit = radius * radius;
+  for (UserUnit* user : userGroup->units) {
+    glm::vec3 d = user->Pos() - pos;
+    d.y = 0.0f;
+    if (glm::dot(d, d) < limit) out.push_back(user);
+  }
+}
+
+std::optional<glm::vec3> GameManager::SquadPos() const {
+  if (!userGroup) return std::nullopt;
+  return userGroup->Pos();
+}
+
+bool GameManager::SquadPhasesWalls() const { return userGroup && userGroup->HasWallPhasing(); }
 
 IDamageReceiver* GameManager::FindTargetForUser(int seed) const {
   // Soldiers may run before the horde exists (the squad is built first).

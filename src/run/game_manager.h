@@ -4,7 +4,8 @@
 // with the simulation delta (frame delta x 1.25), places the road events as the anchor advances,
 // feeds the run HUD, decides win or loss and finally freezes the simulation.
 //
-// Other subsystems reach it through GameManager::Instance(); the current mode is the static Mode.
+// The subsystems below reach it as RunServices; the screens and the app through
+// GameManager::Instance(). The current mode is the static Mode.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/run_services.h"
 #include "foundation/constant.h"
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
@@ -27,7 +29,7 @@ class UserGroup;
 class MainGroup;
 class UserInput;
 class UserUnit;
-class MainView;
+class RunHud;
 class BlockWall;
 class Projectile;
 class TimerObject;
@@ -35,8 +37,9 @@ class StaticBox;
 class MovingBox;
 class LandingMine;
 class IDamageReceiver;
+class RunState;
 
-class GameManager : public Platform::Script {
+class GameManager : public Platform::Script, public RunServices {
  public:
   // Seconds between the decision and the freeze.
   static constexpr float kWinStopDelay = 2.5f;
@@ -60,21 +63,26 @@ class GameManager : public Platform::Script {
   void Update() override;
   void OnDestroy() override;
 
-  // Hand-over of new moving objects; the lists own them until their sweep destroys them.
-  void AddProjectile(Projectile* projectile);
-  void AddTimerObject(TimerObject* obj);
-  // An effect from the effect pool, shown at pos for its default time.
-  void AddVFX(std::string_view vfxName, const glm::vec3& pos);
-
-  // At most one shake per 0.05 s; a new shake replaces the running one.
-  void Shake();
-  // Freezes the simulation `timer` seconds (platform clock) later.
-  void StopGame(float timer = 1.0f);
-
-  UserUnit* FindUserUnit(const glm::vec3& pos) const;
+  // ---- RunServices ----
+  void AddProjectile(Projectile* projectile) override;
+  void AddTimerObject(TimerObject* obj) override;
+  void AddVFX(std::string_view vfxName, const glm::vec3& pos) override;
+  void Shake() override;
+  ISoldier* FindSoldier(const glm::vec3& pos) const override;
+  ISoldier* SoldierTouching(const glm::vec3& pos) const override;
   // None while the nearest zombie is more than 3 units beyond the anchor; otherwise the nearest
   // zombie for an even seed, the farthest for an odd one (either may be none).
-  IDamageReceiver* FindTargetForUser(int seed) const;
+  IDamageReceiver* FindTargetForUser(int seed) const override;
+  ISeperation* FirstHitInCell(const glm::vec3& pos, float reach) const override;
+  void CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out) const override;
+  void CollectSoldiers(const glm::vec3& pos, float radius,
+                       std::vector<ISoldier*>& out) const override;
+  std::optional<glm::vec3> SquadPos() const override;
+  bool SquadPhasesWalls() const override;
+  GameMode RunMode() const override { return Mode; }
+
+  // Freezes the simulation `timer` seconds (platform clock) later.
+  void StopGame(float timer = 1.0f);
 
   // ---- road events ----
   // Fires the event that the anchor has come to, at most one per tick.
@@ -87,8 +95,7 @@ class GameManager : public Platform::Script {
   StaticBox* AddStaticBox(const glm::vec3& pos, BuffType type, int value = 1);
   void AddMovingBox(const glm::vec3& pos, int hp);
   void AddObstacleWall(const glm::vec3& pos);
-  // Two mines in two of the three lanes, chosen at random.
-  void AddLandingMines(float posZ);
+  void AddLandingMines(float posZ) override;
   void AddLandingMine(const glm::vec3& pos);
 
   static void Describe(Platform::FieldList<GameManager>& f);
@@ -98,8 +105,41 @@ class GameManager : public Platform::Script {
   Platform::Node* anchorTF = nullptr;
   Platform::Node* userGroupTF = nullptr;
   UserInput* input = nullptr;
-  MainView* view = nullptr;
+  RunHud* view = nullptr;
   BlockWall* startWall = nullptr;
+
+  // ---- the run, read-only: for the autopilot, the run report and tests ----
+  const std::vector<Projectile*>& Projectiles() const { return projectiles; }
+  const std::vector<TimerObject*>& TimerObjects() const { return timerObjects; }
+  const std::vector<StaticBox*>& StaticBoxes() const { return staticBoxes; }
+  const std::vector<MovingBox*>& MovingBoxes() const { return movingBoxes; }
+  const std::vector<LandingMine*>& LandingMines() const { return landingMines; }
+  // The squad and the horde; none before Start.
+  UserGroup* Squad() const override { return userGroup.get(); }
+  MainGroup* Horde() const override { return mainGroup.get(); }
+  float AnchorZ() const { return anchorZ; }
+  // The squad has passed the start wall.
+  bool IsReady() const { return isReady; }
+  // The run is decided (won or lost).
+  bool HasDone() const { return hasDone; }
+  // The simulation is frozen for good.
+  bool HasStopped() const { return hasStopped; }
+
+  // A squad or horde built by hand, for a scene that starts no run of its own (tests).
+  void SetSquad(std::unique_ptr<UserGroup> squad);
+  void SetHorde(std::unique_ptr<MainGroup> horde);
+  // Lets go of every moving object and both groups while their nodes still exist.
+  void EndRun();
+  // One pass of a sweep: moves (ages) each object, destroys the ones that are done.
+  void UpdateProjectiles(float dt);
+  void UpdateTimerObjects(float dt);
+
+ private:
+  void UpdateStaticBoxes(float dt);
+  void UpdateMovingBoxes(float dt);
+  void UpdateLandingMines(float dt);
+  void UpdateLoading();
+  void DecideResult();
 
   std::vector<Projectile*> projectiles;
   std::vector<TimerObject*> timerObjects;
@@ -107,6 +147,8 @@ class GameManager : public Platform::Script {
   std::vector<MovingBox*> movingBoxes;
   std::vector<LandingMine*> landingMines;
 
+  // Made first, in OnCreate: the groups read it from their construction on.
+  std::unique_ptr<RunState> run_;
   std::unique_ptr<MainGroup> mainGroup;
   std::unique_ptr<UserGroup> userGroup;
 
@@ -116,15 +158,6 @@ class GameManager : public Platform::Script {
   bool isReady = false;
   bool hasDone = false;
   bool hasStopped = false;
-
- private:
-  void UpdateProjectiles(float dt);
-  void UpdateTimerObjects(float dt);
-  void UpdateStaticBoxes(float dt);
-  void UpdateMovingBoxes(float dt);
-  void UpdateLandingMines(float dt);
-  void UpdateLoading();
-  void DecideResult();
 
   static inline GameManager* instance_ = nullptr;
 };

@@ -21,8 +21,8 @@ BossGauge::Reading BossGauge::ForProgress(int kills, int milestone) {
 
 void BossGauge::Refresh() {
   const GameManager* run = GameManager::Instance();
-  if (!run || !run->mainGroup) return;
-  const MainGroup& horde = *run->mainGroup;
+  if (!run || !run->Horde()) return;
+  const MainGroup& horde = *run->Horde();
   for (const EnemyUnit* unit : horde.enemies)
     if (unit->IsBoss() && unit->IsAlive()) {
       Show(ForBoss(unit->Hp(), unit->maxHp));

@@ -15,8 +15,8 @@ void FirstRunHint::Start() {
 
 void FirstRunHint::Update() {
   const GameManager* run = GameManager::Instance();
-  if (!run || !run->userGroup) return;
-  const glm::vec3& squad = run->userGroup->Pos();
+  if (!run || !run->Squad()) return;
+  const glm::vec3& squad = run->Squad()->Pos();
   if (!hasStartX_) {
     startX_ = squad.x;
     hasStartX_ = true;
@@ -24,8 +24,8 @@ void FirstRunHint::Update() {
   hasSteered_ = hasSteered_ || std::abs(squad.x - startX_) >= kSteerDistance;
   // Gates slide down the road and reach the squad from behind; one at the squad's front row has
   // been met, whether crossed or passed by.
-  for (const StaticBox* gate : run->staticBoxes)
-    hasMetGate_ = hasMetGate_ || gate->Pos().z <= squad.z + 0.5f * run->userGroup->Height();
+  for (const StaticBox* gate : run->StaticBoxes())
+    hasMetGate_ = hasMetGate_ || gate->Pos().z <= squad.z + 0.5f * run->Squad()->Height();
   if (!hasSteered_ || !hasMetGate_) return;
   UserData::SetHintDone();
   GetNode()->SetActive(false);

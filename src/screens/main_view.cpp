@@ -16,6 +16,7 @@
 #include "screens/win_popup.h"
 #include "services/user_data.h"
 #include "squad/stat_buff.h"
+#include "squad/user_group.h"
 
 namespace Ostrel::Kv {
 
@@ -28,7 +29,7 @@ void ShowCount(Platform::Text* label, int count) {
 }  // namespace
 
 MainView::MainView(const MainView& other)
-    : Script(other),
+    : RunHud(other),
       distanceTxt(other.distanceTxt),
       killTxt(other.killTxt),
       buffTemplate(other.buffTemplate),
@@ -75,6 +76,31 @@ void MainView::Start() {
 void MainView::Update() {
   for (BuffUI& icon : statBuffs)
     if (icon.IsActive()) icon.Update();
+}
+
+void MainView::BindSquad(UserGroup& squad) {
+  SetUserAcion(
+      [this, &squad] {
+        squad.ThrowGrenade();
+        UpdateGrenade();
+      },
+      [this, &squad] {
+        if (!squad.CanUseHealthKit()) return;
+        squad.UseHealthKit();
+        UpdateHeathKit();
+      },
+      [this, &squad] {
+        squad.PhaseWall();
+        UpdateWallPhasing(true);
+      },
+      [this, &squad] {
+        squad.WalkMine();
+        UpdateMinWalker(true);
+      });
+  squad.BuffEvents().changed = [this](StatBuff* buff, bool active) {
+    SetActiveStatBuff(buff, active);
+  };
+  squad.BuffEvents().notice = [this](const std::string& text) { ShowNotice(text); };
 }
 
 void MainView::SetUserAcion(std::function<void()> throwGrenade, std::function<void()> useHealthKit,

@@ -1,7 +1,7 @@
 // The run HUD: loading panel with a tip, distance and kill labels, one timer icon per stat buff,
 // a pop-in notice, the four item buttons with their counts and cooldown fills, the settings
 // button, and the delayed opening of the result popups. It holds no game rules: the run
-// controller, the squad and the stat buffs call into it.
+// controller feeds it as its RunHud, and it listens to the squad's stat buffs.
 //
 // It holds the result and settings popups of the scene and decides only when they open.
 #pragma once
@@ -16,6 +16,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "run/run_hud.h"
 #include "screens/buff_ui.h"
 
 namespace Ostrel::Kv {
@@ -26,7 +27,7 @@ class SettingPopup;
 class StatBuff;
 class WinPopup;
 
-class MainView : public Platform::Script {
+class MainView : public RunHud {
  public:
   static constexpr float kResultDelay = 1.0f;
   static constexpr float kLoadingStep = 0.1f;
@@ -43,16 +44,15 @@ class MainView : public Platform::Script {
   // Refreshes the fill of every shown buff icon.
   void Update() override;
 
+  // The item buttons use the squad's items; its stat buffs show as icons and notices.
+  void BindSquad(UserGroup& squad) override;
   void SetUserAcion(std::function<void()> throwGrenade, std::function<void()> useHealthKit,
                     std::function<void()> wallPhase, std::function<void()> mineWalk);
-  // value is the share of the road still to prepare (1 = nothing yet); 0 hides the panel 0.1 s
-  // later unless another call comes first.
-  void ShowLoadingProgress(float value);
-  void ShowDistance(float value);
-  void ShowZbKill(int value);
-  // Open the popups 1 s of game time later.
-  void ShowWin(int dist, int kill);
-  void ShowLose(int kill);
+  void ShowLoadingProgress(float value) override;
+  void ShowDistance(float value) override;
+  void ShowZbKill(int value) override;
+  void ShowWin(int dist, int kill) override;
+  void ShowLose(int kill) override;
   void ShowNotice(const std::string& value);
   // Shows or hides the icon of buff's type; types without an icon are ignored.
   void SetActiveStatBuff(StatBuff* buff, bool value);

@@ -78,7 +78,7 @@ void AudioManager::Play(const AudioClip* clip) {
 }
 
 bool AudioManager::Check(int id, float offset) {
-  const float now = Platform::Time::TimeSinceLevelLoad();
+  const float now = Platform::Time::SceneTime();
   float& next = map[id];
   if (next > now) return false;
   next = now + offset;

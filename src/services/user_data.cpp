@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "foundation/game_session.h"
 #include "platform/store/prefs_store.h"
 
 namespace Ostrel::Kv {
@@ -45,20 +46,25 @@ void IntEvent::Invoke(int value) const {
   }
 }
 
+UserData::Cache& UserData::Data() {
+  return GameSession::Current().Part<Cache>();
+}
+
 void UserData::Load() {
-  if (isInit) return;
-  isInit = true;
-  healthKit = ReadCount(healthKitKey, Constant::DEAFAULT_HEALTHKIT_AMOUNT);
-  grenade = ReadCount(grenadeKey, Constant::DEAFAULT_GRENADE_AMOUNT);
-  mineWalker = ReadCount(mineWalkerKey, Constant::DEAFAULT_MINE_WALKER_AMOUNT);
-  wallPhasing = ReadCount(wallPhasingKey, Constant::DEAFAULT_WALL_PHASING_AMOUNT);
-  sound1 = ReadVolume(sound1Key);
-  sound2 = ReadVolume(sound2Key);
-  music = ReadVolume(musicKey);
-  distance = ReadCount(distanceKey, 0);
-  hintDone = Store().GetInt(hintDoneKey, 0) != 0;
-  level = ReadCount(levelKey, 0);
-  gold = ReadCount(goldKey, 0);
+  Cache& data = Data();
+  if (data.isInit) return;
+  data.isInit = true;
+  data.healthKit = ReadCount(healthKitKey, Constant::DEAFAULT_HEALTHKIT_AMOUNT);
+  data.grenade = ReadCount(grenadeKey, Constant::DEAFAULT_GRENADE_AMOUNT);
+  data.mineWalker = ReadCount(mineWalkerKey, Constant::DEAFAULT_MINE_WALKER_AMOUNT);
+  data.wallPhasing = ReadCount(wallPhasingKey, Constant::DEAFAULT_WALL_PHASING_AMOUNT);
+  data.sound1 = ReadVolume(sound1Key);
+  data.sound2 = ReadVolume(sound2Key);
+  data.music = ReadVolume(musicKey);
+  data.distance = ReadCount(distanceKey, 0);
+  data.hintDone = Store().GetInt(hintDoneKey, 0) != 0;
+  data.level = ReadCount(levelKey, 0);
+  data.gold = ReadCount(goldKey, 0);
 }
 
 UserData::Batch::Batch() : exceptionsBefore_(std::uncaught_exceptions()) {
@@ -70,65 +76,66 @@ UserData::Batch::~Batch() {
 }
 
 void UserData::SetGold(int value) {
-  if (value == gold) return;
-  gold = value;
+  if (value == Data().gold) return;
+  Data().gold = value;
   Store().SetInt(goldKey, value);
   if (onGoldChanged.HasListeners()) onGoldChanged.Invoke(value);
 }
 
 void UserData::SetSound1(float value) {
-  sound1 = value;
+  Data().sound1 = value;
   Store().SetFloat(sound1Key, value);
 }
 
 void UserData::SetSound2(float value) {
-  sound2 = value;
+  Data().sound2 = value;
   Store().SetFloat(sound2Key, value);
 }
 
 void UserData::SetMusic(float value) {
-  music = value;
+  Data().music = value;
   Store().SetFloat(musicKey, value);
 }
 
 void UserData::SetGrenade(int value) {
-  grenade = value;
+  Data().grenade = value;
   Store().SetInt(grenadeKey, value);
 }
 
 void UserData::SetHealthKit(int value) {
-  healthKit = value;
+  Data().healthKit = value;
   Store().SetInt(healthKitKey, value);
 }
 
 void UserData::SetMineWalker(int value) {
-  mineWalker = value;
+  Data().mineWalker = value;
   Store().SetInt(mineWalkerKey, value);
 }
 
 void UserData::SetWallPhasing(int value) {
-  wallPhasing = value;
+  Data().wallPhasing = value;
   Store().SetInt(wallPhasingKey, value);
 }
 
 void UserData::SetLevel(int value) {
-  level = value;
+  Data().level = value;
   Store().SetInt(levelKey, value);
 }
 
 void UserData::SetDistance(int value) {
-  distance = value;
+  Data().distance = value;
   Store().SetInt(distanceKey, value);
 }
 
 void UserData::SetHintDone() {
-  if (hintDone) return;
-  hintDone = true;
+  Cache& data = Data();
+  if (data.hintDone) return;
+  data.hintDone = true;
   Store().SetInt(hintDoneKey, 1);
 }
 
 void UserData::ResetForTests() {
-  isInit = false;
+  Data().isInit = false;
   onGoldChanged.Clear();
 }
 

@@ -1,7 +1,7 @@
 // Everything the game remembers between runs of the application: gold, item counts, volumes,
-// the Normal level reached and the best Endless distance. One in-memory copy per process; every
-// setter writes through to the preferences store at once, and nothing else touches that store.
-// Values read from the store are kept in range: counts, gold, level and distance are never
+// the Normal level reached and the best Endless distance. One in-memory copy per game session;
+// every setter writes through to the preferences store at once, and nothing else touches that
+// store. Values read from the store are kept in range: counts, gold, level and distance are never
 // negative, volumes lie in 0..1.
 #pragma once
 
@@ -48,7 +48,7 @@ class UserData {
   // Raised with the new balance whenever Gold actually changes.
   static inline IntEvent onGoldChanged;
 
-  // Fills the values from the preferences store; only the first call per process does anything.
+  // Fills the values from the preferences store; only the first call per session does anything.
   static void Load();
 
   // The setter calls made while a Batch lives are saved as one: a purchase's new count and new
@@ -65,17 +65,17 @@ class UserData {
     int exceptionsBefore_;
   };
 
-  static int Gold() { return gold; }
-  static float Sound1() { return sound1; }
-  static float Sound2() { return sound2; }
-  static float Music() { return music; }
-  static int Grenade() { return grenade; }
-  static int HealthKit() { return healthKit; }
-  static int MineWalker() { return mineWalker; }
-  static int WallPhasing() { return wallPhasing; }
-  static int Level() { return level; }
-  static int Distance() { return distance; }
-  static bool HintDone() { return hintDone; }
+  static int Gold() { return Data().gold; }
+  static float Sound1() { return Data().sound1; }
+  static float Sound2() { return Data().sound2; }
+  static float Music() { return Data().music; }
+  static int Grenade() { return Data().grenade; }
+  static int HealthKit() { return Data().healthKit; }
+  static int MineWalker() { return Data().mineWalker; }
+  static int WallPhasing() { return Data().wallPhasing; }
+  static int Level() { return Data().level; }
+  static int Distance() { return Data().distance; }
+  static bool HintDone() { return Data().hintDone; }
 
   // Same value: no write, no event. Otherwise writes through and notifies onGoldChanged.
   static void SetGold(int value);
@@ -95,18 +95,22 @@ class UserData {
   static void ResetForTests();
 
  private:
-  static inline bool isInit = false;
-  static inline int gold = 0;
-  static inline float sound1 = 1.0f;
-  static inline float sound2 = 1.0f;
-  static inline float music = 1.0f;
-  static inline int grenade = Constant::DEAFAULT_GRENADE_AMOUNT;
-  static inline int healthKit = Constant::DEAFAULT_HEALTHKIT_AMOUNT;
-  static inline int mineWalker = Constant::DEAFAULT_MINE_WALKER_AMOUNT;
-  static inline int wallPhasing = Constant::DEAFAULT_WALL_PHASING_AMOUNT;
-  static inline int level = 0;
-  static inline int distance = 0;
-  static inline bool hintDone = false;
+  // The in-memory copy of the saved values, kept by the game session.
+  struct Cache {
+    bool isInit = false;
+    int gold = 0;
+    float sound1 = 1.0f;
+    float sound2 = 1.0f;
+    float music = 1.0f;
+    int grenade = Constant::DEAFAULT_GRENADE_AMOUNT;
+    int healthKit = Constant::DEAFAULT_HEALTHKIT_AMOUNT;
+    int mineWalker = Constant::DEAFAULT_MINE_WALKER_AMOUNT;
+    int wallPhasing = Constant::DEAFAULT_WALL_PHASING_AMOUNT;
+    int level = 0;
+    int distance = 0;
+    bool hintDone = false;
+  };
+  static Cache& Data();
 };
 
 }  // namespace Ostrel::Kv

@@ -1,7 +1,5 @@
 #include "squad/stat_buff.h"
 
-#include "screens/main_view.h"
-
 namespace Ostrel::Kv {
 
 void StatBuff::Add(float value, float totalTime) {
@@ -15,7 +13,7 @@ void StatBuff::Update(float dt) {
   time -= dt;
   if (time > 0.0f) return;
   Value = 0.0f;
-  if (view) view->SetActiveStatBuff(this, false);
+  if (events && events->changed) events->changed(this, false);
 }
 
 }  // namespace Ostrel::Kv

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "screens/main_view.h"
 
 namespace Ostrel::Kv {
 
@@ -39,12 +38,12 @@ bool SpecOf(BuffType type, BuffSpec& out) {
 
 }  // namespace
 
-StatBuffs::StatBuffs(MainView* mainView)
-    : fireRate(BuffType::FireRate, mainView),
-      damage(BuffType::Damage, mainView),
-      crit(BuffType::Crit, mainView),
-      peneRate(BuffType::PeneRate, mainView),
-      view(mainView) {}
+StatBuffs::StatBuffs(BuffEvents* events)
+    : fireRate(BuffType::FireRate, events),
+      damage(BuffType::Damage, events),
+      crit(BuffType::Crit, events),
+      peneRate(BuffType::PeneRate, events),
+      events(events) {}
 
 std::string StatBuffs::Notice(BuffType type) {
   BuffSpec spec;
@@ -60,9 +59,9 @@ bool StatBuffs::AddBuff(BuffType type) {
                    : type == BuffType::Crit   ? crit
                                               : peneRate;
   buff.Add(spec.value, Constant::STAT_BUFF_TIME);
-  if (view) {
-    view->SetActiveStatBuff(&buff, true);
-    view->ShowNotice(Notice(type));
+  if (events) {
+    if (events->changed) events->changed(&buff, true);
+    if (events->notice) events->notice(Notice(type));
   }
   return true;
 }

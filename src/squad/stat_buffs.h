@@ -9,13 +9,12 @@
 
 namespace Ostrel::Kv {
 
-class MainView;
-
 class StatBuffs {
  public:
-  explicit StatBuffs(MainView* mainView);
+  // events may be null: nothing listens.
+  explicit StatBuffs(BuffEvents* events);
 
-  // Gains or refreshes the buff of a stat type and shows its notice; false (and no effect) for
+  // Gains or refreshes the buff of a stat type and publishes it with its notice; false (and no effect) for
   // every other type.
   bool AddBuff(BuffType type);
   // The notice shown on gaining a stat buff, e.g. "Attack +20%"; empty for other types.
@@ -31,7 +30,7 @@ class StatBuffs {
   StatBuff damage;
   StatBuff crit;
   StatBuff peneRate;
-  MainView* view;
+  BuffEvents* events;
 };
 
 }  // namespace Ostrel::Kv

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "combat/support_weapon.h"
+#include "foundation/game_session.h"
+#include "foundation/run_state.h"
 #include "foundation/stress_knobs.h"
 #include "horde/enemy_unit.h"
 #include "platform/core/node.h"
@@ -11,7 +13,6 @@
 #include "platform/device/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/event_system.h"
-#include "screens/main_view.h"
 #include "services/audio_manager.h"
 #include "services/user_data.h"
 #include "squad/user_input.h"
@@ -31,8 +32,7 @@ int ClampIndex(long v, int hi) {
 
 }  // namespace
 
-UserGroup::UserGroup(Platform::Node* groupTF, UserInput* userInput, Platform::Camera* camera,
-                     MainView* view)
+UserGroup::UserGroup(Platform::Node* groupTF, UserInput* userInput, Platform::Camera* camera)
     : userGroupTF(groupTF),
       input(userInput),
       camTF(camera ? camera->GetNode()->Parent() : nullptr),
@@ -40,36 +40,14 @@ UserGroup::UserGroup(Platform::Node* groupTF, UserInput* userInput, Platform::Ca
       supportWeapon(std::make_unique<SupportWeapon>()),
       width_(unitSpace),
       pos_(groupTF->Position()),
-      statBuffs_(view) {
+      statBuffs_(&buffEvents_) {
   if (input && input->GetNode()->ActiveInTree()) input->Init();
   currentEventSystem = Platform::EventSystem::Current();
-  if (view) BindItemActions(view);
   Spawn(1);
 }
 
 UserGroup::~UserGroup() {
   for (UserUnit* unit : units) unit->Retire();
-}
-
-void UserGroup::BindItemActions(MainView* view) {
-  view->SetUserAcion(
-      [this, view] {
-        ThrowGrenade();
-        view->UpdateGrenade();
-      },
-      [this, view] {
-        if (!CanUseHealthKit()) return;
-        UseHealthKit();
-        view->UpdateHeathKit();
-      },
-      [this, view] {
-        PhaseWall();
-        view->UpdateWallPhasing(true);
-      },
-      [this, view] {
-        WalkMine();
-        view->UpdateMinWalker(true);
-      });
 }
 
 void UserGroup::Update(float dt) {
@@ -198,7 +176,9 @@ void UserGroup::Spawn(int amount) {
     units.push_back(unit);
   }
   RearrangeUnits();
-  EnemyUnit::BonusHp = 1.0f + std::max(0.0f, static_cast<float>(Total() - 4) * 0.02f);
+  // Every zombie hit from now on counts this much more health.
+  GameSession::Current().Run().bonusHp =
+      1.0f + std::max(0.0f, static_cast<float>(Total() - 4) * 0.02f);
 }
 
 void UserGroup::Remove(int value) {

@@ -21,17 +21,14 @@ class EventSystem;
 
 namespace Ostrel::Kv {
 
-class MainView;
 class SupportWeapon;
 class UserInput;
 class UserUnit;
 
 class UserGroup {
  public:
-  // Builds the squad with one soldier. camera's node must sit under the camera rig. view may be
-  // null (no HUD: nothing is bound or shown).
-  UserGroup(Platform::Node* groupTF, UserInput* userInput, Platform::Camera* camera,
-            MainView* view);
+  // Builds the squad with one soldier. camera's node must sit under the camera rig.
+  UserGroup(Platform::Node* groupTF, UserInput* userInput, Platform::Camera* camera);
   // Hands the soldier objects back for reuse; their nodes belong to the scene and are left alone.
   ~UserGroup();
   UserGroup(const UserGroup&) = delete;
@@ -67,6 +64,8 @@ class UserGroup {
   float Height() const { return height_; }
   float MoveDist() const { return moveDist_; }
   Kv::StatBuffs& StatBuffs() { return statBuffs_; }
+  // What the stat buffs publish; the HUD listens.
+  Kv::BuffEvents& BuffEvents() { return buffEvents_; }
 
   float unitSpace = 1.5f;
   bool isReady = false;
@@ -89,12 +88,12 @@ class UserGroup {
   void HandOverSlot(int deadId, int& skip);
   void Steer(float dt);
   bool HasSteeringTouch() const;
-  void BindItemActions(MainView* view);
 
   float width_;
   float height_ = 0.0f;
   glm::vec3 pos_{0.0f};
   float moveDist_ = 0.0f;
+  Kv::BuffEvents buffEvents_;  // before the buffs, which keep its address
   Kv::StatBuffs statBuffs_;
 };
 

@@ -6,6 +6,7 @@
 #include "combat/norm_gun.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
+#include "foundation/session_pool.h"
 #include "foundation/stress_knobs.h"
 #include "overlay/world_ui.h"
 #include "platform/core/fail.h"
@@ -14,13 +15,17 @@
 #include "platform/render/renderer.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 #include "squad/stat_buffs.h"
 #include "squad/utils_fx.h"
 
 namespace Ostrel::Kv {
 
 namespace {
+
+struct SoldierNumbering {
+  int next = 0;
+};
 
 constexpr float kBaseCritRate = 10.0f;
 constexpr float kAnimationSpeed = 1.25f;
@@ -47,10 +52,12 @@ void ForgetFinished(Ref<VFXObject>& fx) {
 
 }  // namespace
 
-Pool<UserUnit*>& UserUnit::Units() {
-  static Pool<UserUnit*> pool(
-      std::function<Pool<UserUnit*>::Owned()>([] { return std::make_unique<UserUnit>(); }));
-  return pool;
+SlotPool<UserUnit>& UserUnit::Units() {
+  return SessionPool<UserUnit>();
+}
+
+int& UserUnit::ID() {
+  return GameSession::Current().Part<SoldierNumbering>().next;
 }
 
 UserUnit* UserUnit::Create(StatBuffs* statBuffs) {
@@ -63,7 +70,7 @@ UserUnit::UserUnit() = default;
 UserUnit::~UserUnit() = default;
 
 void UserUnit::Setup(StatBuffs* statBuffs) {
-  id = ID++;
+  id = ID()++;
   buffs = statBuffs;
   hp_ = Constant::USER_UNIT_HP;
   maxHp = static_cast<float>(Constant::USER_UNIT_HP);
@@ -100,7 +107,7 @@ void UserUnit::Update(float dt) {
   if (!weapon->IsReadyToShoot()) return;
 
   const int seed = id + static_cast<int>(Platform::Time::FrameCount());
-  if (IDamageReceiver* target = GameManager::Instance()->FindTargetForUser(seed))
+  if (IDamageReceiver* target = RunServices::Current()->FindTargetForUser(seed))
     weapon->Shoot(target);
   else
     weapon->Shoot(-Constant::MOVE_DIR, true);
@@ -169,7 +176,7 @@ void UserUnit::Die(const glm::vec3& dir) {
                             kLyingBodyAnimSpeed);
   else
     body = UnitDeadFloat::Create(Pos(), Platform::Math::LookRotation(-dir), dir, PoolKey::UserDead);
-  GameManager::Instance()->AddTimerObject(body);
+  RunServices::Current()->AddTimerObject(body);
   WorldUI::RemoveHPBar(transform);
 }
 

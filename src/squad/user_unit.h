@@ -4,15 +4,15 @@
 //
 // Soldier objects are recycled: Create takes one from a process-wide pool and sets it up as a
 // new soldier with a new id; Destroy releases its node and effects and hands it back. Holders
-// that can outlive a soldier (a zombie's target) keep a Ref<UserUnit>.
+// that can outlive a soldier (a zombie's target) keep a Ref<ISoldier>.
 #pragma once
 
 #include <glm/glm.hpp>
 #include <memory>
 
 #include "combat/i_weapon_user.h"
-#include "foundation/handle.h"
-#include "foundation/pool.h"
+#include "contracts/i_soldier.h"
+#include "foundation/slot_pool.h"
 #include "foundation/vfx_object.h"
 #include "platform/core/node.h"
 #include "platform/particles/particle_system.h"
@@ -23,10 +23,11 @@ namespace Ostrel::Kv {
 class NormGun;
 class StatBuffs;
 
-class UserUnit : public IWeaponUser, public Recyclable {
+class UserUnit : public IWeaponUser, public ISoldier, public Pooled {
  public:
-  // The next id to hand out; it only grows, across runs too.
-  static inline int ID = 0;
+  static constexpr const char* kPoolName = "UserUnit";
+  // The next id to hand out, kept by the session; it only grows, across runs too.
+  static int& ID();
 
   // A new soldier (pooled object, node from the "User" pool) with the next id and full health.
   static UserUnit* Create(StatBuffs* statBuffs);
@@ -45,15 +46,13 @@ class UserUnit : public IWeaponUser, public Recyclable {
   int Attack() override;
   float FireRate() override;
 
-  glm::vec3 Pos() const;
+  glm::vec3 Pos() const override;
   void SetPos(const glm::vec3& value);
   glm::vec3 LocalPos() const;
   void SetLocalPos(const glm::vec3& value);
 
-  // Loses value hit points; at 0 or below dies and leaves a body: lying for a zero dir, thrown
-  // along dir otherwise. No alive test: hitting a dead soldier makes another body.
-  void GetDamage(int value, const glm::vec3& dir);
-  void GetKilled();
+  void GetDamage(int value, const glm::vec3& dir) override;
+  void GetKilled() override;
   void RestoreHp();
   bool IsMaxHeath() const { return maxHp <= static_cast<float>(hp_); }
   void AddStatBuffFx();
@@ -62,7 +61,7 @@ class UserUnit : public IWeaponUser, public Recyclable {
   // Hands this object back without touching its node, which died with its scene.
   void Retire();
 
-  bool IsAlive() const { return isAlive_; }
+  bool IsAlive() const override { return isAlive_; }
   int Hp() const { return hp_; }
 
   int id = 0;
@@ -83,7 +82,7 @@ class UserUnit : public IWeaponUser, public Recyclable {
   void Setup(StatBuffs* statBuffs);
   void Die(const glm::vec3& dir);
   void Release();
-  static Pool<UserUnit*>& Units();
+  static SlotPool<UserUnit>& Units();
 
   bool isAlive_ = false;
   int hp_ = 0;

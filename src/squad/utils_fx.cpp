@@ -5,7 +5,7 @@
 
 #include "foundation/pool_manager.h"
 #include "platform/core/fail.h"
-#include "run/game_manager.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv::Utils {
 
@@ -26,7 +26,7 @@ VFXObject* AddFxForUnit(Platform::Node* unitTF, std::string_view fxName) {
 
   VFXObject* fx = PoolManager::GetVFX();
   fx->Setup(node, kUnitFxTime);
-  GameManager::Instance()->AddTimerObject(fx);
+  RunServices::Current()->AddTimerObject(fx);
   return fx;
 }
 

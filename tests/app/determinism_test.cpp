@@ -6,18 +6,15 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "app/autopilot.h"
 #include "app/bootstrap.h"
 #include "app/headless_runner.h"
 #include "horde/enemy_unit.h"
 #include "horde/main_group.h"
-#include "platform/core/time.h"
-#include "platform/device/input.h"
 #include "run/game_manager.h"
-#include "services/user_data.h"
 #include "squad/user_group.h"
-#include "squad/user_unit.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -45,13 +42,6 @@ TEST(DeterminismTest, AFixedSeedReplaysTheSameRun) {
   const fs::path dataDir =
       fs::temp_directory_path() / ("rearguard-determinism-" + std::to_string(getpid()));
   fs::remove_all(dataDir);
-  // Process-wide state another test may have moved on.
-  Platform::Time::Reset();
-  Platform::Input::Reset();
-  UserData::ResetForTests();
-  UserUnit::ID = 0;
-  EnemyUnit::BonusHp = 1.0f;
-  MainGroup::defaultTotalEnemy = MainGroup::kTotalEnemy;
 
   Options o;
   o.headless = true;
@@ -70,22 +60,47 @@ TEST(DeterminismTest, AFixedSeedReplaysTheSameRun) {
 
     const GameManager* gm = GameManager::Instance();
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(gm->userGroup && gm->mainGroup);
+    ASSERT_TRUE(gm->Squad() && gm->Horde());
     StateHash h;
-    h.Add(gm->userGroup->MoveDist());
-    h.Add(static_cast<int64_t>(gm->mainGroup->TotalKill()));
-    h.Add(static_cast<int64_t>(gm->userGroup->Total()));
-    h.Add(gm->userGroup->Pos().x);
-    for (const EnemyUnit* zombie : gm->mainGroup->enemies) {
+    h.Add(gm->Squad()->MoveDist());
+    h.Add(static_cast<int64_t>(gm->Horde()->TotalKill()));
+    h.Add(static_cast<int64_t>(gm->Squad()->Total()));
+    h.Add(gm->Squad()->Pos().x);
+    for (const EnemyUnit* zombie : gm->Horde()->enemies) {
       h.Add(zombie->SPos().x);
       h.Add(zombie->SPos().z);
     }
     hash = h.Value();
   }
-  Platform::Input::Reset();
-  Platform::Time::Reset();
   fs::remove_all(dataDir);
   EXPECT_EQ(hash, kRecordedHash) << "run state hash: " << hash;
+}
+
+// Each headless run starts a session of its own, so the second run of a seed in one process
+// knows nothing of the first: not its pools, its gate table, its soldier numbers or its clock.
+TEST(DeterminismTest, TwoRunsOfASeedInOneProcessReportTheSame) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::temp_directory_path() / ("rearguard-twice-" + std::to_string(getpid()));
+  std::string reports[2];
+  for (int i = 0; i < 2; ++i) {
+    const fs::path dataDir = base / std::to_string(i);
+    fs::remove_all(dataDir);
+    Options o;
+    o.headless = true;
+    o.seed = 77;
+    o.scene = "game";
+    o.mode = GameMode::Endless;
+    o.autopilot = true;
+    o.frames = 900;
+    o.assetsDir = REARGUARD_ASSETS_DIR;
+    o.dataDir = dataDir.string();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHeadless(o), 0);
+    reports[i] = ::testing::internal::GetCapturedStdout();
+  }
+  fs::remove_all(base);
+  EXPECT_NE(reports[0].find("\"frames\":900"), std::string::npos) << reports[0];
+  EXPECT_EQ(reports[0], reports[1]);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(HeadlessRunnerTest, TicksExactlyTheFramesAskedOnTheFixedClock) {
   TickFixedFrames(engine, 90);
   EXPECT_EQ(Platform::Time::FrameCount(), 90);
   EXPECT_FLOAT_EQ(Platform::Time::DeltaTime(), kHeadlessFrameDelta);
-  EXPECT_NEAR(Platform::Time::TimeSinceLevelLoadPrecise(), 1.5, 1e-4);
+  EXPECT_NEAR(Platform::Time::SceneTimePrecise(), 1.5, 1e-4);
   Platform::Time::Reset();
 }
 

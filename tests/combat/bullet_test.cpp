@@ -16,7 +16,7 @@ class BulletTest : public ::testing::Test {
   void SetUp() override { world.Start(); }
 
   Bullet* Fire(glm::vec3 from, int damage = 50, float critRate = 0.0f) {
-    Bullet* b = PoolManager::GetBullet();
+    Bullet* b = PoolManager::Objects<Bullet>().Get();
     b->Setup("BulletBasic", damage, critRate, from, {0.0f, 0.0f, 1.0f});
     return b;
   }
@@ -41,7 +41,7 @@ TEST_F(BulletTest, HitsOnlyMembersOfTheCellUnderIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FakeZombie zombie(c.zombie);
-    world.game->mainGroup->CreateAreas(nullptr);
+    world.game->Horde()->CreateAreas(nullptr);
     world.Place(&zombie);
     Bullet* b = Fire(c.from);
     b->Update(0.25f);  // 3.75 units
@@ -62,7 +62,7 @@ TEST_F(BulletTest, FirstBulletKillsAndTheSecondFliesOnInTheSameTick) {
   EXPECT_TRUE(first->HasDone());
   EXPECT_FALSE(second->HasDone());
   EXPECT_EQ(zombie.hits, std::vector<int>{60});
-  EXPECT_EQ(world.game->timerObjects.size(), 1u);  // one impact effect
+  EXPECT_EQ(world.game->TimerObjects().size(), 1u);  // one impact effect
 }
 
 TEST_F(BulletTest, WallPointStopsTheBulletWithoutTakingDamage) {
@@ -71,7 +71,7 @@ TEST_F(BulletTest, WallPointStopsTheBulletWithoutTakingDamage) {
   Bullet* b = Fire({0.0f, 0.0f, 96.0f});
   b->Update(0.25f);
   EXPECT_TRUE(b->HasDone());
-  EXPECT_EQ(world.game->timerObjects.size(), 1u);
+  EXPECT_EQ(world.game->TimerObjects().size(), 1u);
 }
 
 TEST_F(BulletTest, ExpiresAfterItsRangeAndGoesBackToBothPools) {
@@ -82,7 +82,7 @@ TEST_F(BulletTest, ExpiresAfterItsRangeAndGoesBackToBothPools) {
   EXPECT_TRUE(b->HasDone());
   b->Destroy();
   EXPECT_EQ(world.Shown("BulletBasic"), 0u);
-  EXPECT_EQ(PoolManager::GetBullet(), b);
+  EXPECT_EQ(PoolManager::Objects<Bullet>().Get(), b);
 }
 
 // The draw is made at launch: 0 never crits, 100 always does, whatever happens later.

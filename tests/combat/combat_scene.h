@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_receiver.h"
 #include "combat/projectile.h"
 #include "horde/area.h"
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "support/run_scene.h"
 
 namespace Ostrel::Kv::Testing {
@@ -82,7 +82,7 @@ class CombatScene : public RunScene {
   }
 
   // Flies every listed projectile once, and releases the finished ones first, as the run does.
-  void FlyProjectiles(float dt) { Sweep(game->projectiles, dt); }
+  void FlyProjectiles(float dt) { game->UpdateProjectiles(dt); }
 
   Platform::Node* anchor = nullptr;
 };

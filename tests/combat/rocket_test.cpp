@@ -19,7 +19,7 @@ TEST(RocketTest, FliesItsFullRangeThenBurstsOnEveryZombieWithinFourUnits) {
   FakeZombie far({0.0f, 0.0f, 104.7f});    // 4.2 from the burst
   for (FakeZombie* z : {&inPath, &near, &high, &far}) world.Place(z);
 
-  Rocket* r = PoolManager::GetRocket();
+  Rocket* r = PoolManager::Objects<Rocket>().Get();
   r->Setup("Grenade", 4000, 0.0f, {0.0f, 2.0f, 89.5f}, {0.0f, 0.0f, 1.0f});
   EXPECT_TRUE(r->IsExplosive());
   int updates = 0;
@@ -39,7 +39,7 @@ TEST(RocketTest, FliesItsFullRangeThenBurstsOnEveryZombieWithinFourUnits) {
 
   r->Destroy();
   EXPECT_EQ(world.Shown("Grenade"), 0u);
-  EXPECT_EQ(PoolManager::GetRocket(), r);
+  EXPECT_EQ(PoolManager::Objects<Rocket>().Get(), r);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_scene.h"
+#include "foundation/game_session.h"
 #include "foundation/pool_manager.h"
+#include "foundation/run_state.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -75,7 +77,7 @@ TEST_F(SpikeTest, StrikesTwiceOncePerReceiverThenGoesBackToItsPool) {
   EXPECT_EQ(between.hits.size(), 2u);
   EXPECT_EQ(atReach.hits.size(), 2u);
   EXPECT_EQ(killed.hits.size(), 1u);
-  EXPECT_TRUE(Spike::targets.empty());
+  EXPECT_TRUE(GameSession::Current().Run().spikeTargets.empty());
   EXPECT_TRUE(s->GetNode()->ActiveFlag());
 
   Run(3.3f);

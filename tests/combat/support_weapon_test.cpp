@@ -12,9 +12,9 @@ TEST(SupportWeaponTest, EveryCallThrowsANeverCriticalGrenadeFromTheGivenPosition
   world.Start();
   SupportWeapon launcher;
   for (int i = 0; i < 3; ++i) launcher.Shoot({1.0f, 1.0f, 50.0f + i}, {0.0f, 0.0f, 1.0f});
-  ASSERT_EQ(world.game->projectiles.size(), 3u);
+  ASSERT_EQ(world.game->Projectiles().size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    Projectile* g = world.game->projectiles[static_cast<size_t>(i)];
+    Projectile* g = world.game->Projectiles()[static_cast<size_t>(i)];
     EXPECT_EQ(g->Attack(), 4000);
     EXPECT_FALSE(g->IsCrit());
     EXPECT_TRUE(g->IsExplosive());

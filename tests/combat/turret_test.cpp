@@ -44,9 +44,9 @@ class TurretTest : public ::testing::Test {
   int Run(float seconds) {
     int launched = 0;
     for (float t = 0.0f; t < seconds; t += 1.0f / 32.0f) {
-      const std::size_t before = world.game->projectiles.size();
+      const std::size_t before = world.game->Projectiles().size();
       world.Frame(1.0f / 32.0f);
-      launched += static_cast<int>(world.game->projectiles.size() - before);
+      launched += static_cast<int>(world.game->Projectiles().size() - before);
       world.FlyProjectiles(1.0f / 32.0f);
     }
     return launched;

@@ -26,9 +26,9 @@ TEST(UtilsExplodeTest, FullAttackToLiveReceiversInsideTheRadiusAndTheCellBlock) 
   for (ISeperation* m : std::initializer_list<ISeperation*>{&close, &edge, &outside, &dead, &wall})
     world.Place(m);
   ASSERT_EQ(outside.pos.x, -5.4f);
-  ASSERT_GT(world.game->mainGroup->GetArea(blast.Pos())->w -
-                world.game->mainGroup->GetArea(outside.pos)->w,
-            2);
+  ASSERT_GT(
+      world.game->Horde()->GetArea(blast.Pos())->w - world.game->Horde()->GetArea(outside.pos)->w,
+      2);
 
   Utils::ExplodeEnemies(&blast, 5.0f);
   EXPECT_EQ(close.hits, std::vector<int>{1000});

@@ -47,8 +47,8 @@ TEST_F(WeaponTest, AimedShotLaunchesAFlatBulletTowardsTheTarget) {
   FixedTarget target({3.0f, 5.0f, 104.0f});
   gun.Shoot(&target);
 
-  ASSERT_EQ(world.game->projectiles.size(), 1u);
-  Projectile* p = world.game->projectiles[0];
+  ASSERT_EQ(world.game->Projectiles().size(), 1u);
+  Projectile* p = world.game->Projectiles()[0];
   EXPECT_FALSE(p->IsExplosive());
   EXPECT_EQ(p->Attack(), 60);
   EXPECT_TRUE(p->IsCrit());
@@ -81,12 +81,12 @@ TEST_F(WeaponTest, ProjectileKindsCarryTheirDamageAndTemplate) {
   owner.attack = 1000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pool);
-    world.game->projectiles.clear();
+    const std::size_t firedBefore = world.game->Projectiles().size();
     const std::size_t shownBefore = world.Shown(c.pool);
     RocketGun gun(&owner, c.type);
     gun.Shoot(glm::vec3(0.0f, 0.0f, 1.0f));
-    ASSERT_EQ(world.game->projectiles.size(), 1u);
-    Projectile* p = world.game->projectiles[0];
+    ASSERT_EQ(world.game->Projectiles().size(), firedBefore + 1);
+    Projectile* p = world.game->Projectiles().back();
     EXPECT_EQ(p->Attack(), c.damage);
     EXPECT_EQ(p->IsExplosive(), c.explosive);
     EXPECT_EQ(p->speed, c.speed);
@@ -103,15 +103,15 @@ TEST_F(WeaponTest, UnaimedShotRestartsTheTimerOnlyWhenAsked) {
   gun.Shoot(glm::vec3(0.0f, 0.0f, 1.0f), true);
   EXPECT_FALSE(gun.IsReadyToShoot());
   EXPECT_FLOAT_EQ(gun.timer, 1.0f);
-  EXPECT_EQ(world.game->projectiles.size(), 2u);
+  EXPECT_EQ(world.game->Projectiles().size(), 2u);
 }
 
 TEST_F(WeaponTest, TargetOnTheMuzzleGivesAStillProjectile) {
   NormGun gun(&owner);
   FixedTarget target(owner.shootPos);
   gun.Shoot(&target);
-  ASSERT_EQ(world.game->projectiles.size(), 1u);
-  Projectile* p = world.game->projectiles[0];
+  ASSERT_EQ(world.game->Projectiles().size(), 1u);
+  Projectile* p = world.game->Projectiles()[0];
   EXPECT_EQ(p->direction, glm::vec3(0.0f));
   p->Update(0.5f);
   EXPECT_EQ(p->pos, glm::vec3(0.0f, 0.0f, 100.0f));

@@ -51,14 +51,14 @@ struct Gate {
 // The gates a tick will test: not sunk yet.
 std::vector<Gate> OpenGates(const GameManager& gm) {
   std::vector<Gate> open;
-  for (const StaticBox* box : gm.staticBoxes)
+  for (const StaticBox* box : gm.StaticBoxes())
     if (!box->IsHidden()) open.push_back({box, box->pos.x});
   return open;
 }
 
 // Only a crossing takes a gate that is not sinking off the list.
 bool Crossed(const Gate& gate, const GameManager& gm) {
-  const auto& now = gm.staticBoxes;
+  const auto& now = gm.StaticBoxes();
   return std::find(now.begin(), now.end(), gate.box) == now.end();
 }
 
@@ -90,13 +90,13 @@ TEST_P(KeysSteerTest, TheSquadCrossesTheGatesOnTheSideItIsSteeredTo) {
   hooks.after = [&] {
     ++frame;
     const GameManager* gm = GameManager::Instance();
-    if (!gm || !gm->userGroup) return true;
+    if (!gm || !gm->Squad()) return true;
     for (const Gate& gate : open) {
       if (!Crossed(gate, *gm)) continue;
       crossedX.push_back(gate.x);
-      squadX.push_back(gm->userGroup->Pos().x);
+      squadX.push_back(gm->Squad()->Pos().x);
     }
-    return crossedX.size() < 3 && !gm->hasDone;
+    return crossedX.size() < 3 && !gm->HasDone();
   };
   TickFixedFrames(engine, 60 * 60, hooks);
 

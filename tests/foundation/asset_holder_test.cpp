@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
 

@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/game_types.h"
+#include "app/game_types.h"
+#include "combat/bullet.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
 
@@ -53,8 +54,8 @@ TEST_F(PoolManagerTest, InitBuildsOnePoolPerEntry) {
   AddPool("HPBar", 0);
   Start();
   EXPECT_EQ(PoolManager::Instance(), registry);
-  ASSERT_EQ(PoolManager::poolMonos.size(), 2u);
-  EXPECT_EQ(PoolManager::poolMonos.at("EnemyNormal")->InactiveCount(), 2u);
+  EXPECT_NO_THROW(PoolManager::Instance()->PoolNamed("HPBar"));
+  EXPECT_EQ(PoolManager::Instance()->PoolNamed("EnemyNormal").InactiveCount(), 2u);
   EXPECT_EQ(pools->ChildCount(), 2);
 
   Platform::Node* bar = PoolManager::GetObject("HPBar");  // amount 0: made on demand
@@ -94,12 +95,15 @@ TEST_F(PoolManagerTest, MisconfigurationFailsNamingTheFix) {
 
   registry->poolObjects.pop_back();
   PoolManager::Init();
+  // A clone's name does not make it pooled: only the pool that made a node takes it back.
   Platform::Node* stray = scene.CreateNode("Turret [copy]");
   try {
     PoolManager::RetrieveObject(stray);
-    FAIL() << "expected an error for a pool that does not exist";
+    FAIL() << "expected an error for a node no pool made";
   } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("no pool named 'Turret'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("'Turret [copy]' is not a pooled clone"),
+              std::string::npos)
+        << e.what();
   }
   EXPECT_THROW(PoolManager::RetrieveObject(scene.CreateNode("Spike")), std::logic_error);
 }
@@ -129,10 +133,67 @@ TEST(PoolManagerSceneTest, PoolsReadFromTheSceneFileAndGoWithTheScene) {
     ASSERT_NE(bullet, nullptr);
     EXPECT_EQ(bullet->Parent(), scene->Find("Pools"));
     EXPECT_FALSE(bullet->ActiveFlag());
-    EXPECT_EQ(PoolManager::poolMonos.at("BulletBasic")->InactiveCount(), 2u);
+    EXPECT_EQ(PoolManager::Instance()->PoolNamed("BulletBasic").InactiveCount(), 2u);
   }
   EXPECT_EQ(PoolManager::Instance(), nullptr);
   EXPECT_EQ(PoolManager::GetObject("BulletBasic"), nullptr);
+}
+
+// The scene's pool settings cap a pool of plain objects by name; a full pool names itself.
+TEST(PoolManagerSceneTest, AnObjectPoolHoldsWhatTheSceneAllowsAndNamesItselfWhenFull) {
+  RegisterGameTypes();
+  std::unique_ptr<Platform::Scene> scene = Platform::LoadSceneJson(R"({"nodes": [
+    {"name": "Registry", "components": [{"type": "PoolManager", "objectCapacities": [
+      {"pool": "VFXObject", "capacity": 2}]}]}
+  ]})",
+                                                                   "scenes/caps.json");
+  Platform::SetCurrentScene(scene.get());
+  scene->Activate();
+  PoolManager::Init();
+  SlotPool<VFXObject>& effects = PoolManager::Objects<VFXObject>();
+  VFXObject* first = effects.Get();
+  effects.Get();
+  try {
+    effects.Get();
+    ADD_FAILURE() << "a third effect fit into a pool of 2";
+  } catch (const std::length_error& e) {
+    EXPECT_NE(std::string(e.what()).find("pool 'VFXObject' is full at 2 objects"),
+              std::string::npos)
+        << e.what();
+  }
+  effects.Retrieve(first);
+  EXPECT_EQ(effects.Get(), first) << "a returned one is still handed out";
+  // A pool the settings do not name grows freely.
+  for (int i = 0; i < 50; ++i) PoolManager::Objects<Bullet>().Get();
+  Platform::SetCurrentScene(nullptr);
+}
+
+TEST(PoolManagerSceneTest, BrokenCapacitySettingsAreRefusedWithTheFix) {
+  struct Case {
+    const char* entries;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"capacity": 3})", "names no pool"},
+      {R"({"pool": "Bullet", "capacity": 3}, {"pool": "Bullet", "capacity": 4})",
+       "two objectCapacities entries for pool 'Bullet'"},
+  };
+  RegisterGameTypes();
+  for (const Case& c : cases) {
+    std::unique_ptr<Platform::Scene> scene = Platform::LoadSceneJson(
+        std::string(R"({"nodes": [{"name": "Registry", "components": [{"type": "PoolManager",
+          "objectCapacities": [)") + c.entries + "]}]}]}",
+        "scenes/caps.json");
+    Platform::SetCurrentScene(scene.get());
+    scene->Activate();
+    EXPECT_NE(ErrorOf(&PoolManager::Init).find(c.error), std::string::npos) << c.entries;
+    Platform::SetCurrentScene(nullptr);
+  }
+  // A count out of range is the scene loader's error, naming the field.
+  EXPECT_THROW(Platform::LoadSceneJson(R"({"nodes": [{"name": "R", "components": [
+    {"type": "PoolManager", "objectCapacities": [{"pool": "Bullet", "capacity": -1}]}]}]})",
+                                       "scenes/caps.json"),
+               Platform::SceneError);
 }
 
 }  // namespace

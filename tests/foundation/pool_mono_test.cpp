@@ -54,7 +54,7 @@ TEST_F(PoolMonoTest, ClearDestroysHandedOutAndWaitingClones) {
   pool.Clear();
   scene.FlushDestroyed();
   EXPECT_EQ(root->ChildCount(), 0);
-  EXPECT_TRUE(pool.Actives().empty());
+  EXPECT_EQ(pool.ActiveCount(), 0u);
   EXPECT_EQ(pool.InactiveCount(), 0u);
 }
 

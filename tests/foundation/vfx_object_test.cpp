@@ -43,7 +43,7 @@ class VFXObjectTest : public ::testing::Test {
   }
   void TearDown() override { Platform::SetCurrentScene(nullptr); }
 
-  PoolMono& FxPool() { return *PoolManager::poolMonos.at("ExplosionBasic"); }
+  PoolMono& FxPool() { return PoolManager::Instance()->PoolNamed("ExplosionBasic"); }
 
   Platform::Scene scene{"game"};
   Platform::Node* pools = nullptr;
@@ -65,7 +65,7 @@ TEST_F(VFXObjectTest, AtItsCapAPoolReplaysItsOldestEffectAfresh) {
   EXPECT_TRUE(node->ActiveInTree());
   EXPECT_FLOAT_EQ(vfx->timer, 2.5f);
   EXPECT_NE(vfx->Generation(), generation);
-  EXPECT_EQ(FxPool().Actives().size(), 1u);
+  EXPECT_EQ(FxPool().ActiveCount(), 1u);
   EXPECT_EQ(FxPool().InactiveCount(), 0u);
   FxPool().data.capped = false;
   EXPECT_FALSE(FxPool().AtCap());
@@ -107,7 +107,7 @@ TEST_F(VFXObjectTest, FreshObjectIsUpdatedOnceBeforeItIsReleased) {
   EXPECT_EQ(sweep.objects.size(), 1u);
   sweep.Tick(0.1f);
   EXPECT_TRUE(sweep.objects.empty());
-  EXPECT_EQ(PoolManager::vfxs.InactiveCount(), 1u);
+  EXPECT_EQ(PoolManager::Objects<VFXObject>().InactiveCount(), 1u);
 }
 
 // An owner ends the effect early; the sweep later finds it finished and destroys it again.
@@ -123,7 +123,7 @@ TEST_F(VFXObjectTest, EndedEarlyGoesBackToBothPoolsOnce) {
   sweep.Tick(0.1f);
   EXPECT_TRUE(sweep.objects.empty());
   EXPECT_EQ(FxPool().InactiveCount(), 1u);
-  EXPECT_EQ(PoolManager::vfxs.InactiveCount(), 1u);
+  EXPECT_EQ(PoolManager::Objects<VFXObject>().InactiveCount(), 1u);
 
   VFXObject* first = PoolManager::GetVFX();
   VFXObject* second = PoolManager::GetVFX();

@@ -35,7 +35,8 @@ foreach(scene ${scene_seeds})
   endforeach()
 endforeach()
 file(GLOB script_seeds ${CMAKE_SOURCE_DIR}/tests/e2e/*.jsonl)
-rearguard_fuzz_target(scene_loader_fuzz kv_game "${scene_seeds}")
+# The game's components, registered by the app, are what the real scene files hold.
+rearguard_fuzz_target(scene_loader_fuzz kv_game "${scene_seeds}" src/app/game_types.cpp)
 # The parser, the key controls its events drive, and the engine layer: the rest of the app is not
 # under test here.
 rearguard_fuzz_target(input_script_fuzz kv_platform "${script_seeds}" src/app/input_script.cpp

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/content.h"
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 #include "platform/core/scene_loader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -28,7 +28,7 @@ class BlockWallTest : public Testing::HordeScene {
     return true;
   }
   std::size_t WaitingWalls() const {
-    return PoolManager::poolMonos.at("BlockWall")->InactiveCount();
+    return PoolManager::Instance()->PoolNamed("BlockWall").InactiveCount();
   }
 
   Flock flock;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/game_session.h"
+#include "foundation/run_state.h"
 #include "foundation/vfx_object.h"
 #include "horde/horde_scene.h"
 #include "overlay/hp_bar_ui.h"
@@ -89,14 +91,14 @@ TEST_F(EnemyBossTest, BlowOnATargetThatDiedMeanwhileDoesNothing) {
   EnemyBoss* boss = Spawn({0.0f, 0.0f, 0.5f});
   boss->Update(kDt, 0.0f, 1.0f);
   soldier->GetKilled();
-  const std::size_t bodies = game->timerObjects.size();
+  const std::size_t bodies = game->TimerObjects().size();
   for (int frame = 0; frame < 6; ++frame) boss->Update(kDt, 0.0f, 1.0f);
-  EXPECT_EQ(game->timerObjects.size(), bodies);
+  EXPECT_EQ(game->TimerObjects().size(), bodies);
   EXPECT_LE(soldier->Hp(), 0);
 }
 
 TEST_F(EnemyBossTest, LosesExactlyTheShownDamageWhateverTheBonus) {
-  EnemyUnit::BonusHp = 2.0f;
+  GameSession::Current().Run().bonusHp = 2.0f;
   EnemyBoss* boss = Spawn({0.0f, 0.0f, 50.0f});
   FixedHit plain(50, false, false);
   FixedHit crit(50, true, false);

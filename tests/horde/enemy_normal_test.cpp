@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/game_session.h"
+#include "foundation/run_state.h"
 #include "horde/flock.h"
 #include "horde/horde_scene.h"
 #include "platform/core/math.h"
@@ -23,13 +25,13 @@ class EnemyNormalTest : public Testing::HordeScene {
     e->ApplyPos(pos);
     return e;
   }
-  // Brings the zombie to exactly hp with one plain hit at BonusHp 1.
+  // Brings the zombie to exactly hp with one plain hit at a bonus of 1.
   void SetHp(EnemyNormal* e, int hp) {
-    const float bonus = EnemyUnit::BonusHp;
-    EnemyUnit::BonusHp = 1.0f;
+    const float bonus = GameSession::Current().Run().bonusHp;
+    GameSession::Current().Run().bonusHp = 1.0f;
     FixedHit prep(e->Hp() - hp, false, false);
     e->GetDamage(&prep);
-    EnemyUnit::BonusHp = bonus;
+    GameSession::Current().Run().bonusHp = bonus;
     ASSERT_EQ(e->Hp(), hp);
   }
 
@@ -77,7 +79,7 @@ TEST_P(EnemyNormalDamageTest, RemainingHealthAndShownNumber) {
   const DamageCase& c = GetParam();
   EnemyNormal* e = Spawn();
   SetHp(e, c.hp);
-  EnemyUnit::BonusHp = c.bonusHp;
+  GameSession::Current().Run().bonusHp = c.bonusHp;
   FixedHit hit(c.attack, c.crit, false);
   e->GetDamage(&hit);
 
@@ -173,7 +175,7 @@ TEST_F(EnemyNormalTest, KillIsSilent) {
   EXPECT_FALSE(e->IsAlive());
   EXPECT_EQ(e->Hp(), 0);
   EXPECT_EQ(NumberCount(), numbers);
-  EXPECT_TRUE(game->timerObjects.empty());
+  EXPECT_TRUE(game->TimerObjects().empty());
 }
 
 struct WalkCase {
@@ -265,11 +267,11 @@ TEST_F(EnemyNormalTest, DeadTargetStillListedIsNotBittenAgain) {
   UserUnit* soldier = Soldier();
   soldier->SetPos({0.5f, 0.0f, 0.0f});
   soldier->GetKilled();
-  const std::size_t bodies = game->timerObjects.size();
+  const std::size_t bodies = game->TimerObjects().size();
   EnemyNormal* e = Spawn({0.0f, 0.0f, 0.5f});
   e->Anim();
   e->Update(0.1f, 0.0f, 1.0f);
-  EXPECT_EQ(game->timerObjects.size(), bodies);
+  EXPECT_EQ(game->TimerObjects().size(), bodies);
   // The bite waits for a living target instead of being used up.
   EXPECT_LT(e->atkTimer, 0.0f);
 }

@@ -51,8 +51,7 @@ TEST_F(FlockTest, NeighboursRepelInsideTheMeanOfTheirRadiiPlusAThird) {
       EXPECT_EQ(push.x, 0.0f) << c.distance;
     }
     EXPECT_EQ(push.z, 0.0f);
-    game->mainGroup.reset();
-    game->userGroup.reset();
+    game->EndRun();
   }
 }
 

@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "foundation/game_session.h"
+#include "foundation/run_state.h"
 #include "horde/enemy_unit.h"
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "platform/core/random.h"
 #include "platform/render/animator.h"
 #include "support/run_scene.h"
@@ -23,7 +25,7 @@ class HordeRunScene : public testing::Test, protected RunScene {
   void SetUp() override {
     Platform::Random::Seed(7);
     GameManager::Mode = GameMode::Normal;
-    EnemyUnit::BonusHp = 1.0f;
+    GameSession::Current().Run().bonusHp = 1.0f;
 
     squadNode = scene.CreateNode("UserGroup");
     anchor = scene.CreateNode("Anchor");
@@ -51,9 +53,9 @@ class HordeRunScene : public testing::Test, protected RunScene {
   MainGroup& BuildRun(float anchorZ) {
     anchor->SetPosition({0.0f, 0.0f, anchorZ});
     squadNode->SetPosition({0.0f, 0.0f, anchorZ});
-    game->userGroup = std::make_unique<UserGroup>(squadNode, nullptr, nullptr, nullptr);
-    game->mainGroup = std::make_unique<MainGroup>(nullptr, anchor);
-    return *game->mainGroup;
+    game->SetSquad(std::make_unique<UserGroup>(squadNode, nullptr, nullptr));
+    game->SetHorde(std::make_unique<MainGroup>(nullptr, anchor));
+    return *game->Horde();
   }
 
   // One horde update of dt simulation seconds in a new platform frame.

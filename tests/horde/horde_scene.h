@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
+#include "foundation/game_session.h"
+#include "foundation/run_state.h"
 #include "horde/block_wall.h"
 #include "horde/enemy_unit.h"
 #include "overlay/hp_lost_ui.h"
@@ -26,7 +28,7 @@ class HordeScene : public testing::Test, protected RunScene {
   HordeScene() : RunScene("test") {}
 
   void SetUp() override {
-    EnemyUnit::BonusHp = 1.0f;
+    GameSession::Current().Run().bonusHp = 1.0f;
 
     squadNode = scene.CreateNode("UserGroup");
     AddCameraRig();
@@ -55,10 +57,10 @@ class HordeScene : public testing::Test, protected RunScene {
     BuildOverlay();
     AddGame();
     GoLive();  // the run controller wakes: Instance, save data, pools
-    game->userGroup = std::make_unique<UserGroup>(squadNode, nullptr, camera, nullptr);
+    game->SetSquad(std::make_unique<UserGroup>(squadNode, nullptr, camera));
   }
 
-  void TearDown() override { EnemyUnit::BonusHp = 1.0f; }
+  void TearDown() override { GameSession::Current().Run().bonusHp = 1.0f; }
 
   // One platform frame for the tweens. Scene scripts are not run: the run controller has no
   // road here, and tests drive zombies and walls themselves.
@@ -67,7 +69,7 @@ class HordeScene : public testing::Test, protected RunScene {
     Platform::Tweens::Tick(Platform::Time::DeltaTime());
   }
 
-  UserGroup& Squad() { return *game->userGroup; }
+  UserGroup& Squad() { return *game->Squad(); }
   UserUnit* Soldier(int i = 0) { return Squad().units.at(static_cast<std::size_t>(i)); }
   // Takes every soldier out of the squad, as the squad's own sweep would after their deaths.
   void EmptySquad() {
@@ -95,7 +97,7 @@ class HordeScene : public testing::Test, protected RunScene {
   template <class T>
   std::vector<T*> TimedOf() const {
     std::vector<T*> out;
-    for (TimerObject* t : game->timerObjects)
+    for (TimerObject* t : game->TimerObjects())
       if (auto* x = dynamic_cast<T*>(t)) out.push_back(x);
     return out;
   }

@@ -11,7 +11,7 @@
 #include "horde/horde_run_scene.h"
 #include "horde/block_wall.h"
 #include "horde/permanent_wall.h"
-#include "horde/utils_units.h"
+#include "contracts/target_queries.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -134,7 +134,7 @@ TEST_F(MainGroupTest, ANewRunsGridIgnoresThePlacesItsZombiesHadInTheLastRun) {
   Tick(*horde);
   const std::vector<EnemyUnit*> lastRun = horde->enemies;
 
-  game->mainGroup.reset();  // hands its zombies back, to be taken again from the next frame
+  game->SetHorde(nullptr);  // hands its zombies back, to be taken again from the next frame
   Platform::Time::BeginFrame(0.02f);
   horde = &BuildRun(-100.0f);
   ASSERT_FALSE(std::ranges::none_of(

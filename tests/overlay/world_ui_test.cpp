@@ -78,7 +78,7 @@ TEST_F(WorldUITest, ARefreshReusesTheBarJumpsItsValuesAndRestartsItsLifetime) {
   EXPECT_TRUE(overlay->elements.empty());
   EXPECT_TRUE(overlay->healthBars.empty());
   EXPECT_FALSE(bar->rectNode->ActiveFlag());
-  EXPECT_EQ(PoolManager::healthBarUIs.InactiveCount(), 1u);
+  EXPECT_EQ(PoolManager::Objects<HPBarUI>().InactiveCount(), 1u);
 }
 
 TEST_F(WorldUITest, PercentagesAreClamped) {
@@ -108,9 +108,9 @@ TEST_F(WorldUITest, ALastingBarStaysUntilRemovedAndRemovingWithoutABarDoesNothin
   EXPECT_TRUE(overlay->healthBars.empty());
   EXPECT_FALSE(bar->rectNode->ActiveFlag());
   // Both bars wait in the pool; the next one is recycled, not made.
-  EXPECT_EQ(PoolManager::healthBarUIs.InactiveCount(), 2u);
+  EXPECT_EQ(PoolManager::Objects<HPBarUI>().InactiveCount(), 2u);
   WorldUI::AddHpBar(other, 5.0f, 0.5f, {});
-  EXPECT_EQ(PoolManager::healthBarUIs.InactiveCount(), 1u);
+  EXPECT_EQ(PoolManager::Objects<HPBarUI>().InactiveCount(), 1u);
 }
 
 TEST_F(WorldUITest, FloatingNumbersAreSpawnedUnderTheirRootAndExpireBackToThePool) {
@@ -124,11 +124,11 @@ TEST_F(WorldUITest, FloatingNumbersAreSpawnedUnderTheirRootAndExpireBackToThePoo
   Run(1.85f);
   EXPECT_TRUE(overlay->elements.empty());
   EXPECT_FALSE(number->rectNode->ActiveFlag());
-  EXPECT_EQ(PoolManager::HpLostUIs.InactiveCount(), 1u);
+  EXPECT_EQ(PoolManager::Objects<HpLostUI>().InactiveCount(), 1u);
 }
 
 TEST_F(WorldUITest, ACappedPoolShowsItsOldestNumberAfreshInsteadOfGrowing) {
-  PoolObject& numbers = PoolManager::poolMonos.at("HPLost")->data;
+  PoolObject& numbers = PoolManager::Instance()->PoolNamed("HPLost").data;
   numbers.capped = true;
   numbers.amount = 2;
   WorldUI::AddHpLost({0.0f, 1.0f, 10.0f}, 1.0f, {});
@@ -136,7 +136,7 @@ TEST_F(WorldUITest, ACappedPoolShowsItsOldestNumberAfreshInsteadOfGrowing) {
   WorldUI::AddHpLost({1.0f, 1.0f, 10.0f}, 2.0f, {});
   WorldUI::AddHpLost({2.0f, 1.0f, 10.0f}, 3.0f, {});
   ASSERT_EQ(overlay->elements.size(), 2u);
-  EXPECT_EQ(PoolManager::HpLostUIs.Actives().size(), 2u);
+  EXPECT_EQ(PoolManager::Objects<HpLostUI>().ActiveCount(), 2u);
   EXPECT_EQ(overlay->elements.back(), oldest);
   EXPECT_EQ(oldest->Pos(), glm::vec3(2.0f, 1.0f, 10.0f));
   EXPECT_TRUE(oldest->rectNode->ActiveFlag());
@@ -173,8 +173,8 @@ TEST_F(WorldUITest, WithoutALiveOverlayNothingIsShown) {
   WorldUI::AddHpBar(unit, 10.0f, 1.0f, {});
   WorldUI::AddHpLost({}, 10.0f, {});
   WorldUI::RemoveHPBar(unit);
-  EXPECT_TRUE(PoolManager::healthBarUIs.Actives().empty());
-  EXPECT_TRUE(PoolManager::HpLostUIs.Actives().empty());
+  EXPECT_TRUE(PoolManager::Objects<HPBarUI>().ActiveCount() == 0);
+  EXPECT_TRUE(PoolManager::Objects<HpLostUI>().ActiveCount() == 0);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class EffectsScene : public testing::Test, protected Testing::RunScene {
   }
 
   // One tick of the run controller's timed-object sweep.
-  void Tick(float dt) { Sweep(game->timerObjects, dt); }
+  void Tick(float dt) { game->UpdateTimerObjects(dt); }
 };
 
 }  // namespace Ostrel::Kv

@@ -4,9 +4,8 @@
 
 #include <memory>
 
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 #include "foundation/pool_manager.h"
-#include "run/list_sweep.h"
 #include "squad/squad_scene.h"
 #include "squad/user_group.h"
 
@@ -19,16 +18,12 @@ class UnitCurveTest : public SquadScene {
     RegisterGameTypes();
     SquadScene::SetUp();
     squad->SetPosition({4.0f, 0.0f, -10.0f});
-    game->userGroup = std::make_unique<UserGroup>(squad, nullptr, camera, nullptr);
+    game->SetSquad(std::make_unique<UserGroup>(squad, nullptr, camera));
     node = PoolManager::GetObject("Grenade");
     node->SetPosition({0.0f, 2.0f, 6.0f});
   }
 
-  void Tick(float dt) {
-    SweepFromLast(
-        game->timerObjects, [](const TimerObject& t) { return t.HasDone(); },
-        [dt](TimerObject& t) { t.Update(dt); });
-  }
+  void Tick(float dt) { game->UpdateTimerObjects(dt); }
 
   Platform::AnimationCurve lift = Platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   Platform::Node* node = nullptr;
@@ -36,7 +31,7 @@ class UnitCurveTest : public SquadScene {
 
 TEST_F(UnitCurveTest, EachFrameCoversAGrowingShareOfTheWayLeftPlusTheLift) {
   game->AddTimerObject(UnitCurve::Create(node, &lift, 0.5f, nullptr));
-  const glm::vec3 q = game->userGroup->Pos();
+  const glm::vec3 q = game->Squad()->Pos();
   const glm::vec3 start = node->Position();
   Tick(0.125f);  // t = 0.25
   const glm::vec3 first = start + 0.25f * (q - start) + glm::vec3(0.0f, 0.75f, 0.0f);
@@ -48,7 +43,7 @@ TEST_F(UnitCurveTest, EachFrameCoversAGrowingShareOfTheWayLeftPlusTheLift) {
 
 TEST_F(UnitCurveTest, ArrivesAtTheSquadPlusThreeTimesTheCurveWhenTheTimeIsUp) {
   game->AddTimerObject(UnitCurve::Create(node, &lift, 0.5f, nullptr));
-  const glm::vec3 q = game->userGroup->Pos();
+  const glm::vec3 q = game->Squad()->Pos();
   for (int i = 0; i < 4; ++i) Tick(0.125f);
   EXPECT_NEAR(glm::distance(node->Position(), q + glm::vec3(0.0f, 3.0f, 0.0f)), 0.0f, 1e-5f);
 }
@@ -62,7 +57,7 @@ TEST_F(UnitCurveTest, EndsByReturningTheNodeThenCallingBack) {
   });
   game->AddTimerObject(flight);
   for (int i = 0; i < 6; ++i) Tick(0.125f);  // lifetime below 0 after the 5th update
-  EXPECT_TRUE(game->timerObjects.empty());
+  EXPECT_TRUE(game->TimerObjects().empty());
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(nodeWasBack);
 }

@@ -53,14 +53,14 @@ TEST_P(UnitDeadFloatLanding, BeyondTheRoadEdgeItDropsOtherwiseItSinks) {
   for (int i = 0; i < 30; ++i) Tick(kDt);  // t = 0.75
   EXPECT_FALSE(dead->isOutGround);
   int ticks = 30;
-  while (ticks < 200 && game->timerObjects.size() == 1 && game->timerObjects[0] == dead) {
+  while (ticks < 200 && game->TimerObjects().size() == 1 && game->TimerObjects()[0] == dead) {
     Tick(kDt);
     ++ticks;
   }
-  ASSERT_EQ(game->timerObjects.size(), 1u);
+  ASSERT_EQ(game->TimerObjects().size(), 1u);
   if (c.fallsOff) {
     EXPECT_LT(ticks * kDt, 1.75f) << "ends as soon as it comes down";
-    auto* falling = dynamic_cast<UnitFalling*>(game->timerObjects[0]);
+    auto* falling = dynamic_cast<UnitFalling*>(game->TimerObjects()[0]);
     ASSERT_NE(falling, nullptr);
     EXPECT_EQ(falling->tf, node);
     const float y = node->Position().y;
@@ -68,11 +68,11 @@ TEST_P(UnitDeadFloatLanding, BeyondTheRoadEdgeItDropsOtherwiseItSinks) {
     EXPECT_NEAR(node->Position().y, y - 2.5f, 1e-4f);
     for (int i = 0; i < 50; ++i) Tick(0.1f);  // 5 s have passed
     Tick(0.1f);
-    EXPECT_TRUE(game->timerObjects.empty());
+    EXPECT_TRUE(game->TimerObjects().empty());
     EXPECT_FALSE(node->ActiveFlag());
   } else {
     EXPECT_GE(ticks * kDt, 1.75f) << "lies on the road for its full lifetime";
-    auto* sink = dynamic_cast<EnemySink*>(game->timerObjects[0]);
+    auto* sink = dynamic_cast<EnemySink*>(game->TimerObjects()[0]);
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(sink->tf, node);
     EXPECT_NEAR(node->Position().x, c.landingX, 1e-4f);

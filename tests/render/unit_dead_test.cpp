@@ -38,8 +38,8 @@ TEST_F(UnitDeadTest, AnimationTimeStartsAtTheFloorAndHoldsItsLastFrame) {
   EXPECT_NEAR(ShownTime(*dead), 1.74f, 1e-4f);
   for (int i = 0; i < 20; ++i) Tick(0.02f);  // 1.27 s: long past the end at 0.9 s
   EXPECT_FLOAT_EQ(ShownTime(*dead), 1.8f);
-  ASSERT_EQ(game->timerObjects.size(), 1u);
-  EXPECT_EQ(game->timerObjects[0], dead);
+  ASSERT_EQ(game->TimerObjects().size(), 1u);
+  EXPECT_EQ(game->TimerObjects()[0], dead);
 }
 
 TEST_F(UnitDeadTest, CustomTimeAndSpeedDoNotChangeTheLifetime) {
@@ -58,8 +58,8 @@ TEST_F(UnitDeadTest, CorpseSinksFourUnitsThenItsNodeGoesBackToThePool) {
   game->AddTimerObject(dead);
   for (int i = 0; i < 18; ++i) Tick(0.1f);  // 1.8 s: lifetime below 0
   Tick(0.1f);                               // the sweep destroys it and the sink takes over
-  ASSERT_EQ(game->timerObjects.size(), 1u);
-  auto* sink = dynamic_cast<EnemySink*>(game->timerObjects[0]);
+  ASSERT_EQ(game->TimerObjects().size(), 1u);
+  auto* sink = dynamic_cast<EnemySink*>(game->TimerObjects()[0]);
   ASSERT_NE(sink, nullptr);
   EXPECT_EQ(sink->tf, node);
   EXPECT_EQ(node->Position(), glm::vec3(1.0f, 0.0f, 3.0f));
@@ -71,9 +71,9 @@ TEST_F(UnitDeadTest, CorpseSinksFourUnitsThenItsNodeGoesBackToThePool) {
   EXPECT_TRUE(node->ActiveFlag());
   Tick(0.5f);  // lifetime below 0 now: the next sweep returns the node
   Tick(0.0f);
-  EXPECT_TRUE(game->timerObjects.empty());
+  EXPECT_TRUE(game->TimerObjects().empty());
   EXPECT_FALSE(node->ActiveFlag());
-  EXPECT_EQ(PoolManager::poolMonos.at("EnemyDeadA")->InactiveCount(), 1u);
+  EXPECT_EQ(PoolManager::Instance()->PoolNamed("EnemyDeadA").InactiveCount(), 1u);
 }
 
 TEST_F(UnitDeadTest, PooledCorpsesAreReusedWithFreshState) {
@@ -83,7 +83,8 @@ TEST_F(UnitDeadTest, PooledCorpsesAreReusedWithFreshState) {
   first->Destroy();  // hands its node to a sink and goes back to its pool
   // The pool may hold prewarmed corpses ahead of the returned one; take them until it comes back.
   UnitDead* second = nullptr;
-  for (int i = 0; i < 1000 && second != first; ++i) second = UnitDead::Create({}, glm::quat(1, 0, 0, 0));
+  for (int i = 0; i < 1000 && second != first; ++i)
+    second = UnitDead::Create({}, glm::quat(1, 0, 0, 0));
   ASSERT_EQ(second, first);
   EXPECT_EQ(second->progress, 0.0f);
   EXPECT_FLOAT_EQ(second->timer, UnitDead::kLifeTime);

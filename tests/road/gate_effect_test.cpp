@@ -22,10 +22,14 @@ class GateEffectTest : public ::testing::Test {
     road.Start();
   }
 
-  UserGroup& Squad() { return *road.game->userGroup; }
+  UserGroup& Squad() { return *road.game->Squad(); }
   Platform::Node* OnlyShown(const std::string& pool) {
-    const auto& shown = PoolManager::poolMonos.at(pool)->Actives();
-    return shown.size() == 1 ? shown[0] : nullptr;
+    PoolMono& clones = PoolManager::Instance()->PoolNamed(pool);
+    Platform::Node* shown = nullptr;
+    clones.ForEach([&](Platform::Node* clone) {
+      if (clones.IdOf(clone) != SlotId{}) shown = clone;
+    });
+    return clones.ActiveCount() == 1 ? shown : nullptr;
   }
 
   Testing::RoadScene road;
@@ -38,12 +42,12 @@ TEST_F(GateEffectTest, HeadCountAndStatGatesGoToTheSquad) {
   EXPECT_EQ(Squad().Total(), 8);
   ApplyGateEffect(BuffType::FireRate, 1, {5.5f, 0.0f, 0.0f}, kAnchorZ);
   EXPECT_FLOAT_EQ(Squad().StatBuffs().FireRate(), 0.5f);
-  EXPECT_TRUE(road.game->landingMines.empty());
+  EXPECT_TRUE(road.game->LandingMines().empty());
 }
 
 TEST_F(GateEffectTest, MineGateLaysTwoMinesInDifferentLanesTenAheadOfTheAnchor) {
   ApplyGateEffect(BuffType::Mine, 1, {-5.5f, 0.0f, -35.0f}, kAnchorZ);
-  const auto& mines = road.game->landingMines;
+  const auto& mines = road.game->LandingMines();
   ASSERT_EQ(mines.size(), 2u);
   for (LandingMine* mine : mines) {
     EXPECT_FLOAT_EQ(mine->pos.z, kAnchorZ - 10.0f);
@@ -66,7 +70,7 @@ TEST_F(GateEffectTest, WallGateHandsAPooledWallToTheHordeTenOnTheHordeSide) {
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->Position(), glm::vec3(-9.5f, 0.0f, kAnchorZ + 10.0f));
   auto* wall = node->GetComponent<BlockWall>();
-  const auto& walls = road.game->mainGroup->tempWalls;
+  const auto& walls = road.game->Horde()->tempWalls;
   EXPECT_NE(std::find(walls.begin(), walls.end(), wall), walls.end());
   EXPECT_TRUE(wall->isPool);
 }

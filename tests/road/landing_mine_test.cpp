@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "combat/i_damage_receiver.h"
+#include "contracts/i_damage_receiver.h"
 #include "road/road_scene.h"
 #include "squad/user_unit.h"
 
@@ -42,7 +42,7 @@ class LandingMineTest : public ::testing::Test {
     road.Frame(1.0f / 60.0f);
   }
 
-  UserGroup& Squad() { return *road.game->userGroup; }
+  UserGroup& Squad() { return *road.game->Squad(); }
   UserUnit* Soldier() { return Squad().units.at(0); }
   // Ticks the mine until it has exploded or `ticks` have passed; returns the ticks used.
   int Tick(LandingMine* mine, int ticks) {
@@ -100,7 +100,7 @@ TEST_F(LandingMineTest, FuseBurnsAQuarterSecondThenBlastsZombiesAndTheSquad) {
   EXPECT_TRUE(nearZombie.explosive);
   EXPECT_TRUE(farZombie.hits.empty());
   EXPECT_FALSE(Soldier()->IsAlive());
-  ASSERT_FALSE(road.game->timerObjects.empty());
+  ASSERT_FALSE(road.game->TimerObjects().empty());
   EXPECT_EQ(road.Waiting("ExplosionRocket"), 0u) << "the blast effect is shown";
 
   mine->Destroy();

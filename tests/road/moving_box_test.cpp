@@ -19,10 +19,10 @@ class MovingBoxTest : public ::testing::Test {
     road.Frame(1.0f / 60.0f);
   }
 
-  UserGroup& Squad() { return *road.game->userGroup; }
+  UserGroup& Squad() { return *road.game->Squad(); }
   const std::string& HpText(const MovingBox& box) { return box.hpTxt->GetText(); }
   bool Registered(const ISeperation* member) {
-    const auto& units = road.game->mainGroup->units;
+    const auto& units = road.game->Horde()->units;
     return std::find(units.begin(), units.end(), member) != units.end();
   }
 
@@ -99,7 +99,7 @@ TEST_F(MovingBoxTest, FifthFrameBreaksTheBoxAndTheSquadGainsASoldierHalfASecondL
   EXPECT_EQ(box->hp, 0);
   box->GetDamage(1);  // a hit after the box broke, in a later frame
   EXPECT_EQ(box->hp, 0);
-  ASSERT_EQ(road.game->timerObjects.size(), 1u) << "the marker's flight";
+  ASSERT_EQ(road.game->TimerObjects().size(), 1u) << "the marker's flight";
 
   box->Destroy();
   EXPECT_EQ(road.Waiting("MovingBox"), 1u);
@@ -126,7 +126,7 @@ TEST_F(MovingBoxTest, HitInTheFrameItBrokeChangesNothing) {
   road.Frame(1.0f / 60.0f);
   box->GetDamage(1);
   EXPECT_EQ(box->hp, 0);
-  EXPECT_EQ(road.game->timerObjects.size(), 1u) << "one flight, one soldier";
+  EXPECT_EQ(road.game->TimerObjects().size(), 1u) << "one flight, one soldier";
 }
 
 TEST_F(MovingBoxTest, KillsASoldierCloserThanPointEightToAHitBox) {
@@ -152,7 +152,7 @@ TEST_F(MovingBoxTest, EscapesTwentyPastTheAnchorAndReturnsAllThreeNodes) {
   EXPECT_EQ(road.Waiting("MovingBox"), 1u);
   EXPECT_EQ(road.Waiting("BoxHP"), 1u);
   EXPECT_EQ(road.Waiting("BuffUser"), 1u);
-  EXPECT_TRUE(road.game->timerObjects.empty());
+  EXPECT_TRUE(road.game->TimerObjects().empty());
 }
 
 TEST_F(MovingBoxTest, AReleasedBoxWaitsForTheGridToDropItsHitBoxesAndComesBackClean) {

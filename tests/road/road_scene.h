@@ -47,11 +47,11 @@ class RoadScene : public RunScene {
     GoLive();
     game->SetEnabled(false);
     BuildGrid(anchor).units.clear();  // the initial horde stays out of the road tests
-    game->userGroup = std::make_unique<UserGroup>(squad, nullptr, camera, nullptr);
+    game->SetSquad(std::make_unique<UserGroup>(squad, nullptr, camera));
   }
 
   // The run controller's timed-object sweep.
-  void SweepTimerObjects(float dt) { Sweep(game->timerObjects, dt); }
+  void SweepTimerObjects(float dt) { game->UpdateTimerObjects(dt); }
 
   Platform::Node* squad = nullptr;
   Platform::Node* anchor = nullptr;

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "road/road_scene.h"
 
@@ -178,7 +179,10 @@ TEST_F(StaticBoxTest, DestroyReturnsBothNodesAndAReusedGateStartsAfresh) {
 }
 
 TEST_F(StaticBoxTest, AMissingFacePoolIsNamedInTheError) {
-  PoolManager::poolMonos.erase("BuffMine");
+  std::vector<PoolObject>& entries = road.registry->poolObjects;
+  std::erase_if(entries,
+                [](const PoolObject& e) { return e.sourceTemplate->Name() == "BuffMine"; });
+  PoolManager::Init();
   try {
     StaticBox::Create({0.0f, 0.0f, 0.0f}, BuffType::Mine);
     FAIL() << "expected an error";

@@ -14,18 +14,18 @@ namespace {
 TEST(UtilsMinesTest, ShufflesTheSharedLanesInPlaceAndKeepsTheThreeLanes) {
   Platform::Time::Reset();
   std::vector<float>& lanes = Utils::GetMiningPosXs();
-  EXPECT_EQ(&lanes, &Utils::posXs);
+  EXPECT_EQ(&lanes, &Utils::PosXs());
 
   bool orderChanged = false;
   std::vector<float> previous = lanes;
   for (int frame = 0; frame < 40; ++frame) {
     Platform::Time::BeginFrame(1.0f / 60.0f);
     Utils::GetMiningPosXs();
-    std::vector<float> sorted = Utils::posXs;
+    std::vector<float> sorted = Utils::PosXs();
     std::sort(sorted.begin(), sorted.end());
     ASSERT_EQ(sorted, (std::vector<float>{-6.5f, 0.0f, 6.5f}));
-    orderChanged = orderChanged || Utils::posXs != previous;
-    previous = Utils::posXs;
+    orderChanged = orderChanged || Utils::PosXs() != previous;
+    previous = Utils::PosXs();
   }
   EXPECT_TRUE(orderChanged);
 }

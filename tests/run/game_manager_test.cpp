@@ -84,16 +84,16 @@ TEST_F(GameManagerTest, StopGameFreezesAfterItsDelayOnTheScaledClock) {
   gm->StopGame(GameManager::kLoseStopDelay);
   gm->StopGame(2.5f);  // a second stop is harmless
   Run(0.9f);
-  EXPECT_FALSE(gm->hasStopped);
+  EXPECT_FALSE(gm->HasStopped());
   Platform::Time::SetTimeScale(0.0f);  // paused: the delay does not run
   Run(1.0f);
-  EXPECT_FALSE(gm->hasStopped);
+  EXPECT_FALSE(gm->HasStopped());
   Platform::Time::SetTimeScale(1.0f);
   Run(0.15f);
-  EXPECT_TRUE(gm->hasStopped);
+  EXPECT_TRUE(gm->HasStopped());
   // A stopped run's tick returns before it reads the anchor, the squad or the HUD (none here).
   gm->Update();
-  EXPECT_TRUE(gm->projectiles.empty());
+  EXPECT_TRUE(gm->Projectiles().empty());
 }
 
 }  // namespace

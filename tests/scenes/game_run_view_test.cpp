@@ -107,8 +107,8 @@ TEST_F(GameRunViewTest, EveryLiveZombieShowsExactlyOneBodyAndShadowAlsoOnRecycle
   int recycledChecked = 0;
   for (int step = 0; step < 40; ++step) {
     Tick(30, &pilot);
-    if (run.hasStopped) break;
-    for (const EnemyUnit* unit : run.mainGroup->enemies) {
+    if (run.HasStopped()) break;
+    for (const EnemyUnit* unit : run.Horde()->enemies) {
       if (unit->IsBoss() || !unit->IsAlive()) continue;
       const auto* zombie = static_cast<const EnemyNormal*>(unit);
       int shadows = 0;
@@ -149,7 +149,7 @@ TEST_F(GameRunViewTest, WholeFormationStaysInViewAtBothSteeringClampsForOneToThi
   GameManager& run = Start(GameMode::Endless);
   Tick(5);
   const Platform::Camera& camera = *run.worldcam;
-  const UserGroup& squad = *run.userGroup;
+  const UserGroup& squad = *run.Squad();
   // The item buttons' top edge, in viewport height: the squad stays above the HUD.
   const auto* button = Scene().Find("HUD/GrenadeButton");
   ASSERT_NE(button, nullptr);
@@ -198,12 +198,12 @@ TEST_F(GameRunViewTest, RoadCoversTheWholeGroundInViewFarDownTheRoad) {
 TEST_F(GameRunViewTest, PressAnywhereOnTheRoadSteersEvenWhereTheJoystickUsedToBe) {
   GameManager& run = Start(GameMode::Endless);
   Tick(5);
-  const float startX = run.userGroup->Pos().x;
+  const float startX = run.Squad()->Pos().x;
   // Left, a third of the way up: where a joystick would sit under the thumb.
   Platform::Input::FingerDown(
       3, {0.17f * Platform::Screen::Width(), 0.3f * Platform::Screen::Height()});
   Tick(60);
-  EXPECT_LT(run.userGroup->Pos().x, startX - 3.0f);
+  EXPECT_LT(run.Squad()->Pos().x, startX - 3.0f);
   Platform::Input::FingerUp(3, {0.0f, 0.0f});
   Tick(1);
 }
@@ -220,7 +220,7 @@ TEST_F(GameRunViewTest, TopOfTheHudLeavesTheRoadAheadInSight) {
     ASSERT_NE(node, nullptr) << path;
     top.emplace_back(path, node->GetComponent<Platform::UiBox>()->CanvasRect());
   }
-  const glm::vec3 squad = run.userGroup->Pos();
+  const glm::vec3 squad = run.Squad()->Pos();
   for (float z = 8.0f; z <= 100.0f; z += 2.0f)
     for (float x = -10.5f; x <= 10.5f; x += 0.5f) {
       const glm::vec3 v = run.worldcam->ProjectToViewport(squad + glm::vec3(x, 0.0f, z));
@@ -237,18 +237,20 @@ void ExpectHudHoldsTheDecision(GameManager& run, const std::function<void(int)>&
                                const std::function<bool()>& popupOpen,
                                const std::function<std::pair<int, int>()>& popupFigures,
                                bool withDistance) {
-  while (!run.hasDone) tick(1);
-  const std::string distance = run.view->distanceTxt->GetText();
-  const std::string kills = run.view->killTxt->GetText();
-  const std::string gauge = run.view->bossGauge->valueTxt->GetText();
+  while (!run.HasDone()) tick(1);
+  const auto* view = dynamic_cast<const MainView*>(run.view);
+  ASSERT_NE(view, nullptr);
+  const std::string distance = view->distanceTxt->GetText();
+  const std::string kills = view->killTxt->GetText();
+  const std::string gauge = view->bossGauge->valueTxt->GetText();
   EXPECT_EQ(gauge.substr(0, gauge.find('/')), kills) << "the gauge counts the same kills";
   int frames = 0;
   while (!popupOpen()) {
     tick(1);
     ASSERT_LT(++frames, 600) << "the popup never opened";
-    EXPECT_EQ(run.view->distanceTxt->GetText(), distance) << "frame " << frames;
-    EXPECT_EQ(run.view->killTxt->GetText(), kills) << "frame " << frames;
-    EXPECT_EQ(run.view->bossGauge->valueTxt->GetText(), gauge) << "frame " << frames;
+    EXPECT_EQ(view->distanceTxt->GetText(), distance) << "frame " << frames;
+    EXPECT_EQ(view->killTxt->GetText(), kills) << "frame " << frames;
+    EXPECT_EQ(view->bossGauge->valueTxt->GetText(), gauge) << "frame " << frames;
   }
   const auto [dist, kill] = popupFigures();
   EXPECT_EQ(kills, std::to_string(kill));
@@ -259,29 +261,33 @@ void ExpectHudHoldsTheDecision(GameManager& run, const std::function<void(int)>&
 
 TEST_F(GameRunViewTest, HudHoldsTheFiguresOfAWinUntilThePopup) {
   GameManager& run = Start(GameMode::Endless, 300);
+  const auto* view = dynamic_cast<const MainView*>(run.view);
+  ASSERT_NE(view, nullptr);
   App::Autopilot pilot;
   Tick(900, &pilot);
-  ASSERT_FALSE(run.hasDone);
-  run.userGroup->Remove(run.userGroup->Total());
+  ASSERT_FALSE(run.HasDone());
+  run.Squad()->Remove(run.Squad()->Total());
   ExpectHudHoldsTheDecision(
       run, [&](int n) { Tick(n, &pilot); },
-      [&] { return run.view->winPopup->GetNode()->ActiveInTree(); },
-      [&] { return std::pair(run.view->winPopup->movementDist, run.view->winPopup->totalKill); },
+      [&] { return view->winPopup->GetNode()->ActiveInTree(); },
+      [&] { return std::pair(view->winPopup->movementDist, view->winPopup->totalKill); },
       true);
 }
 
 TEST_F(GameRunViewTest, HudHoldsTheFiguresOfALossUntilThePopup) {
   GameManager& run = Start(GameMode::Normal, 300);
+  const auto* view = dynamic_cast<const MainView*>(run.view);
+  ASSERT_NE(view, nullptr);
   App::Autopilot pilot;
   Tick(900, &pilot);
-  ASSERT_FALSE(run.hasDone);
-  run.userGroup->Remove(run.userGroup->Total());
+  ASSERT_FALSE(run.HasDone());
+  run.Squad()->Remove(run.Squad()->Total());
   int kill = -1;
   ExpectHudHoldsTheDecision(
       run, [&](int n) { Tick(n, &pilot); },
-      [&] { return run.view->losePopup->GetNode()->ActiveInTree(); },
+      [&] { return view->losePopup->GetNode()->ActiveInTree(); },
       [&] {
-        kill = run.mainGroup->TotalKill();
+        kill = run.Horde()->TotalKill();
         return std::pair(0, kill);
       },
       false);

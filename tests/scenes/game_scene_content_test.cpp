@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/constant.h"
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 #include "foundation/pool_manager.h"
 #include "horde/block_wall.h"
 #include "platform/core/node.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/paths.h"
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
@@ -22,7 +22,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "run/utils_buffs.h"
+#include "road/utils_buffs.h"
 #include "support/scene_content.h"
 
 namespace Ostrel::Kv {

@@ -40,7 +40,7 @@ TEST_F(LosePopupTest, ReplayStartsANewGameSceneInTheSameMode) {
   EXPECT_EQ(TextOf("HUD/LosePopup/Gold/Value"), "0");
   Tap("HUD/LosePopup/ReplayButton");
   EXPECT_EQ(Engine().CurrentIndex(), 1);
-  EXPECT_LT(Platform::Time::TimeSinceLevelLoad(), 0.1f) << "a fresh scene";
+  EXPECT_LT(Platform::Time::SceneTime(), 0.1f) << "a fresh scene";
   EXPECT_NE(GameManager::Instance(), nullptr);
   EXPECT_FALSE(Shown("HUD/LosePopup"));
   EXPECT_EQ(GameManager::Mode, GameMode::Endless);

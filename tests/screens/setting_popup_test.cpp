@@ -12,26 +12,26 @@ class SettingPopupTest : public ScreenSession {};
 
 TEST_F(SettingPopupTest, OpenFreezesTheRunAndCloseResumesIt) {
   Launch("game");
-  const glm::vec3 start = GameManager::Instance()->userGroup->Pos();
+  const glm::vec3 start = GameManager::Instance()->Squad()->Pos();
   int frames = 0;
-  while (GameManager::Instance()->userGroup->Pos() == start && frames++ < 1200) Frames(1);
-  ASSERT_NE(GameManager::Instance()->userGroup->Pos(), start) << "the squad never set off";
+  while (GameManager::Instance()->Squad()->Pos() == start && frames++ < 1200) Frames(1);
+  ASSERT_NE(GameManager::Instance()->Squad()->Pos(), start) << "the squad never set off";
 
   Tap("HUD/SettingButton");
   ASSERT_TRUE(Shown("HUD/SettingPopup"));
   EXPECT_EQ(Platform::Time::TimeScale(), 0.0f);
   EXPECT_TRUE(Shown("HUD/SettingPopup/QuitButton"));
-  const glm::vec3 paused = GameManager::Instance()->userGroup->Pos();
-  const float levelTime = Platform::Time::TimeSinceLevelLoad();
+  const glm::vec3 paused = GameManager::Instance()->Squad()->Pos();
+  const float sceneTime = Platform::Time::SceneTime();
   Frames(60);
-  EXPECT_EQ(GameManager::Instance()->userGroup->Pos(), paused);
-  EXPECT_EQ(Platform::Time::TimeSinceLevelLoad(), levelTime);
+  EXPECT_EQ(GameManager::Instance()->Squad()->Pos(), paused);
+  EXPECT_EQ(Platform::Time::SceneTime(), sceneTime);
 
   Tap("HUD/SettingPopup/CloseButton");
   EXPECT_FALSE(Shown("HUD/SettingPopup"));
   EXPECT_EQ(Platform::Time::TimeScale(), 1.0f);
   Frames(10);
-  EXPECT_NE(GameManager::Instance()->userGroup->Pos(), paused);
+  EXPECT_NE(GameManager::Instance()->Squad()->Pos(), paused);
 }
 
 TEST_F(SettingPopupTest, QuitIsOnlyInTheRunAndLandsHomeUnpaused) {

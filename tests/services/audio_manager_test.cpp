@@ -138,7 +138,7 @@ TEST_F(AudioManagerTest, NewManagerResetsThrottlesAndReplacesTheOldOne) {
   AudioManager::PlayBox();  // no live manager: nothing happens
   EXPECT_EQ(Count("box"), 0u);
 
-  Platform::Time::ResetLevelClock();
+  Platform::Time::ResetSceneClock();
   AudioScene second;
   EXPECT_EQ(AudioManager::instance, second.manager);
   Frame(0.01f);

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "combat/projectile.h"
+#include "foundation/game_session.h"
+#include "foundation/run_state.h"
 #include "horde/enemy_unit.h"
 #include "platform/device/input.h"
 #include "services/user_data.h"
@@ -20,7 +23,7 @@ using Platform::Input::FingerUp;
 class UserGroupTest : public SquadScene {
  protected:
   UserGroup& MakeGroup(int soldiers) {
-    group = std::make_unique<UserGroup>(squad, nullptr, camera, nullptr);
+    group = std::make_unique<UserGroup>(squad, nullptr, camera);
     if (soldiers > 1) group->Spawn(soldiers - 1);
     Settle();
     return *group;
@@ -237,16 +240,16 @@ TEST_F(UserGroupTest, TheBackRowsDieFirst) {
 
 TEST_F(UserGroupTest, SpawningSetsTheZombieHealthFactor) {
   UserGroup& g = MakeGroup(4);
-  EXPECT_FLOAT_EQ(EnemyUnit::BonusHp, 1.0f);
+  EXPECT_FLOAT_EQ(GameSession::Current().Run().bonusHp, 1.0f);
   g.Spawn(10);
-  EXPECT_FLOAT_EQ(EnemyUnit::BonusHp, 1.2f);
+  EXPECT_FLOAT_EQ(GameSession::Current().Run().bonusHp, 1.2f);
   g.Remove(14);
   g.Update(0.0f);
-  EXPECT_FLOAT_EQ(EnemyUnit::BonusHp, 1.2f);  // losses do not lower it
-  g.AddBuff(BuffType::Multifly, 2);           // nobody to double
+  EXPECT_FLOAT_EQ(GameSession::Current().Run().bonusHp, 1.2f);  // losses do not lower it
+  g.AddBuff(BuffType::Multifly, 2);                             // nobody to double
   EXPECT_EQ(g.Total(), 0);
   EXPECT_EQ(g.gWidth, 0);
-  EXPECT_FLOAT_EQ(EnemyUnit::BonusHp, 1.0f);
+  EXPECT_FLOAT_EQ(GameSession::Current().Run().bonusHp, 1.0f);
 }
 
 TEST_F(UserGroupTest, StatGatesBuffTheWholeSquad) {
@@ -274,8 +277,8 @@ TEST_F(UserGroupTest, ItemsSpendStockAndRestartTheirTimers) {
   const int grenades = UserData::Grenade();
   g.ThrowGrenade();
   EXPECT_EQ(UserData::Grenade(), grenades - 1);
-  ASSERT_EQ(game->projectiles.size(), 1u);
-  EXPECT_EQ(game->projectiles[0]->Attack(), 4000);
+  ASSERT_EQ(game->Projectiles().size(), 1u);
+  EXPECT_EQ(game->Projectiles()[0]->Attack(), 4000);
 }
 
 TEST_F(UserGroupTest, AHealthKitIsOnlyUsableWhenSomeoneIsHurt) {
@@ -307,13 +310,13 @@ TEST_F(UserGroupTest, LookupsMapPositionsToFormationCells) {
 TEST_F(UserGroupTest, SoldiersFireOnlyOnceTheRunIsReady) {
   UserGroup& g = MakeGroup(1);
   g.Update(1.0f);
-  EXPECT_TRUE(game->projectiles.empty());
+  EXPECT_TRUE(game->Projectiles().empty());
   g.isReady = true;
   g.Update(0.19f);
-  EXPECT_TRUE(game->projectiles.empty());
+  EXPECT_TRUE(game->Projectiles().empty());
   g.Update(0.02f);  // 0.2 s of ready time: the first shot, straight back at the horde
-  ASSERT_EQ(game->projectiles.size(), 1u);
-  EXPECT_EQ(game->projectiles[0]->direction, glm::vec3(0, 0, 1));
+  ASSERT_EQ(game->Projectiles().size(), 1u);
+  EXPECT_EQ(game->Projectiles()[0]->direction, glm::vec3(0, 0, 1));
 }
 
 }  // namespace

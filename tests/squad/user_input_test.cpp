@@ -20,14 +20,14 @@ class UserInputTest : public SquadScene {
 
 TEST_F(UserInputTest, AnActiveJoystickIsInitialisedByTheSquadAndStaysShown) {
   UserInput* input = MakeInput(true);
-  UserGroup group(squad, input, camera, nullptr);
+  UserGroup group(squad, input, camera);
   EXPECT_EQ(input->controlType, ControlType::Instruction);
   EXPECT_TRUE(input->GetNode()->ActiveFlag());
 }
 
 TEST_F(UserInputTest, AnInactiveJoystickIsLeftHidden) {
   UserInput* input = MakeInput(false);
-  UserGroup group(squad, input, camera, nullptr);
+  UserGroup group(squad, input, camera);
   EXPECT_EQ(input->controlType, ControlType::Detail);
   EXPECT_FALSE(input->GetNode()->ActiveFlag());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/projectile.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
 #include "squad/squad_scene.h"
@@ -22,7 +23,7 @@ class UserUnitTest : public SquadScene {
   }
   template <class T>
   T* LastTimed() const {
-    return game->timerObjects.empty() ? nullptr : dynamic_cast<T*>(game->timerObjects.back());
+    return game->TimerObjects().empty() ? nullptr : dynamic_cast<T*>(game->TimerObjects().back());
   }
 
   StatBuffs buffs{nullptr};
@@ -43,11 +44,11 @@ TEST_F(UserUnitTest, FiveBitesKillAndLeaveALyingBody) {
   for (int i = 0; i < 4; ++i) unit->GetDamage(10, glm::vec3(0.0f));
   EXPECT_TRUE(unit->IsAlive());
   EXPECT_EQ(unit->Hp(), 10);
-  EXPECT_TRUE(game->timerObjects.empty());
+  EXPECT_TRUE(game->TimerObjects().empty());
 
   unit->GetDamage(10, glm::vec3(0.0f));
   EXPECT_FALSE(unit->IsAlive());
-  ASSERT_EQ(game->timerObjects.size(), 1u);
+  ASSERT_EQ(game->TimerObjects().size(), 1u);
   auto* body = LastTimed<UnitDead>();
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(dynamic_cast<UnitDeadFloat*>(body), nullptr);
@@ -66,18 +67,18 @@ TEST_F(UserUnitTest, APushKillsWithAThrownBodyAndDeadSoldiersStillTakeHits) {
   EXPECT_EQ(body->pushDir, push);
 
   unit->GetKilled();  // another body, thrown along the road
-  EXPECT_EQ(game->timerObjects.size(), 2u);
+  EXPECT_EQ(game->TimerObjects().size(), 2u);
   EXPECT_EQ(LastTimed<UnitDeadFloat>()->pushDir, Constant::MOVE_DIR);
 }
 
 TEST_F(UserUnitTest, HealingNeedsAWoundAndNoRunningHealEffect) {
   unit->RestoreHp();  // at full health: only the bar
-  EXPECT_TRUE(game->timerObjects.empty());
+  EXPECT_TRUE(game->TimerObjects().empty());
 
   unit->GetDamage(30, glm::vec3(0.0f));
   unit->RestoreHp();
   EXPECT_EQ(unit->Hp(), 50);
-  ASSERT_EQ(game->timerObjects.size(), 1u);
+  ASSERT_EQ(game->TimerObjects().size(), 1u);
   auto* fx = LastTimed<VFXObject>();
   ASSERT_NE(fx, nullptr);
   EXPECT_EQ(fx->transform->Parent(), unit->transform);
@@ -106,41 +107,41 @@ TEST_F(UserUnitTest, StatsFollowTheSharedBuffs) {
 
 TEST_F(UserUnitTest, FiresEveryFifthOfASecondAndFasterWithTheFireRateBuff) {
   unit->Update(0.125f);
-  EXPECT_TRUE(game->projectiles.empty());
+  EXPECT_TRUE(game->Projectiles().empty());
   unit->Update(0.125f);  // 0.25 s: first shot
-  ASSERT_EQ(game->projectiles.size(), 1u);
-  EXPECT_EQ(game->projectiles[0]->Attack(), 50);
-  EXPECT_EQ(game->projectiles[0]->Pos(), glm::vec3(unit->GetShootPos()));
+  ASSERT_EQ(game->Projectiles().size(), 1u);
+  EXPECT_EQ(game->Projectiles()[0]->Attack(), 50);
+  EXPECT_EQ(game->Projectiles()[0]->Pos(), glm::vec3(unit->GetShootPos()));
   EXPECT_FLOAT_EQ(unit->GetShootPos().y, 0.0f);
 
   buffs.AddBuff(BuffType::FireRate);  // the running interval stays 0.2
   unit->Update(0.19f);
-  EXPECT_EQ(game->projectiles.size(), 1u);
+  EXPECT_EQ(game->Projectiles().size(), 1u);
   unit->Update(0.02f);
-  EXPECT_EQ(game->projectiles.size(), 2u);
+  EXPECT_EQ(game->Projectiles().size(), 2u);
   unit->Update(0.13f);  // 2/15 s is a little more
-  EXPECT_EQ(game->projectiles.size(), 2u);
+  EXPECT_EQ(game->Projectiles().size(), 2u);
   unit->Update(0.01f);
-  EXPECT_EQ(game->projectiles.size(), 3u);
+  EXPECT_EQ(game->Projectiles().size(), 3u);
 }
 
 TEST_F(UserUnitTest, ReleaseReturnsTheNodeAndEndsEffectsForTheSweepToReturnOnce) {
   unit->GetDamage(10, glm::vec3(0.0f));
   unit->RestoreHp();
   unit->AddStatBuffFx();
-  ASSERT_EQ(game->timerObjects.size(), 2u);
+  ASSERT_EQ(game->TimerObjects().size(), 2u);
   Platform::Node* node = unit->transform;
   const Ref<UserUnit> ref(unit);
 
   unit->Destroy();
   EXPECT_FALSE(node->ActiveFlag());
-  for (TimerObject* fx : game->timerObjects) {
+  for (TimerObject* fx : game->TimerObjects()) {
     EXPECT_TRUE(fx->HasDone());
     fx->Destroy();  // what the run controller's sweep does
     fx->Destroy();
   }
-  EXPECT_EQ(PoolManager::vfxs.InactiveCount(), 2u);
-  EXPECT_TRUE(PoolManager::vfxs.Actives().empty());
+  EXPECT_EQ(PoolManager::Objects<VFXObject>().InactiveCount(), 2u);
+  EXPECT_TRUE(PoolManager::Objects<VFXObject>().ActiveCount() == 0);
 
   EXPECT_EQ(ref.Get(), nullptr);  // released: old references read as empty
   unit = Reuse(unit, &buffs);

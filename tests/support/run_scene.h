@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/game_types.h"
 #include "foundation/asset_holder.h"
-#include "foundation/game_types.h"
 #include "foundation/pool_manager.h"
 #include "horde/area.h"
-#include "horde/i_seperation.h"
+#include "contracts/i_seperation.h"
 #include "horde/main_group.h"
 #include "platform/core/node.h"
 #include "platform/core/routine_scheduler.h"
@@ -29,7 +29,6 @@
 #include "platform/render/renderer.h"
 #include "platform/store/prefs_store.h"
 #include "run/game_manager.h"
-#include "run/list_sweep.h"
 #include "services/user_data.h"
 #include "squad/user_group.h"
 
@@ -48,12 +47,7 @@ class RunScene {
     registry = scene.CreateNode("PoolManager")->AddComponent<PoolManager>();
   }
   ~RunScene() {
-    if (game) {
-      game->mainGroup.reset();
-      game->userGroup.reset();
-      game->projectiles.clear();
-      game->timerObjects.clear();
-    }
+    if (game) game->EndRun();
     Platform::Tweens::KillAll();
     Platform::SetCurrentScene(nullptr);
     UserData::ResetForTests();
@@ -113,21 +107,21 @@ class RunScene {
   // The horde's grid around `anchor`, its cell (0, 0) centred at (-10, 0, -2) with the anchor at
   // z = 0.
   MainGroup& BuildGrid(Platform::Node* anchor) {
-    game->mainGroup = std::make_unique<MainGroup>(camera, anchor);
-    game->mainGroup->areaOffset = {(1.0f - Constant::ROAD_WIDTH) * 0.5f, 0.0f, -2.0f};
-    return *game->mainGroup;
+    game->SetHorde(std::make_unique<MainGroup>(camera, anchor));
+    game->Horde()->areaOffset = {(1.0f - Constant::ROAD_WIDTH) * 0.5f, 0.0f, -2.0f};
+    return *game->Horde();
   }
 
   // Registers a member and rebuilds the grid, which puts it into the cell under its position.
   void Place(ISeperation* member) {
-    ASSERT_NE(game->mainGroup->GetArea(member->SPos()), nullptr) << "member outside the grid";
-    game->mainGroup->AddSeperateUnit(member);
-    game->mainGroup->RebuildAreas();
+    ASSERT_NE(game->Horde()->GetArea(member->SPos()), nullptr) << "member outside the grid";
+    game->Horde()->AddSeperateUnit(member);
+    game->Horde()->RebuildAreas();
   }
   // Takes a placed member out of the registry and the grid again.
   void Unplace(ISeperation* member) {
-    std::erase(game->mainGroup->units, member);
-    game->mainGroup->RebuildAreas();
+    std::erase(game->Horde()->units, member);
+    game->Horde()->RebuildAreas();
   }
 
   // One platform frame of dt seconds: scripts, routines, tweens, deferred destruction.
@@ -143,18 +137,11 @@ class RunScene {
     for (float t = 0.0f; t < seconds - 1e-4f; t += dt) Frame(dt);
   }
 
-  // One pass of the run controller's sweep over one of its moving-object lists.
-  template <class T>
-  static void Sweep(std::vector<T*>& list, float dt) {
-    SweepFromLast(
-        list, [](T& o) { return o.HasDone(); }, [dt](T& o) { o.Update(dt); });
-  }
-
   std::size_t Waiting(const std::string& pool) const {
-    return PoolManager::poolMonos.at(pool)->InactiveCount();
+    return PoolManager::Instance()->PoolNamed(pool).InactiveCount();
   }
   std::size_t Shown(const std::string& pool) const {
-    return PoolManager::poolMonos.at(pool)->Actives().size();
+    return PoolManager::Instance()->PoolNamed(pool).ActiveCount();
   }
 
   Platform::Scene scene;

@@ -7,7 +7,7 @@
 #include "app/paths.h"
 #include "app/sound_loader.h"
 #include "content/content.h"
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 
 namespace Ostrel::Kv::Testing {
 

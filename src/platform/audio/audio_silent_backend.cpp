@@ -20,7 +20,7 @@ Voice SilentAudioBackend::Play(const AudioClip& clip, const AudioSource* source,
   r.source = source;
   r.volume = volume;
   r.loop = loop;
-  r.time = Time::TimeSinceLevelLoad();
+  r.time = Time::SceneTime();
   r.frame = Time::FrameCount();
   r.voice = {loop ? nextSlot_ : -1, NextVoiceGeneration()};
   if (loop) {

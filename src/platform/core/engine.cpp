@@ -6,6 +6,8 @@
 #include "platform/core/scene_loader.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -14,7 +16,11 @@ Engine* g_engine = nullptr;
 
 Engine::Engine(std::string assetsDir, std::vector<std::string> sceneFiles)
     : assetsDir_(std::move(assetsDir)), sceneFiles_(std::move(sceneFiles)) {
+  // The window's size belongs to the device, not to one engine.
+  const int width = Screen::Width();
+  const int height = Screen::Height();
   g_engine = this;
+  Screen::SetSize(width, height);
 }
 
 Engine::~Engine() {
@@ -25,6 +31,12 @@ Engine::~Engine() {
 
 Engine* Engine::Instance() {
   return g_engine;
+}
+
+Services& CurrentServices() {
+  if (g_engine) return g_engine->OwnServices();
+  static Services processOwn;
+  return processOwn;
 }
 
 int Engine::SceneIndexOf(const std::string& name) const {
@@ -44,7 +56,7 @@ void Engine::OpenScene(int index) {
   scene_.reset();
   scene_ = std::move(next);
   index_ = index;
-  Time::ResetLevelClock();
+  Time::ResetSceneClock();
   SetCurrentScene(scene_.get());
   scene_->Activate();
   if (hooks_.sceneLoaded) hooks_.sceneLoaded(*scene_);
@@ -68,6 +80,12 @@ void Engine::Tick(float realDelta) {
     pendingLoad_ = -1;
     OpenScene(index);
   }
+}
+
+void ResetServices() {
+  Time::Reset();
+  Input::Reset();
+  Tweens::Reset();
 }
 
 namespace SceneFlow {

@@ -10,25 +10,29 @@
 #include <vector>
 
 #include "platform/core/scene.h"
+#include "platform/core/services.h"
 
 namespace Ostrel::Platform {
 
 struct FrameHooks {
-  std::function<void()> beforeUpdates;      // UI event dispatch, after Start
-  std::function<void(float)> physics;       // scaled delta
+  std::function<void()> beforeUpdates;  // UI event dispatch, after Start
+  std::function<void(float)> physics;   // scaled delta
   std::function<void(Scene&)> render;
   std::function<void(Scene&)> sceneLoaded;  // after OnCreate / OnActivate of the new scene
 };
 
 class Engine {
  public:
-  // sceneFiles[i] is the file of scene index i, relative to <assetsDir>/scenes/.
+  // sceneFiles[i] is the file of scene index i, relative to <assetsDir>/scenes/. The engine runs
+  // on a set of platform services of its own (fresh clock, input and tweens, none in charge of
+  // UI events); the screen keeps the size it has.
   Engine(std::string assetsDir, std::vector<std::string> sceneFiles);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   static Engine* Instance();
+  Services& OwnServices() { return services_; }
 
   // Loads a scene at once (start-up); throws SceneError for a broken file.
   void OpenScene(int index);
@@ -44,6 +48,8 @@ class Engine {
   FrameHooks& Hooks() { return hooks_; }
 
  private:
+  // First in, last out: the scene's teardown still reads the clock and ends its tweens.
+  Services services_;
   std::string assetsDir_;
   std::vector<std::string> sceneFiles_;
   std::unique_ptr<Scene> scene_;
@@ -51,6 +57,10 @@ class Engine {
   int pendingLoad_ = -1;
   FrameHooks hooks_;
 };
+
+// The clock, the input and the tweens of the services in charge, as a freshly started process has
+// them; every test starts with this.
+void ResetServices();
 
 namespace SceneFlow {
 void OpenScene(int index);  // at the end of the frame

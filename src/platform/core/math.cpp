@@ -46,7 +46,8 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
   const glm::vec3 z = Normalize(forward);
   if (z == glm::vec3(0.0f)) return glm::quat(1, 0, 0, 0);
   glm::vec3 x = glm::cross(up, z);
-  if (glm::length(x) <= 1e-5f) x = glm::cross(glm::abs(z.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1), z);
+  if (glm::length(x) <= 1e-5f)
+    x = glm::cross(glm::abs(z.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1), z);
   x = glm::normalize(x);
   const glm::vec3 y = glm::cross(z, x);
   return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
@@ -79,7 +80,9 @@ glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float m
   return current + d / len * maxDelta;
 }
 
-float Distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b); }
+float Distance(const glm::vec3& a, const glm::vec3& b) {
+  return glm::length(a - b);
+}
 
 glm::quat AngleAxis(float radians, const glm::vec3& unitAxis) {
   return glm::quat(Libm::Cos(radians * 0.5f), unitAxis * Libm::Sin(radians * 0.5f));

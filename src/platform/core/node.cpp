@@ -66,8 +66,9 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const glm::vec3 ps = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
-    localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
-                            ps.z != 0 ? worldScale.z / ps.z : 0.0f);
+    localScale_ =
+        glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
+                  ps.z != 0 ? worldScale.z / ps.z : 0.0f);
   }
   RefreshActiveInTree(scene_->IsLive());
 }
@@ -109,8 +110,12 @@ void Node::Attach(std::unique_ptr<Component> component) {
 
 // --- transform ---
 
-glm::vec3 Node::LocalEulerAngles() const { return Math::QuatToEuler(localRotation_); }
-void Node::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = Math::EulerToQuat(degrees); }
+glm::vec3 Node::LocalEulerAngles() const {
+  return Math::QuatToEuler(localRotation_);
+}
+void Node::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = Math::EulerToQuat(degrees);
+}
 
 glm::mat4 Node::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -127,7 +132,8 @@ glm::mat4 Node::LocalToWorldMatrix() const {
 bool Node::ChainOnlyTranslates(glm::vec3& offset) const {
   offset = glm::vec3(0.0f);
   for (const Node* n = this; n; n = n->parent_) {
-    if (n->localRotation_ != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) || n->localScale_ != glm::vec3(1.0f)) return false;
+    if (n->localRotation_ != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) || n->localScale_ != glm::vec3(1.0f))
+      return false;
     offset += n->localPosition_;
   }
   return true;
@@ -161,12 +167,22 @@ void Node::SetRotation(const glm::quat& world) {
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
 }
 
-glm::vec3 Node::EulerAngles() const { return Math::QuatToEuler(Rotation()); }
-void Node::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Math::EulerToQuat(degrees)); }
+glm::vec3 Node::EulerAngles() const {
+  return Math::QuatToEuler(Rotation());
+}
+void Node::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(Math::EulerToQuat(degrees));
+}
 
-glm::vec3 Node::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Node::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Node::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Node::Forward() const {
+  return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Node::Right() const {
+  return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Node::Up() const {
+  return Rotation() * glm::vec3(0, 1, 0);
+}
 
 glm::vec3 Node::LossyScale() const {
   return parent_ ? parent_->LossyScale() * localScale_ : localScale_;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/pool_link.h"
+
 namespace Ostrel::Platform {
 
 class Component;
@@ -94,6 +96,10 @@ class Node {
   void Attach(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+  // The pool that handed this node out, set by that pool; a new node belongs to none.
+  friend PoolLink& PoolLinkOf(Node& node) { return node.poolLink_; }
+  friend const PoolLink& PoolLinkOf(const Node& node) { return node.poolLink_; }
+
  private:
   friend class Scene;
   Node(Scene* scene, std::string name);
@@ -105,6 +111,7 @@ class Node {
 
   Scene* scene_;
   std::string name_;
+  PoolLink poolLink_;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;

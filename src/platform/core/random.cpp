@@ -12,7 +12,9 @@ uint64_t SplitMix64(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 
 RandomGenerator& Global() {
   static RandomGenerator g(static_cast<int32_t>(std::random_device{}()));
@@ -72,15 +74,21 @@ double RandomGenerator::NextDouble() {
 
 namespace Random {
 
-int Range(int a, int b) { return Global().Next(a, b); }
+int Range(int a, int b) {
+  return Global().Next(a, b);
+}
 
 float Range(float a, float b) {
   const double u = static_cast<double>(Global().NextU32()) / 4294967295.0;
   return static_cast<float>(a + (static_cast<double>(b) - a) * u);
 }
 
-void Seed(uint32_t seed) { Global() = RandomGenerator(static_cast<int32_t>(seed)); }
-void SeedFromEntropy() { Global() = RandomGenerator(static_cast<int32_t>(std::random_device{}())); }
+void Seed(uint32_t seed) {
+  Global() = RandomGenerator(static_cast<int32_t>(seed));
+}
+void SeedFromEntropy() {
+  Global() = RandomGenerator(static_cast<int32_t>(std::random_device{}()));
+}
 
 }  // namespace Random
 }  // namespace Ostrel::Platform

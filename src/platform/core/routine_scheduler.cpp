@@ -15,7 +15,7 @@ RoutineScheduler::~RoutineScheduler() {
 
 void RoutineScheduler::Arm(Entry& e) {
   auto& p = e.handle.promise();
-  if (p.wait == RoutineWait::Seconds) e.resumeAt = Time::TimeSinceLevelLoadPrecise() + p.seconds;
+  if (p.wait == RoutineWait::Seconds) e.resumeAt = Time::SceneTimePrecise() + p.seconds;
   e.frame = Time::FrameCount();
 }
 
@@ -57,7 +57,7 @@ void RoutineScheduler::StopOwner(const Script* owner) {
 }
 
 void RoutineScheduler::Tick() {
-  const double now = Time::TimeSinceLevelLoadPrecise();
+  const double now = Time::SceneTimePrecise();
   const long long frame = Time::FrameCount();
   // Routines started during this walk are appended and first checked next frame.
   const size_t count = entries_.size();

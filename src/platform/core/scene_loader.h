@@ -1,5 +1,6 @@
 // Reads a scene file (JSON) into a Scene:
-//   { "nodes": [ { "name": "Pools", "active": true, "position": [x, y, z], "rotation": [ex, ey, ez],
+//   { "nodes": [ { "name": "Pools", "active": true, "position": [x, y, z], "rotation": [ex, ey,
+//   ez],
 //                  "scale": [x, y, z], "components": [ { "type": "PoolManager", ...fields } ],
 //                  "children": [ ... ] } ] }
 // References between nodes are paths from the scene root. Any problem throws SceneError naming

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/core/services.h"
+
 namespace Ostrel::Platform::Time {
 namespace {
 
@@ -11,7 +13,7 @@ struct State {
   float unscaledDelta = 0.0f;
   float scale = 1.0f;
   int64_t frames = 0;
-  double levelTime = 0.0;
+  double sceneTime = 0.0;
   double simulatedSeconds = 0.0;
   bool simulatedClock = false;
   uint32_t seed = 0;
@@ -19,19 +21,32 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  return CurrentServices().Get<State>(Services::Slot::Clock);
 }
 
 }  // namespace
 
-float DeltaTime() { return S().delta; }
-float UnscaledDeltaTime() { return S().unscaledDelta; }
-float TimeScale() { return S().scale; }
-void SetTimeScale(float scale) { S().scale = std::max(0.0f, scale); }
-int64_t FrameCount() { return S().frames; }
-float TimeSinceLevelLoad() { return static_cast<float>(S().levelTime); }
-double TimeSinceLevelLoadPrecise() { return S().levelTime; }
+float DeltaTime() {
+  return S().delta;
+}
+float UnscaledDeltaTime() {
+  return S().unscaledDelta;
+}
+float TimeScale() {
+  return S().scale;
+}
+void SetTimeScale(float scale) {
+  S().scale = std::max(0.0f, scale);
+}
+int64_t FrameCount() {
+  return S().frames;
+}
+float SceneTime() {
+  return static_cast<float>(S().sceneTime);
+}
+double SceneTimePrecise() {
+  return S().sceneTime;
+}
 
 int WallClockMillisecond() {
   const State& s = S();
@@ -41,30 +56,41 @@ int WallClockMillisecond() {
     return static_cast<int>(ms % 1000);
   }
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
+                          1000);
 }
 
-void SetTargetFrameRate(int fps) { S().targetFps = fps; }
-int TargetFrameRate() { return S().targetFps; }
+void SetTargetFrameRate(int fps) {
+  S().targetFps = fps;
+}
+int TargetFrameRate() {
+  return S().targetFps;
+}
 
 void BeginFrame(float realDelta) {
   State& s = S();
   s.unscaledDelta = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
   s.delta = s.unscaledDelta * s.scale;
-  s.levelTime += s.delta;
+  s.sceneTime += s.delta;
   s.simulatedSeconds += s.unscaledDelta;
   ++s.frames;
 }
 
-void ResetLevelClock() { S().levelTime = 0.0; }
+void ResetSceneClock() {
+  S().sceneTime = 0.0;
+}
 
 void UseSimulatedWallClock(uint32_t seed) {
   S().simulatedClock = true;
   S().seed = seed;
 }
 
-void UseRealWallClock() { S().simulatedClock = false; }
+void UseRealWallClock() {
+  S().simulatedClock = false;
+}
 
-void Reset() { S() = State{}; }
+void Reset() {
+  S() = State{};
+}
 
 }  // namespace Ostrel::Platform::Time

@@ -15,8 +15,8 @@ float UnscaledDeltaTime();  // real delta (clamped)
 float TimeScale();
 void SetTimeScale(float scale);
 int64_t FrameCount();       // frames since the process started; survives scene loads
-float TimeSinceLevelLoad(); // sum of scaled deltas since the current scene loaded
-double TimeSinceLevelLoadPrecise();  // the same sum kept in double, for schedulers
+float SceneTime();          // sum of scaled deltas since the current scene loaded
+double SceneTimePrecise();  // the same sum kept in double, for schedulers
 int WallClockMillisecond(); // 0..999
 
 // Frame-rate cap requested by the game; the loop waits so frames start at most this often.
@@ -25,7 +25,7 @@ int TargetFrameRate();
 
 // --- driven by the frame loop ---
 void BeginFrame(float realDelta);
-void ResetLevelClock();
+void ResetSceneClock();
 // Simulated wall clock for reproducible headless runs: millisecond = f(seed, simulated time).
 void UseSimulatedWallClock(uint32_t seed);
 void UseRealWallClock();

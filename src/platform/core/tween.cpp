@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <deque>
 #include <glm/gtc/quaternion.hpp>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/fail.h"
 #include "platform/core/libm.h"
 #include "platform/core/math.h"
+#include "platform/core/services.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -83,8 +86,7 @@ struct Pool {
 };
 
 Pool& P() {
-  static Pool pool;
-  return pool;
+  return CurrentServices().Get<Pool>(Services::Slot::Tweens);
 }
 
 Tween* Resolve(uint32_t index, uint32_t generation) {
@@ -471,6 +473,13 @@ void KillAll() {
   Pool& p = P();
   for (uint32_t i = 0; i < p.slots.size(); ++i)
     if (p.slots[i].state == State::Live) End(i, false);
+}
+
+void Reset() {
+  Pool& p = P();
+  if (p.ticking) Fail(std::logic_error("Tweens::Reset: called from a tween callback"));
+  KillAll();
+  p = Pool{};
 }
 
 int ActiveCount() {

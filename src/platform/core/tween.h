@@ -70,6 +70,10 @@ TweenRef ShakePosition(Node* node, float duration, float strength, int vibrato =
 // completion callbacks start meanwhile are left alone.
 int Kill(const void* target, bool complete = false);
 void KillAll();
+// Kills every tween and forgets the slots, so tweens advance in creation order as in a freshly
+// started process; refs taken before read as inactive only while no new tween took their slot,
+// so call it only when none is kept (a new engine, a new test). Not from a tween callback.
+void Reset();
 int ActiveCount();
 // Kills, without completing, the tweens of a node that is about to be freed: those driving it,
 // its images, or keyed to it or one of its components. Installed as the scene's node-destroyed

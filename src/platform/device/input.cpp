@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/fail.h"
+#include "platform/core/services.h"
 
 namespace Ostrel::Platform::Input {
 namespace {
@@ -32,8 +33,7 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  return CurrentServices().Get<State>(Services::Slot::Input);
 }
 
 Finger* LiveFinger(int id) {

@@ -2,22 +2,32 @@
 
 #include <algorithm>
 
+#include "platform/core/services.h"
+
 namespace Ostrel::Platform::Screen {
 namespace {
-int g_width = kDefaultWidth;
-int g_height = kDefaultHeight;
+
+struct Size {
+  int width = kDefaultWidth;
+  int height = kDefaultHeight;
+};
+
+Size& S() {
+  return CurrentServices().Get<Size>(Services::Slot::Screen);
+}
+
 }  // namespace
 
 int Width() {
-  return g_width;
+  return S().width;
 }
 int Height() {
-  return g_height;
+  return S().height;
 }
 
 void SetSize(int width, int height) {
-  g_width = std::max(width, 1);
-  g_height = std::max(height, 1);
+  S().width = std::max(width, 1);
+  S().height = std::max(height, 1);
 }
 
 }  // namespace Ostrel::Platform::Screen

@@ -5,6 +5,7 @@
 #include <climits>
 #include <optional>
 
+#include "platform/core/services.h"
 #include "platform/device/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_box.h"
@@ -18,7 +19,13 @@ constexpr std::size_t kFingerRoom = 10;
 // Deepest nesting of a canvas the hierarchy comparison looks at.
 constexpr std::size_t kMaxDepth = 32;
 
-EventSystem* g_current = nullptr;
+struct InCharge {
+  EventSystem* system = nullptr;
+};
+
+EventSystem*& InChargeSlot() {
+  return CurrentServices().Get<InCharge>(Services::Slot::UiEvents).system;
+}
 
 bool ReceivesPointer(const Node& n) {
   for (const auto& c : n.Components()) {
@@ -94,21 +101,21 @@ PointerControl* ControlOf(Node* n) {
 }  // namespace
 
 EventSystem::~EventSystem() {
-  if (g_current == this) g_current = nullptr;
+  if (InChargeSlot() == this) InChargeSlot() = nullptr;
 }
 
 EventSystem* EventSystem::Current() {
-  return g_current;
+  return InChargeSlot();
 }
 
 void EventSystem::OnActivate() {
-  g_current = this;
+  InChargeSlot() = this;
   heldFingers_.reserve(kFingerRoom);
   canvasTrees_.reserve(kFingerRoom);
 }
 
 void EventSystem::OnDeactivate() {
-  if (g_current == this) g_current = nullptr;
+  if (InChargeSlot() == this) InChargeSlot() = nullptr;
 }
 
 void EventSystem::Process(Scene& scene) {

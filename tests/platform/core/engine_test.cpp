@@ -7,6 +7,9 @@
 
 #include "platform/core/component.h"
 #include "platform/core/time.h"
+#include "platform/core/tween.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
 #include "platform/core/type_registry.h"
 
 namespace Ostrel::Platform {
@@ -36,13 +39,19 @@ class EngineTest : public ::testing::Test {
     TypeRegistry::Global().Add<Switcher>("Switcher");
     dir = std::filesystem::temp_directory_path() / ("engine_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "scenes");
-    Write("home.json", R"({"nodes": [{"name": "HomeRoot", "components": [{"type": "Switcher", "target": 1}]}]})");
-    Write("game.json", R"({"nodes": [{"name": "GameRoot", "components": [{"type": "Switcher", "target": 0}]}]})");
+    Write(
+        "home.json",
+        R"({"nodes": [{"name": "HomeRoot", "components": [{"type": "Switcher", "target": 1}]}]})");
+    Write(
+        "game.json",
+        R"({"nodes": [{"name": "GameRoot", "components": [{"type": "Switcher", "target": 0}]}]})");
     g_switchRequests = 0;
     g_destroyedScripts = 0;
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  void Write(const std::string& name, const std::string& text) { std::ofstream(dir / "scenes" / name) << text; }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / "scenes" / name) << text;
+  }
   std::filesystem::path dir;
 };
 
@@ -58,7 +67,7 @@ TEST_F(EngineTest, SceneLoadRequestedDuringAFrameHappensAfterThatFrame) {
   EXPECT_EQ(g_destroyedScripts, 1) << "the old scene's scripts are destroyed";
   EXPECT_NE(engine.Current()->Find("GameRoot"), nullptr);
   EXPECT_EQ(engine.Current()->Find("HomeRoot"), nullptr);
-  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 0.0f) << "scene time restarts";
+  EXPECT_FLOAT_EQ(Time::SceneTime(), 0.0f) << "scene time restarts";
   EXPECT_EQ(Time::FrameCount(), 2) << "the frame counter keeps counting";
 }
 
@@ -80,7 +89,38 @@ TEST_F(EngineTest, PausedFramesStillTickButGameTimeStandsStill) {
   Time::SetTimeScale(0.0f);
   engine.Tick(0.5f);
   EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
-  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 1.0f / 3.0f) << "a long frame counts at most 1/3 s";
+  EXPECT_FLOAT_EQ(Time::SceneTime(), 1.0f / 3.0f) << "a long frame counts at most 1/3 s";
+  Time::SetTimeScale(1.0f);
+}
+
+// An engine runs on services of its own: what a caller left in the process's clock, input and
+// tweens neither reaches the engine nor is lost when the engine goes; the screen keeps its size.
+TEST_F(EngineTest, AnEngineRunsOnServicesOfItsOwn) {
+  Write("home.json", R"({"nodes": [{"name": "HomeRoot"}]})");
+  Screen::SetSize(540, 960);
+  Time::SetTimeScale(0.5f);
+  Input::FingerDown(3, {10.0f, 20.0f});
+  Input::BeginFrame();
+  int processTweenSteps = 0;
+  Tweens::Value(0.0f, 1.0f, 10.0f, [&](float) { ++processTweenSteps; });
+  ASSERT_EQ(Tweens::ActiveCount(), 1);
+  {
+    Engine engine(dir.string(), {"home.json", "game.json"});
+    EXPECT_EQ(Screen::Width(), 540);
+    EXPECT_EQ(Screen::Height(), 960);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    engine.OpenScene(0);
+    Tweens::Value(0.0f, 1.0f, 10.0f, [](float) {});
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_EQ(processTweenSteps, 0) << "the engine ticks its own tweens only";
+  }
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f);
+  EXPECT_EQ(Time::FrameCount(), 0);
+  EXPECT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
   Time::SetTimeScale(1.0f);
 }
 

@@ -15,7 +15,9 @@ struct Entry {
   int amount = 0;
   bool forceActive = false;
   static void Describe(FieldList<Entry>& f) {
-    f.Field("root", &Entry::root).Field("amount", &Entry::amount).Field("forceActive", &Entry::forceActive);
+    f.Field("root", &Entry::root)
+        .Field("amount", &Entry::amount)
+        .Field("forceActive", &Entry::forceActive);
   }
 };
 
@@ -165,7 +167,8 @@ TEST_F(SceneLoaderTest, BrokenFilesNameTheFileTheNodeAndTheField) {
   for (const Case& c : cases) {
     const std::string err = ErrorOf(c.text);
     ASSERT_FALSE(err.empty()) << c.what << ": loaded without an error";
-    for (const std::string& m : c.mentions) EXPECT_NE(err.find(m), std::string::npos) << c.what << ": " << err;
+    for (const std::string& m : c.mentions)
+      EXPECT_NE(err.find(m), std::string::npos) << c.what << ": " << err;
   }
 }
 

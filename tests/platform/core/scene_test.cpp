@@ -149,7 +149,8 @@ TEST_F(SceneTest, ActiveCloneWakesAtOnceAndWaitsForTheNextFrameToUpdate) {
   EXPECT_EQ(log, (std::vector<std::string>{"Runner [copy].OnCreate", "Runner [copy].OnActivate"}));
   log.clear();
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"Runner [copy].Start", "Runner.Update", "Runner [copy].Update"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Runner [copy].Start", "Runner.Update",
+                                           "Runner [copy].Update"}));
 }
 
 TEST_F(SceneTest, CloneRepointsReferencesInsideTheCopiedTreeOnly) {
@@ -184,7 +185,8 @@ TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
   EXPECT_NE(scene.Find("A/B"), nullptr) << "still there until the frame ends";
   scene.FlushDestroyed();
   EXPECT_EQ(scene.Find("A"), nullptr);
-  EXPECT_EQ(log, (std::vector<std::string>{"A.OnDeactivate", "B.OnDeactivate", "A.OnDestroy", "B.OnDestroy"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"A.OnDeactivate", "B.OnDeactivate", "A.OnDestroy", "B.OnDestroy"}));
   log.clear();
   Frame();
   EXPECT_TRUE(log.empty());

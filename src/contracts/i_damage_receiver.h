@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "combat/i_damage_creator.h"
+#include "contracts/i_damage_creator.h"
 
 namespace Ostrel::Kv {
 

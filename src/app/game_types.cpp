@@ -1,4 +1,4 @@
-#include "foundation/game_types.h"
+#include "app/game_types.h"
 
 #include "combat/physic_explosion.h"
 #include "combat/spike.h"

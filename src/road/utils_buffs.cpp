@@ -1,15 +1,34 @@
-#include "run/utils_buffs.h"
+#include "road/utils_buffs.h"
 
 #include <array>
 #include <stdexcept>
 
 #include "foundation/extension.h"
 #include "platform/core/fail.h"
+#include "foundation/game_session.h"
 #include "platform/core/time.h"
 
 namespace Ostrel::Kv::Utils {
 
+namespace {
+
+struct GateTable {
+  std::vector<BuffData> buffs{
+      {BuffType::Plus, 1},     {BuffType::Multifly, 2}, {BuffType::Minus, 1}, {BuffType::Minus, 3},
+      {BuffType::Minus, 5},    {BuffType::Divide, 2},   {BuffType::Minus, 3}, {BuffType::Minus, 4},
+      {BuffType::FireRate, 1}, {BuffType::Damage, 1},   {BuffType::Crit, 1},  {BuffType::Turret, 1},
+      {BuffType::Spike, 1},    {BuffType::Mine, 1},
+  };
+};
+
+}  // namespace
+
+std::vector<BuffData>& Buffs() {
+  return GameSession::Current().Part<GateTable>().buffs;
+}
+
 std::vector<BuffData>& GetBuffs() {
+  std::vector<BuffData>& buffs = Buffs();
   Extension::Shuffle(buffs, static_cast<int>(Platform::Time::FrameCount()));
   return buffs;
 }

@@ -1,6 +1,7 @@
 // Neighbourhood queries of the current run: grid members by cell block around a position, and
-// soldiers by horizontal radius. Both fill one shared list that the next call of the same query
-// empties and refills, so a caller finishes its walk before anything on its path queries again.
+// soldiers by horizontal radius. Both fill one list kept by the session that the next call of
+// the same query empties and refills, so a caller finishes its walk before anything on its path
+// queries again.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -8,14 +9,10 @@
 
 namespace Ostrel::Kv {
 class ISeperation;
-class UserUnit;
+class ISoldier;
 }  // namespace Ostrel::Kv
 
 namespace Ostrel::Kv::Utils {
-
-// The shared results; reused by every call, never shrunk.
-inline std::vector<ISeperation*> units;
-inline std::vector<UserUnit*> users;
 
 // Every member the last grid rebuild placed in the (2 size + 1)^2 cells around the cell of pos,
 // rows outer, columns inner: dead members, the caller itself and members listed under their old
@@ -24,6 +21,6 @@ const std::vector<ISeperation*>& LoopThroughUnits(const glm::vec3& pos, int size
 
 // Soldiers of the squad, in list order, strictly closer than radius to pos in x and z. No alive
 // test. Empty when no run is on.
-const std::vector<UserUnit*>& LoopThroughUsers(const glm::vec3& pos, float radius = 1.0f);
+const std::vector<ISoldier*>& LoopThroughUsers(const glm::vec3& pos, float radius = 1.0f);
 
 }  // namespace Ostrel::Kv::Utils

@@ -1,4 +1,4 @@
-#include "run/utils_buffs.h"
+#include "road/utils_buffs.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,14 @@ namespace {
 
 using BT = BuffType;
 
-// The table is process-wide state; every test leaves it as it found it.
+// Each test starts in a fresh session, with the table in table order.
 class GateTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform::Time::Reset();
     Platform::Time::UseSimulatedWallClock(7);
-    saved_ = Utils::buffs;
   }
-  void TearDown() override {
-    Utils::buffs = saved_;
-    Platform::Time::Reset();
-  }
-  std::vector<BuffData> saved_;
+  void TearDown() override { Platform::Time::Reset(); }
 };
 
 TEST_F(GateTableTest, StartsWithTheFourteenGatesInTableOrder) {
@@ -34,19 +29,19 @@ TEST_F(GateTableTest, StartsWithTheFourteenGatesInTableOrder) {
       {BT::Plus, 1},   {BT::Multifly, 2}, {BT::Minus, 1}, {BT::Minus, 3},    {BT::Minus, 5},
       {BT::Divide, 2}, {BT::Minus, 3},    {BT::Minus, 4}, {BT::FireRate, 1}, {BT::Damage, 1},
       {BT::Crit, 1},   {BT::Turret, 1},   {BT::Spike, 1}, {BT::Mine, 1}};
-  EXPECT_EQ(Utils::buffs, expected);
+  EXPECT_EQ(Utils::Buffs(), expected);
 }
 
 // Two draws in one frame and one millisecond share a seed, so the second applies the same
 // permutation again to the already shuffled table.
 TEST_F(GateTableTest, ShufflesInPlaceWithTheFrameCounterAsSeed) {
-  const std::vector<BuffData> before = Utils::buffs;
+  const std::vector<BuffData> before = Utils::Buffs();
   std::vector<int> sigma(before.size());
   std::iota(sigma.begin(), sigma.end(), 0);
   Extension::Shuffle(sigma, static_cast<int>(Platform::Time::FrameCount()));
 
   std::vector<BuffData>& first = Utils::GetBuffs();
-  EXPECT_EQ(&first, &Utils::buffs);
+  EXPECT_EQ(&first, &Utils::Buffs());
   const std::vector<BuffData> once = first;
   const std::vector<BuffData> twice = Utils::GetBuffs();
   ASSERT_EQ(once.size(), before.size());

@@ -1,0 +1,48 @@
+// A bag of parts keyed by their type: each part is a default-constructible type of whichever
+// folder needs it, made on first use and destroyed with the bag, last-made first. It lets an
+// owner low in the layers keep state for folders above it without naming them.
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace Ostrel::Kv {
+
+class TypedParts {
+ public:
+  TypedParts() = default;
+  TypedParts(const TypedParts&) = delete;
+  TypedParts& operator=(const TypedParts&) = delete;
+  ~TypedParts() { Clear(); }
+
+  template <class T>
+  T& Get() {
+    const std::type_index key(typeid(T));
+    for (auto& [type, part] : parts_)
+      if (type == key) return static_cast<Holder<T>*>(part.get())->value;
+    auto holder = std::make_unique<Holder<T>>();
+    T& value = holder->value;
+    parts_.emplace_back(key, std::move(holder));
+    return value;
+  }
+
+  // Destroys every part, last-made first, so a part may use parts made before it as it goes.
+  void Clear() {
+    while (!parts_.empty()) parts_.pop_back();
+  }
+
+ private:
+  struct PartBase {
+    virtual ~PartBase() = default;
+  };
+  template <class T>
+  struct Holder : PartBase {
+    T value;
+  };
+
+  std::vector<std::pair<std::type_index, std::unique_ptr<PartBase>>> parts_;
+};
+
+}  // namespace Ostrel::Kv

@@ -1,0 +1,4 @@
+// Reaches up on purpose.
+#pragma once
+
+#include "high/top.h"
