@@ -48,12 +48,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   CLI::App app("Rearguard: lead a retreating squad down the road and hold off the horde.",
                "rearguard");
   app.set_version_flag("--version", "rearguard " REARGUARD_VERSION);
+  // An empty folder name would quietly mean "not given".
+  const CLI::Validator folder(
+      [](std::string& text) {
+        return text.empty() ? "expected a folder, got an empty name" : std::string();
+      },
+      "DIR");
   app.add_option("--data-dir", o.dataDir, "Folder of the save data (default: the user's data dir)")
-      ->check(CLI::Validator(
-          [](std::string& text) {
-            return text.empty() ? "expected a folder, got an empty name" : std::string();
-          },
-          "DIR"));
+      ->check(folder);
   app.add_flag("--headless", o.headless,
                "Run without window or audio device, on a fixed 1/60 s clock");
   CLI::Option* seedOption =
@@ -101,6 +103,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   // Used by the build to make the desktop icons; not for players.
   app.add_option("--write-icons", o.writeIcons,
                  "Write the application icon in every launcher size into DIR (hicolor layout)")
+      ->check(folder)
       ->group("");
   app.add_option("--export-sounds", o.exportSounds,
                  "Write every sound and the music as WAV files into DIR, then exit")

@@ -14,10 +14,15 @@ int WriteAppIcons(const std::string& dir, std::ostream& err) {
     const std::filesystem::path folder = std::filesystem::path(dir) / (side + "x" + side) / "apps";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      err << "rearguard: --write-icons: cannot make " << folder.string() << ": " << ec.message()
+          << "\n";
+      return 1;
+    }
     const std::string path = (folder / "rearguard.png").string();
     const Platform::Sprite icon = Icons::AppIcon(size);
-    if (ec || !Platform::WritePng(path, icon.width, icon.height, icon.pixels)) {
-      err << "rearguard: cannot write the icon " << path << "\n";
+    if (!Platform::WritePng(path, icon.width, icon.height, icon.pixels)) {
+      err << "rearguard: --write-icons: cannot write " << path << "\n";
       return 1;
     }
   }

@@ -18,8 +18,6 @@
 namespace Ostrel::Kv::App {
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
 
@@ -44,7 +42,7 @@ bool IsWait(ScriptKind k) {
 // Reads one line's object; every message is "what", the caller adds "file:line: ".
 class LineReader {
  public:
-  LineReader(const Json& j, const SceneIndexOf& sceneIndexOf)
+  LineReader(const nlohmann::json& j, const SceneIndexOf& sceneIndexOf)
       : j_(j), sceneIndexOf_(sceneIndexOf) {}
 
   ScriptEvent Read() {
@@ -80,7 +78,7 @@ class LineReader {
  private:
   ScriptKind Kind() const {
     if (!j_.contains("kind")) throw std::invalid_argument("missing 'kind'");
-    const Json& k = j_["kind"];
+    const nlohmann::json& k = j_["kind"];
     if (k.is_string()) {
       const std::string name = k.get<std::string>();
       for (const KindName& n : kKinds)
@@ -108,7 +106,7 @@ class LineReader {
     if (e.at || !e.node.empty() || j_.contains("finger") || j_.contains("scene") ||
         j_.contains("timeout"))
       throw std::invalid_argument("a key event takes only 'key' and 'down'");
-    const Json* key = j_.contains("key") ? &j_["key"] : nullptr;
+    const nlohmann::json* key = j_.contains("key") ? &j_["key"] : nullptr;
     const std::optional<ControlInput> input =
         key && key->is_string() ? ControlKeyNamed(key->get<std::string>()) : std::nullopt;
     if (!input)
@@ -134,7 +132,7 @@ class LineReader {
     }
     if (!e.node.empty()) throw std::invalid_argument("'node' belongs to wait_visible");
     if (!j_.contains("scene")) throw std::invalid_argument("wait_scene needs a 'scene'");
-    const Json& s = j_["scene"];
+    const nlohmann::json& s = j_["scene"];
     if (s.is_string()) {
       e.scene = sceneIndexOf_(s.get<std::string>());
       if (e.scene < 0) throw std::invalid_argument("no scene named " + s.dump());
@@ -145,7 +143,7 @@ class LineReader {
 
   double Number(const char* key) const {
     if (!j_.contains(key)) throw std::invalid_argument(std::string("missing '") + key + "'");
-    const Json& v = j_[key];
+    const nlohmann::json& v = j_[key];
     // Positions and times are floats further on: beyond float range is no number for them.
     if (!v.is_number() || !(std::abs(v.get<double>()) <= std::numeric_limits<float>::max()))
       throw std::invalid_argument(std::string("'") + key + "' must be a number");
@@ -159,20 +157,20 @@ class LineReader {
   }
 
   int64_t NonNegativeInt(const char* key) const {
-    const Json& v = j_[key];
+    const nlohmann::json& v = j_[key];
     if (v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
       return v.get<int64_t>();
     throw std::invalid_argument(std::string("'") + key + "' must be a whole number >= 0");
   }
 
   std::string NodePath() const {
-    const Json& v = j_["node"];
+    const nlohmann::json& v = j_["node"];
     if (!v.is_string() || v.get<std::string>().empty())
       throw std::invalid_argument("'node' must be a non-empty path");
     return v.get<std::string>();
   }
 
-  const Json& j_;
+  const nlohmann::json& j_;
   const SceneIndexOf& sceneIndexOf_;
 };
 
@@ -191,12 +189,12 @@ std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::st
     const size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     try {
-      const Json j = Json::parse(line);
+      const nlohmann::json j = nlohmann::json::parse(line);
       events.push_back(LineReader(j, sceneIndexOf).Read());
       events.back().line = number;
-    } catch (const Json::parse_error&) {
+    } catch (const nlohmann::json::parse_error&) {
       throw InputScriptError(Where(fileName, number) + "not a JSON object: " + line);
-    } catch (const Json::exception& e) {  // a number beyond double range, and the like
+    } catch (const nlohmann::json::exception& e) {  // a number beyond double range, and the like
       throw InputScriptError(Where(fileName, number) + e.what());
     } catch (const std::invalid_argument& e) {
       throw InputScriptError(Where(fileName, number) + e.what());

@@ -116,6 +116,7 @@ TEST(CommandLineTest, BadValuesExitTwoWithOneLineNamingTheOption) {
       {{"--headless", "--stats"}, "--stats"},
       {{"--bench", "--stats"}, "--stats"},
       {{"--write-icons"}, "required"},  // a build option, hidden from --help
+      {{"--write-icons", ""}, "--write-icons: expected a folder, got an empty name"},
       // Nothing would end these: no run to decide, no frame limit, no script.
       {{"--headless"}, "--headless on the home scene never ends"},
       {{"--headless", "--scene", "home", "--autopilot"}, "never ends"},

@@ -7,27 +7,27 @@
 namespace Ostrel::Kv {
 namespace {
 
-struct Item {
+struct PooledItem {
   int value = 0;
 };
 
 TEST(ReleasedPoolTest, GivenBackObjectsWaitOutTheFrame) {
   Platform::Time::Reset();
-  ReleasedPool<Item> pool;
-  Item* a = pool.Get();
-  Item* b = pool.Get();
+  ReleasedPool<PooledItem> pool;
+  PooledItem* a = pool.Get();
+  PooledItem* b = pool.Get();
   EXPECT_NE(a, b);
   pool.Release(a);
   pool.Release(a);  // a second return changes nothing
   EXPECT_EQ(pool.ActiveCount(), 1u);
-  Item* c = pool.Get();
+  PooledItem* c = pool.Get();
   EXPECT_NE(c, a);
   EXPECT_NE(c, b);
 
   Platform::Time::BeginFrame(0.016f);
   EXPECT_EQ(pool.Get(), a);
   EXPECT_EQ(pool.ActiveCount(), 3u);
-  Item stranger;
+  PooledItem stranger;
   pool.Release(&stranger);  // never handed out: ignored
   EXPECT_EQ(pool.ActiveCount(), 3u);
 }

@@ -17,7 +17,7 @@ constexpr std::size_t kFingerRoom = 10;
 // Deepest nesting of a canvas the hierarchy comparison looks at.
 constexpr std::size_t kMaxDepth = 32;
 
-EventSystem* g_current = nullptr;
+EventSystem* g_currentEventSystem = nullptr;
 
 bool ReceivesPointer(const Node& n) {
   for (const auto& c : n.Components()) {
@@ -75,21 +75,21 @@ PointerControl* ControlOf(Node* n) {
 }  // namespace
 
 EventSystem::~EventSystem() {
-  if (g_current == this) g_current = nullptr;
+  if (g_currentEventSystem == this) g_currentEventSystem = nullptr;
 }
 
 EventSystem* EventSystem::Current() {
-  return g_current;
+  return g_currentEventSystem;
 }
 
 void EventSystem::OnActivate() {
-  g_current = this;
+  g_currentEventSystem = this;
   heldFingers_.reserve(kFingerRoom);
   canvasTrees_.reserve(kFingerRoom);
 }
 
 void EventSystem::OnDeactivate() {
-  if (g_current == this) g_current = nullptr;
+  if (g_currentEventSystem == this) g_currentEventSystem = nullptr;
 }
 
 void EventSystem::Process(Scene& scene) {
