@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <limits>
 #include <ostream>
+#include <string_view>
 
 #include "app/paths.h"
 #include "app/ranged_option.h"
@@ -25,6 +27,25 @@ bool HeadlessWithoutEnd(const Options& o) {
          o.inputScript.empty();
 }
 
+// The build's way to draw the desktop icons, `rearguard --write-icons DIR`, is no player's option:
+// it stays out of --help and goes with nothing else. Empty when argv does not ask for it.
+std::optional<CommandLine> ParseWriteIcons(int argc, const char* const* argv, std::ostream& err) {
+  constexpr std::string_view kOption = "--write-icons";
+  const bool asked = std::any_of(argv + 1, argv + argc, [&](const char* arg) {
+    return std::string_view(arg).starts_with(kOption);
+  });
+  if (!asked) return std::nullopt;
+  CommandLine result;
+  if (argc == 3 && argv[1] == kOption && argv[2][0] != '\0') {
+    result.options.writeIcons = argv[2];
+  } else {
+    err << "rearguard: --write-icons: expected one folder and no other option, as in "
+           "'rearguard --write-icons DIR'\n";
+    result.exitCode = 2;
+  }
+  return result;
+}
+
 }  // namespace
 
 std::optional<WindowSize> ParseWindowSize(const std::string& text) {
@@ -39,6 +60,7 @@ std::optional<WindowSize> ParseWindowSize(const std::string& text) {
 
 CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err) {
+  if (std::optional<CommandLine> icons = ParseWriteIcons(argc, argv, err)) return *icons;
   CommandLine result;
   Options& o = result.options;
   o.assetsDir = DefaultAssetsDir();
@@ -48,14 +70,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   CLI::App app("Rearguard: lead a retreating squad down the road and hold off the horde.",
                "rearguard");
   app.set_version_flag("--version", "rearguard " REARGUARD_VERSION);
-  // An empty folder name would quietly mean "not given".
-  const CLI::Validator folder(
-      [](std::string& text) {
-        return text.empty() ? "expected a folder, got an empty name" : std::string();
-      },
-      "DIR");
   app.add_option("--data-dir", o.dataDir, "Folder of the save data (default: the user's data dir)")
-      ->check(folder);
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return text.empty() ? "expected a folder, got an empty name" : std::string();
+          },
+          "DIR"));
   app.add_flag("--headless", o.headless,
                "Run without window or audio device, on a fixed 1/60 s clock");
   CLI::Option* seedOption =
@@ -100,11 +120,6 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
                "Window: print draw calls, instances, triangles and frame time every second")
       ->excludes("--headless")
       ->excludes("--bench");
-  // Used by the build to make the desktop icons; not for players.
-  app.add_option("--write-icons", o.writeIcons,
-                 "Write the application icon in every launcher size into DIR (hicolor layout)")
-      ->check(folder)
-      ->group("");
   app.add_option("--export-sounds", o.exportSounds,
                  "Write every sound and the music as WAV files into DIR, then exit")
       ->type_name("DIR");
