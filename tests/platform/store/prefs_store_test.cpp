@@ -53,6 +53,38 @@ class PrefsStoreTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
+  // A child process writes step after step (from the saved `counter` + 1) until it is killed,
+  // `pauseMicros` after it reported its first step. Returns that first step, or -1 if the child
+  // never got that far.
+  int KillAWriter(int pauseMicros, const char* counter,
+                  const std::function<void(PrefsStore&, int)>& step) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+      close(pipeFds[0]);
+      try {
+        PrefsStore store(dir_.string());
+        bool told = false;
+        for (int i = store.GetInt(counter, 0) + 1;; ++i) {
+          step(store, i);
+          if (!told && write(pipeFds[1], &i, sizeof i) == sizeof i) told = true;
+        }
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    close(pipeFds[1]);
+    int first = 0;
+    const ssize_t got = read(pipeFds[0], &first, sizeof first);
+    close(pipeFds[0]);
+    if (got == sizeof first) usleep(pauseMicros);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return got == sizeof first ? first : -1;
+  }
+
   fs::path dir_;
   fs::path file_;
 };
@@ -104,33 +136,12 @@ TEST_F(PrefsStoreTest, CreatesNestedDataDirAndUsesWriteAheadLog) {
 TEST_F(PrefsStoreTest, EveryValueReadAfterAKillWasCommitted) {
   int previous = 0;
   for (int pauseMicros : {0, 300, 2000, 10000, 40000}) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeFds[0]);
-      try {
-        PrefsStore store(dir_.string());
-        bool told = false;
-        for (int i = store.GetInt("n", 0) + 1;; ++i) {
-          store.SetInt("n", i);
-          store.SetInt("n2", i * 2);
-          // Tells the parent the first pair this child surely committed.
-          if (!told && write(pipeFds[1], &i, sizeof i) == sizeof i) told = true;
-        }
-      } catch (...) {
-      }
-      _exit(1);
-    }
-    close(pipeFds[1]);
-    int firstCommitted = 0;
-    const ssize_t got = read(pipeFds[0], &firstCommitted, sizeof firstCommitted);
-    close(pipeFds[0]);
-    if (got == sizeof firstCommitted) usleep(pauseMicros);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    ASSERT_EQ(got, static_cast<ssize_t>(sizeof firstCommitted)) << "child never wrote";
+    // "n" is written first, so a kill between the two writes leaves n2 one step behind.
+    const int firstCommitted = KillAWriter(pauseMicros, "n", [](PrefsStore& store, int i) {
+      store.SetInt("n", i);
+      store.SetInt("n2", i * 2);
+    });
+    ASSERT_GE(firstCommitted, 0) << "child never wrote";
 
     ::testing::internal::CaptureStderr();
     PrefsStore store(dir_.string());
@@ -140,7 +151,6 @@ TEST_F(PrefsStoreTest, EveryValueReadAfterAKillWasCommitted) {
     const int n2 = store.GetInt("n2", -1);
     EXPECT_GE(n, firstCommitted);
     EXPECT_GT(n, previous);
-    // "n" is written first, so a kill between the two writes leaves n2 one step behind.
     EXPECT_TRUE(n2 == 2 * n || n2 == 2 * n - 2) << "n=" << n << " n2=" << n2;
     previous = n;
   }
@@ -396,34 +406,13 @@ TEST_F(PrefsStoreTest, ABatchIsSavedWholeOrNotAtAll) {
 
 TEST_F(PrefsStoreTest, AKillNeverSplitsABatch) {
   for (int pauseMicros : {0, 150, 700, 3000, 12000, 50000}) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeFds[0]);
-      try {
-        PrefsStore store(dir_.string());
-        bool told = false;
-        for (int i = store.GetInt("count", 0) + 1;; ++i) {
-          store.BeginBatch();
-          store.SetInt("count", i);
-          store.SetInt("paid", -100 * i);
-          store.EndBatch(true);
-          if (!told && write(pipeFds[1], &i, sizeof i) == sizeof i) told = true;
-        }
-      } catch (...) {
-      }
-      _exit(1);
-    }
-    close(pipeFds[1]);
-    int first = 0;
-    const ssize_t got = read(pipeFds[0], &first, sizeof first);
-    close(pipeFds[0]);
-    if (got == sizeof first) usleep(pauseMicros);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    ASSERT_EQ(got, static_cast<ssize_t>(sizeof first)) << "child never wrote";
+    const int first = KillAWriter(pauseMicros, "count", [](PrefsStore& store, int i) {
+      store.BeginBatch();
+      store.SetInt("count", i);
+      store.SetInt("paid", -100 * i);
+      store.EndBatch(true);
+    });
+    ASSERT_GE(first, 0) << "child never wrote";
     PrefsStore store(dir_.string());
     const int count = store.GetInt("count", -1);
     EXPECT_GE(count, first);
