@@ -3,32 +3,24 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "app/alloc_counter.h"
 #include "app/autopilot.h"
 #include "app/bootstrap.h"
 #include "app/headless_runner.h"
+#include "app/stress_bench.h"
+#include "app/tick_meter.h"
+#include "foundation/stress_knobs.h"
 #include "horde/main_group.h"
+#include "platform/core/files.h"
 #include "run/game_manager.h"
 #include "squad/user_group.h"
 
 namespace Ostrel::Kv::App {
 namespace {
-
-int64_t ThreadCpuNanos() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
 
 long ResidentKb() {
   std::ifstream status("/proc/self/status");
@@ -48,21 +40,18 @@ long ResidentKb() {
 class ScratchDataDir {
  public:
   ScratchDataDir()
-      : path_(std::filesystem::temp_directory_path() /
-              ("rearguard-bench-" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+      : path_(Platform::Files::Join(Platform::Files::TempFolder(),
+                                    "rearguard-bench-" + std::to_string(getpid()))) {
+    Platform::Files::RemoveAll(path_);
+    Platform::Files::MakeFolders(path_);
   }
-  ~ScratchDataDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
+  ~ScratchDataDir() { Platform::Files::RemoveAll(path_); }
   ScratchDataDir(const ScratchDataDir&) = delete;
   ScratchDataDir& operator=(const ScratchDataDir&) = delete;
-  std::string Path() const { return path_.string(); }
+  std::string Path() const { return path_; }
 
  private:
-  std::filesystem::path path_;
+  std::string path_;
 };
 
 struct Sums {
@@ -70,24 +59,6 @@ struct Sums {
   double soldiers = 0.0;
   double projectiles = 0.0;
 };
-
-void AppendField(std::string& out, const char* key, double value, int decimals) {
-  char buf[64];
-  const auto [end, ec] =
-      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-  out += out.size() > 1 ? ",\"" : "\"";
-  out += key;
-  out += "\":";
-  out.append(buf, ec == std::errc() ? end : buf);
-}
-
-// The p-th fraction of the samples (nearest rank); reorders them.
-double Percentile(std::vector<int64_t>& samples, double p) {
-  const size_t rank =
-      std::min(samples.size() - 1, static_cast<size_t>(std::ceil(p * samples.size())) - 1);
-  std::nth_element(samples.begin(), samples.begin() + rank, samples.end());
-  return static_cast<double>(samples[rank]) / 1000.0;
-}
 
 }  // namespace
 
@@ -102,63 +73,72 @@ int RunBench(const Options& options, std::ostream& out) {
     scratch.emplace();
     o.dataDir = scratch->Path();
   }
+  const bool stress = options.scenario == BenchScenario::Stress;
+  const int squad = options.squad > 0 ? options.squad : kStressSquad;
+  if (stress) {
+    if (o.horde == 0) o.horde = MainGroup::kTotalEnemy;
+    StressKnobs::holdHorde = true;
+    StressKnobs::heldSquad = squad;
+  }
 
-  Session session(o);
-  Platform::Engine& engine = session.GetEngine();
-  const int gameScene = engine.CurrentIndex();
-  Autopilot pilot;
-  std::vector<int64_t> tickNanos;
-  tickNanos.reserve(kBenchMeasuredTicks);
-  Sums sums;
-  int64_t tick = 0;
-  int64_t measuredFrom = kBenchWarmupTicks;
-  int restarts = 0;
-  int64_t started = 0;
-  int64_t allocsBefore = 0;
-  int64_t allocs = AllocCounter::Count() < 0 ? -1 : 0;
-
-  TickHooks hooks;
-  hooks.before = [&] {
-    pilot.Step();
-    allocsBefore = AllocCounter::Count();
-    started = ThreadCpuNanos();
-  };
-  hooks.after = [&] {
-    const int64_t spent = ThreadCpuNanos() - started;
-    const GameManager* gm = GameManager::Instance();
-    if (tick >= measuredFrom) {
-      tickNanos.push_back(spent);
-      if (allocs >= 0) allocs += AllocCounter::Count() - allocsBefore;
-      if (gm && gm->mainGroup && gm->userGroup) {
-        sums.zombies += static_cast<double>(gm->mainGroup->enemies.size());
-        sums.soldiers += gm->userGroup->Total();
-        sums.projectiles += static_cast<double>(gm->projectiles.size());
-      }
-    }
-    ++tick;
-    if (gm && gm->hasStopped) {
-      engine.OpenScene(gameScene);
-      pilot.Reset();
-      ++restarts;
-      measuredFrom = std::max(measuredFrom, tick + kBenchWarmupTicks);
-    }
-    return tickNanos.size() < static_cast<size_t>(kBenchMeasuredTicks);
-  };
-  TickFixedFrames(engine, 0, hooks);
-  if (tickNanos.empty()) return 1;
-
-  const double n = static_cast<double>(tickNanos.size());
   std::string line = "{";
-  line += "\"ticks\":" + std::to_string(tickNanos.size());
-  AppendField(line, "zombies_avg", sums.zombies / n, 1);
-  AppendField(line, "soldiers_avg", sums.soldiers / n, 1);
-  AppendField(line, "projectiles_avg", sums.projectiles / n, 1);
-  AppendField(line, "tick_us_p50", Percentile(tickNanos, 0.50), 1);
-  AppendField(line, "tick_us_p99", Percentile(tickNanos, 0.99), 1);
-  AppendField(line, "allocs_per_tick", allocs < 0 ? -1.0 : static_cast<double>(allocs) / n, 2);
-  line += ",\"restarts\":" + std::to_string(restarts);
-  line += ",\"rss_kb\":" + std::to_string(ResidentKb()) + "}";
+  {
+    Session session(o);
+    Platform::Engine& engine = session.GetEngine();
+    const int gameScene = engine.CurrentIndex();
+    Autopilot pilot;
+    TickMeter meter(BenchMeasuredTicks());
+    Sums sums;
+    int64_t tick = 0;
+    int64_t measuredFrom = kBenchWarmupTicks;
+    int restarts = 0;
+
+    TickHooks hooks;
+    hooks.before = [&] {
+      pilot.Step();
+      if (tick >= measuredFrom) meter.Start();
+    };
+    hooks.after = [&] {
+      GameManager* gm = GameManager::Instance();
+      if (tick >= measuredFrom) {
+        meter.Stop();
+        if (gm && gm->mainGroup && gm->userGroup) {
+          sums.zombies += static_cast<double>(gm->mainGroup->enemies.size());
+          sums.soldiers += gm->userGroup->Total();
+          sums.projectiles += static_cast<double>(gm->projectiles.size());
+        }
+      }
+      ++tick;
+      if (stress && gm && gm->userGroup && gm->userGroup->Total() < squad)
+        gm->userGroup->Spawn(squad - gm->userGroup->Total());
+      if (gm && gm->hasStopped) {
+        engine.OpenScene(gameScene);
+        pilot.Reset();
+        ++restarts;
+        measuredFrom = std::max(measuredFrom, tick + kBenchWarmupTicks);
+      }
+      return !meter.Done();
+    };
+    TickFixedFrames(engine, 0, hooks);
+    if (meter.Measured() == 0) return 1;
+
+    const double n = static_cast<double>(meter.Measured());
+    if (stress) line += "\"scenario\":\"stress\",";
+    line += "\"ticks\":" + std::to_string(meter.Measured());
+    AppendJsonNumber(line, "zombies_avg", sums.zombies / n, 1);
+    AppendJsonNumber(line, "soldiers_avg", sums.soldiers / n, 1);
+    AppendJsonNumber(line, "projectiles_avg", sums.projectiles / n, 1);
+    meter.AppendFields(line);
+    line += ",\"restarts\":" + std::to_string(restarts);
+    line += ",\"rss_kb\":" + std::to_string(ResidentKb()) + "}";
+  }
+  StressKnobs::holdHorde = false;
+  StressKnobs::heldSquad = 0;
   out << line << '\n' << std::flush;
+  if (stress) {
+    const std::string limit = MeasureLimit(o.horde, squad);
+    out << limit << '\n' << CompareLines(line, limit) << '\n' << std::flush;
+  }
   return 0;
 }
 

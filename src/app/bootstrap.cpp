@@ -4,11 +4,13 @@
 #include <stdexcept>
 
 #include "app/paths.h"
+#include "app/sound_loader.h"
 #include "content/content.h"
 #include "foundation/game_types.h"
 #include "horde/main_group.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/backend/backend.h"
+#include "platform/core/fail.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/device/url_opener.h"
@@ -47,8 +49,8 @@ std::optional<Platform::DataFolderLock> OpenPrefs(const Options& options) {
   std::string holder;
   std::optional<Platform::DataFolderLock> lock = Platform::DataFolderLock::Take(dataDir, holder);
   if (!lock) {
-    throw std::runtime_error("the game is already running on the data folder " + dataDir + " (" +
-                             holder + "); close that copy first");
+    Platform::Fail(std::runtime_error("the game is already running on the data folder " + dataDir +
+                                      " (" + holder + "); close that copy first"));
   }
   Platform::Prefs::Open(dataDir);
   return lock;
@@ -91,6 +93,14 @@ Session::Services::~Services() {
 Session::Session(const Options& options) : services_(options) {
   RegisterGameTypes();
   RegisterContent();
+  // Headless runs hear nothing: the lengths are all their silent backend needs. Once per
+  // process, unless a window run comes to need the samples.
+  static bool lengthsLoaded = false;
+  static bool samplesLoaded = false;
+  if (!samplesLoaded && (!options.headless || !lengthsLoaded)) {
+    LoadSounds(DefaultSoundsDir(options.assetsDir), !options.headless, std::cerr);
+    (options.headless ? lengthsLoaded : samplesLoaded) = true;
+  }
   SeedRandomness(options);
   engine_ = std::make_unique<Platform::Engine>(options.assetsDir, SceneFiles());
   Platform::Engine& engine = *engine_;
@@ -103,7 +113,7 @@ Session::Session(const Options& options) : services_(options) {
   GameManager::Mode = options.mode;
   MainGroup::defaultTotalEnemy = options.horde > 0 ? options.horde : MainGroup::kTotalEnemy;
   const int index = engine.SceneIndexOf(options.scene);
-  if (index < 0) throw std::invalid_argument("no scene named '" + options.scene + "'");
+  if (index < 0) Platform::Fail(std::invalid_argument("no scene named '" + options.scene + "'"));
   engine.OpenScene(index);
 }
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <string_view>
 
@@ -105,8 +106,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   AddRangedOption(app, "--max-seconds", o.maxSeconds, 0.0, kMaxRunSeconds,
                   "Headless: end the run after S simulated seconds (0: when decided)");
   app.add_flag("--bench", o.bench, "Measure a fixed headless Endless run and print one JSON line");
+  CLI::Option* benchFlag = app.get_option("--bench");
   AddRangedOption(app, "--horde", o.horde, 1, kMaxBenchHorde,
                   "The number of zombies in the horde (default: the game's)");
+  const std::map<std::string, BenchScenario> scenarios{{"played", BenchScenario::Played},
+                                                       {"stress", BenchScenario::Stress}};
+  CLI::Option* scenario =
+      app.add_option("--scenario", o.scenario, "--bench: the run as played, or held at full scale")
+          ->transform(CLI::CheckedTransformer(scenarios))
+          ->needs(benchFlag);
+  app.add_option("--squad", o.squad, "--scenario stress: soldiers held (default 30)")
+      ->check(CLI::Range(1, kMaxBenchSquad))
+      ->needs(scenario);
   app.add_option("--input-script", o.inputScript,
                  "Press the screen and keys as the JSON lines of FILE say (taps, keys, waits)")
       ->check(CLI::ExistingFile);

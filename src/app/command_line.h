@@ -18,6 +18,9 @@ struct WindowSize {
   int height = 960;
 };
 
+// What --bench measures: the run as played, or the game held at full scale (stress_bench.h).
+enum class BenchScenario { Played, Stress };
+
 struct Options {
   std::string dataDir;           // save data; the backend's user data folder when empty
   std::string assetsDir;         // DefaultAssetsDir() when not given
@@ -31,6 +34,8 @@ struct Options {
   double maxSeconds = 0.0;           // headless: cut the run off after this much simulated time
   bool bench = false;                // the fixed benchmark run instead of a game
   int horde = 0;                     // the horde's size; 0 keeps the game's own
+  BenchScenario scenario = BenchScenario::Played;
+  int squad = 0;                     // stress: the soldiers held; 0 keeps the bench's own
   std::string inputScript;           // scripted input (input_script.h); empty: none
   std::string dumpUi;                // write the UI of the last scene here at exit; empty: no
   std::string dumpWorld;             // write what lives and what is drawn here at exit; empty: no
@@ -42,6 +47,7 @@ struct Options {
 
 // Largest horde a run may ask for; the grid and the pools stay within memory.
 inline constexpr int kMaxBenchHorde = 20000;
+inline constexpr int kMaxBenchSquad = 1000;
 // Longest simulated run --max-seconds may ask for; its frame count stays far inside int64_t.
 inline constexpr double kMaxRunSeconds = 1e9;
 

@@ -21,17 +21,20 @@ void FrameStats::Add(const FrameSample& frame, double now) {
   w.triangles += frame.triangles;
   w.cpuTotal += frame.cpuSeconds;
   w.cpuMax = std::max(w.cpuMax, frame.cpuSeconds);
+  w.prepareTotal += frame.prepareSeconds;
 }
 
 // Formatted into a fixed buffer: one line a second, nothing allocated per frame.
 void FrameStats::Print() const {
   const Window& w = window_;
   const double n = w.frames;
-  char line[160];
+  char line[192];
   std::snprintf(line, sizeof line,
-                "stats: fps %d draws %ld instances %ld triangles %ld cpu %.2f ms avg %.2f ms max\n",
+                "stats: fps %d draws %ld instances %ld triangles %ld cpu %.2f ms avg %.2f ms max "
+                "prep %.2f ms\n",
                 w.frames, std::lrint(w.drawCalls / n), std::lrint(w.instances / n),
-                std::lrint(w.triangles / n), w.cpuTotal / n * 1000.0, w.cpuMax * 1000.0);
+                std::lrint(w.triangles / n), w.cpuTotal / n * 1000.0, w.cpuMax * 1000.0,
+                w.prepareTotal / n * 1000.0);
   out_ << line << std::flush;
 }
 

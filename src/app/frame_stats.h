@@ -1,8 +1,10 @@
 // `--stats`: once a second, one line on stdout about the frames of that second:
-//   stats: fps 60 draws 31 instances 1840 triangles 402616 cpu 3.12 ms avg 5.70 ms max
+//   stats: fps 60 draws 31 instances 1840 triangles 402616 cpu 3.12 ms avg 5.70 ms max prep 0.41 ms
 // draws, instances and triangles are per-frame averages of what the renderer submitted; cpu is
 // the main thread's time from a frame's start to the end of its draw calls (events, game tick,
-// render), without the wait for the display and the frame-rate cap.
+// render), without the wait for the display and the frame-rate cap; prep is the average CPU time
+// of preparing the frame's drawing (posing live bodies, collecting instances and quads), without
+// the GL driver.
 #pragma once
 
 #include <iosfwd>
@@ -14,6 +16,7 @@ struct FrameSample {
   int instances = 0;
   int triangles = 0;
   double cpuSeconds = 0.0;
+  double prepareSeconds = 0.0;
 };
 
 class FrameStats {
@@ -33,6 +36,7 @@ class FrameStats {
     double triangles = 0.0;
     double cpuTotal = 0.0;
     double cpuMax = 0.0;
+    double prepareTotal = 0.0;
   };
 
   void Print() const;

@@ -1,9 +1,9 @@
 #include "app/icon_export.h"
 
-#include <filesystem>
 #include <ostream>
 
 #include "content/icons.h"
+#include "platform/core/files.h"
 #include "platform/render/screenshot.h"
 
 namespace Ostrel::Kv::App {
@@ -11,15 +11,12 @@ namespace Ostrel::Kv::App {
 int WriteAppIcons(const std::string& dir, std::ostream& err) {
   for (const int size : kAppIconSizes) {
     const std::string side = std::to_string(size);
-    const std::filesystem::path folder = std::filesystem::path(dir) / (side + "x" + side) / "apps";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-      err << "rearguard: --write-icons: cannot make " << folder.string() << ": " << ec.message()
-          << "\n";
+    const std::string folder = Platform::Files::Join(dir, side + "x" + side + "/apps");
+    if (const std::error_code ec = Platform::Files::MakeFolders(folder)) {
+      err << "rearguard: --write-icons: cannot make " << folder << ": " << ec.message() << "\n";
       return 1;
     }
-    const std::string path = (folder / "rearguard.png").string();
+    const std::string path = Platform::Files::Join(folder, "rearguard.png");
     const Platform::Sprite icon = Icons::AppIcon(size);
     if (!Platform::WritePng(path, icon.width, icon.height, icon.pixels)) {
       err << "rearguard: --write-icons: cannot write " << path << "\n";

@@ -11,6 +11,9 @@ std::string DefaultAssetsDir();
 // The baked animation clips: "<exe dir>/baked" in a build tree, else "<assets dir>/baked" as
 // installed; "" when neither holds a manifest.
 std::string DefaultBakedDir(const std::string& assetsDir);
+// The sounds the build synthesised: "<exe dir>/sounds" in a build tree, else
+// "<assets dir>/sounds" as installed.
+std::string DefaultSoundsDir(const std::string& assetsDir);
 // The font texts are drawn with: the copy installed with the assets, else the system's DejaVu.
 std::string FontFile(const std::string& assetsDir);
 

@@ -2,7 +2,6 @@
 
 #include "content/icons.h"
 #include "content/meshes.h"
-#include "content/sound_synth.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_names.h"
 
@@ -17,7 +16,6 @@ void RegisterContent() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  SoundSynth::RegisterSounds();
   Icons::RegisterIcons();
   for (std::string_view name : Meshes::Names()) Platform::MeshNames::Register(name);
   for (const char* name : kMaterials) Platform::Materials::Get(name);

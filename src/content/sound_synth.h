@@ -18,10 +18,8 @@ inline constexpr std::array<std::string_view, 13> kClipNames = {
     "gunNormal",    "gunRocket",   "grenadeThrow", "explosionRocket", "box",    "spawn", "debuff",
     "turretAppear", "spikeAppear", "spikeAttack",  "userDead",        "button", "music"};
 
+// Every clip in kClipNames order. The build runs this once (`rearguard --export-sounds`) and the
+// game loads the files it wrote.
 std::vector<Platform::AudioClip> Synthesise();
-// Starts synthesising on a worker thread, so a window can open meanwhile.
-void Prepare();
-// Registers every clip under its name: the prepared ones if Prepare ran, else made now.
-void RegisterSounds();
 
 }  // namespace Ostrel::Kv::SoundSynth

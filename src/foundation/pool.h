@@ -77,6 +77,7 @@ class Pool {
   }
 
   const std::vector<T>& Actives() const { return actives_; }
+
   std::size_t InactiveCount() const { return inactives_.size() - head_; }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/fail.h"
 #include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
@@ -18,9 +19,9 @@ void PoolManager::Init() {
   Platform::Scene* scene = Platform::CurrentScene();
   PoolManager* found = scene ? scene->FindScript<PoolManager>() : nullptr;
   if (!found)
-    throw std::logic_error(
-        "PoolManager::Init: the current scene has no active PoolManager; "
-        "add one to the game scene");
+    Platform::Fail(
+        std::logic_error("PoolManager::Init: the current scene has no active PoolManager; "
+                         "add one to the game scene"));
   instance_ = found;
   poolMonos.clear();
   vfxs = Pool<VFXObject*>(&VFXObject::Create);
@@ -32,15 +33,16 @@ void PoolManager::Init() {
   for (const PoolObject& entry : found->poolObjects) {
     const std::string& name = entry.sourceTemplate->Name();
     if (poolMonos.contains(name))
-      throw std::logic_error("PoolManager: two pools named '" + name +
-                             "'; give each pool template a name of its own");
+      Platform::Fail(std::logic_error("PoolManager: two pools named '" + name +
+                                      "'; give each pool template a name of its own"));
     poolMonos.emplace(name, std::make_unique<PoolMono>(entry.amount, entry));
   }
 }
 
 void PoolManager::PrewarmElements() {
-  // Peaks of a 500-zombie run with turrets and rockets, with room to spare.
-  vfxs.Prewarm(96);
+  // Peaks of a 500-zombie run with turrets and rockets, with room to spare; the effects also
+  // cover every clone of the scene's effect pools showing at once (224 today).
+  vfxs.Prewarm(256);
   bullets.Prewarm(32);
   rockets.Prewarm(32);
 }
@@ -50,11 +52,23 @@ Platform::Node* PoolManager::GetObject(std::string_view templateName) {
   return it == poolMonos.end() ? nullptr : it->second->Get();
 }
 
+const PoolMono* PoolManager::FindPool(std::string_view templateName) {
+  auto it = poolMonos.find(templateName);
+  return it == poolMonos.end() ? nullptr : it->second.get();
+}
+
+VFXObject* PoolManager::VFXShowing(const Platform::Node* node) {
+  for (VFXObject* vfx : vfxs.Actives())
+    if (vfx->transform == node) return vfx;
+  return nullptr;
+}
+
 void PoolManager::RetrieveObject(Platform::Node* t) {
   const std::string& name = t->Name();
   if (name.size() < kCloneSuffixLength)
-    throw std::logic_error("PoolManager: '" + name +
-                           "' is not a pooled clone; return only objects taken with GetObject");
+    Platform::Fail(
+        std::logic_error("PoolManager: '" + name +
+                         "' is not a pooled clone; return only objects taken with GetObject"));
   RetrieveObject(t, std::string_view(name).substr(0, name.size() - kCloneSuffixLength));
 }
 
@@ -83,8 +97,8 @@ void PoolManager::Describe(Platform::FieldList<PoolManager>& f) {
 PoolMono& PoolManager::PoolNamed(std::string_view templateName) {
   auto it = poolMonos.find(templateName);
   if (it == poolMonos.end())
-    throw std::logic_error("no pool named '" + std::string(templateName) +
-                           "': add a PoolObject entry for it in the scene");
+    Platform::Fail(std::logic_error("no pool named '" + std::string(templateName) +
+                                    "': add a PoolObject entry for it in the scene"));
   return *it->second;
 }
 

@@ -37,6 +37,10 @@ class PoolManager : public Platform::Script {
 
   // A clone from the pool of that template name, or nullptr when no such pool exists.
   static Platform::Node* GetObject(std::string_view templateName);
+  // The pool of that template name, or nullptr.
+  static const PoolMono* FindPool(std::string_view templateName);
+  // The effect showing node, or nullptr.
+  static VFXObject* VFXShowing(const Platform::Node* node);
   // Returns t to the pool named after it (its name without the clone suffix).
   static void RetrieveObject(Platform::Node* t);
   // Parents t under the pool's root, then returns it (deactivated). Throws std::logic_error for

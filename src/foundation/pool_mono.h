@@ -19,6 +19,10 @@ class PoolMono : public Pool<Platform::Node*> {
   // Destroys every clone, handed out or waiting, then forgets them.
   void Clear() override;
 
+  // A capped pool with `amount` clones handed out (PoolObject::capped).
+  bool AtCap() const { return data.AtCap(Actives().size()); }
+  Platform::Node* Oldest() const { return Actives().front(); }
+
   PoolObject data;
 };
 

@@ -13,7 +13,8 @@ void PoolObject::Describe(Platform::FieldList<PoolObject>& f) {
       .Required("sourceTemplate", &PoolObject::sourceTemplate)
       .Count("amount", &PoolObject::amount, kMaxPoolAmount)
       .Field("forceParent", &PoolObject::forceParent)
-      .Field("forceActive", &PoolObject::forceActive);
+      .Field("forceActive", &PoolObject::forceActive)
+      .Field("capped", &PoolObject::capped);
 }
 
 }  // namespace Ostrel::Kv

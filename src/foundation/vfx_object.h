@@ -27,6 +27,8 @@ class VFXObject : public TimerObject {
   void Setup(std::string_view fxName, const glm::vec3& pos);
   // Adopts an already placed node, e.g. a dying boss that returns to its pool afterwards.
   void Setup(Platform::Node* tf, float time = kDefaultTime);
+  // Shows the effect afresh at pos, from a clone of fxName that becomes its pool's newest.
+  void Replay(std::string_view fxName, const glm::vec3& pos);
 
   // Returns the node and this object to their pools. Safe to call again: an effect ended early
   // by its owner is destroyed a second time by the run controller's sweep, and must go back

@@ -8,6 +8,7 @@
 #include "foundation/pool_manager.h"
 #include "foundation/utils_random.h"
 #include "horde/flock.h"
+#include "platform/core/fail.h"
 #include "platform/core/math.h"
 #include "platform/render/renderer.h"
 #include "squad/user_unit.h"
@@ -17,15 +18,15 @@ namespace {
 
 constexpr int kApproachBody = 0;
 constexpr int kEngagedBody = 1;
-// Baked animation runs on the platform's frame time, which the run's time already scales.
+// The baked animation's rate on the run's animation time, which already runs at the run's speed.
 constexpr float kAnimClockFactor = 1.25f;
 
 Platform::Renderer* BodyRenderer(Platform::Node* tf, int child) {
   Platform::Node* body = tf->GetChild(child);
   Platform::Renderer* r = body ? body->GetComponent<Platform::Renderer>() : nullptr;
   if (!r)
-    throw std::logic_error("zombie template '" + tf->Name() + "' needs a Renderer on child " +
-                           std::to_string(child));
+    Platform::Fail(std::logic_error("zombie template '" + tf->Name() +
+                                    "' needs a Renderer on child " + std::to_string(child)));
   return r;
 }
 
@@ -45,6 +46,7 @@ EnemyNormal* EnemyNormal::Create(Platform::Node* tf, Flock* generalflock, float 
 void EnemyNormal::Setup(Platform::Node* tf, Flock* generalflock, float bonusHp) {
   EnemyUnit::Setup(tf);
   renderer.Reset(BodyRenderer(tf, kApproachBody), 0.0f);
+  renderer.RunClock(kAnimClockFactor);
   renderer.SetActive(true);
   isFullView = false;
   flock = generalflock;
@@ -62,7 +64,7 @@ void EnemyNormal::Setup(Platform::Node* tf, Flock* generalflock, float bonusHp) 
 }
 
 void EnemyNormal::Update(float dt, float anchorZ, float speedBonus) {
-  renderer.Update(dt * kAnimClockFactor);
+  renderer.UpdateHit(dt * kAnimClockFactor);
   EnemyUnit::Update(dt, anchorZ, speedBonus);
 }
 

@@ -17,6 +17,7 @@ FakeGroup::Unit::Unit(Platform::Node* tf, const glm::vec3& position) : tf(tf) {
   dir = Utils::GetRandom().Next(0, 2) == 0 ? 1.0f : -1.0f;
   spd = Utils::Random(0.8f, 1.2f) * 0.5f;
   renderer = UnitRenderer(tf->GetChild(0), 0.0f);
+  renderer.RunClock(1.0f);
 }
 
 void FakeGroup::Unit::CalcOffset() {
@@ -42,7 +43,6 @@ void FakeGroup::Unit::Update(float dt, const glm::vec3& mainPos) {
   const float c = std::clamp(0.5f * dt, 0.0f, 1.0f);
   wPos += ((lPos + mainPos) - wPos) * c;
   tf->SetPosition(wPos);
-  renderer.Update(dt);
 }
 
 }  // namespace Ostrel::Kv

@@ -11,15 +11,19 @@ glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
   const float radius = unit.SeperationRadius();
   const GameManager* run = GameManager::Instance();
   if (!run || !run->mainGroup) return glm::vec3(0.0f);
+  const PackedCells& cells = run->mainGroup->cells;
   float sumX = 0.0f;
   float sumZ = 0.0f;
-  // Walks the grid cells in place: this runs for every zombie every frame.
-  run->mainGroup->ForEachUnit(pos, 1, [&](const ISeperation* m) {
-    if (m == &unit || !m->IsAlive()) return;
-    const float nd = (m->SeperationRadius() + radius) * 0.5f + 0.33f;
-    const glm::vec3 other = m->SPos();
+  // Reads the packed cells: this runs for every zombie every frame. Only a neighbour close
+  // enough to push is asked whether it still lives.
+  run->mainGroup->ForEachEntry(pos, 1, [&](int entry) {
+    const auto k = static_cast<std::size_t>(entry);
+    const ISeperation* m = cells.owner[k];
+    if (m == &unit) return;
+    const float nd = (cells.seperationRadius[k] + radius) * 0.5f + 0.33f;
+    const glm::vec3 other(cells.x[k], cells.y[k], cells.z[k]);
     const glm::vec3 d = other - pos;
-    if (glm::dot(d, d) < nd * nd) {
+    if (glm::dot(d, d) < nd * nd && m->IsAlive()) {
       const glm::vec3 push = GetSeparationVector(pos, other, nd);
       sumX += push.x;
       sumZ += push.z;

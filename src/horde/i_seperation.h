@@ -1,8 +1,9 @@
 // The grid-member contract: anything the horde bumps into and anything on the zombie side that
 // projectiles, blasts, spikes and mines can hit (zombies, wall points, box hit points). The grid
-// sorts members by SPos once per frame and writes the cell it put each one in.
+// sorts members by SPos once per frame and writes the cell and the packed entry it put each in.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace Ostrel::Kv {
@@ -25,6 +26,12 @@ class ISeperation {
   // only; nothing reads it back for lookups.
   virtual Kv::Area* GetArea() const = 0;
   virtual void SetArea(Kv::Area* area) = 0;
+
+  // Written by the grid only: the member's entry in the packed cells and the generation of the
+  // filling that placed it there (PackedCells::SlotOf reads both). The generation also keeps a
+  // member listed twice in one cell once.
+  int gridSlot = -1;
+  std::uint64_t gridGeneration = 0;
 };
 
 }  // namespace Ostrel::Kv

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/pool_manager.h"
+#include "foundation/stress_knobs.h"
 #include "foundation/utils_random.h"
 #include "horde/block_wall.h"
 #include "horde/enemy_boss.h"
@@ -15,6 +16,7 @@
 #include "horde/fake_group.h"
 #include "horde/permanent_wall.h"
 #include "horde/wall.h"
+#include "platform/core/fail.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "run/game_manager.h"
@@ -25,8 +27,8 @@ namespace {
 Platform::Node* TakeNode(const char* poolKey) {
   Platform::Node* node = PoolManager::GetObject(poolKey);
   if (!node)
-    throw std::logic_error(std::string("MainGroup: the scene has no pool \"") + poolKey +
-                           "\"; add its template to the PoolManager's poolObjects");
+    Platform::Fail(std::logic_error(std::string("MainGroup: the scene has no pool \"") + poolKey +
+                                    "\"; add its template to the PoolManager's poolObjects"));
   return node;
 }
 
@@ -46,6 +48,13 @@ int CellIndex(float value, float origin) {
 MainGroup::MainGroup(Platform::Camera* worldcam, Platform::Node* anchorTF)
     : worldcam(worldcam), anchorTF(anchorTF) {
   roadWidth = Constant::ROAD_WIDTH;
+  // Room for the whole horde plus the walls and boxes in its way, so the grid's rebuilds and
+  // the lists do not allocate while the run goes on.
+  const auto members = static_cast<std::size_t>(totalEnemy) + kOtherMembers;
+  enemies.reserve(members);
+  units.reserve(2 * members);
+  cells.Reserve(members);
+  visits_.reserve(members);
   SpawnInitialHorde();
   RegisterSceneWalls();
   CreateAreas(nullptr);
@@ -131,16 +140,22 @@ void MainGroup::SweepEnemies(float dt, float base) {
   const float strayX = (roadWidth - 0.5f) * 0.5f;
   float minZ = std::numeric_limits<float>::max();
   float maxZ = -std::numeric_limits<float>::max();
+  RefreshEntries();
+  // The dead leave the list in one pass after the sweep, not one shift of the tail each.
+  bool anyDead = false;
   for (int i = static_cast<int>(enemies.size()) - 1; i >= 0; --i) {
     EnemyUnit* unit = enemies[i];
     const bool isBoss = unit->IsBoss();
     if (!unit->IsAlive()) {
       CountDeath(unit);
-      enemies.erase(enemies.begin() + i);
+      enemies[static_cast<std::size_t>(i)] = nullptr;
+      anyDead = true;
       unit->Destroy();
       continue;
     }
     unit->Update(dt, anchorZ, SpeedBonus(base, unit->SPos().z, anchorZ));
+    // The zombies after this one see where it went.
+    if (const int slot = cells.SlotOf(*unit); slot >= 0) cells.Write(slot, *unit);
     if (std::abs(unit->Pos().x) > strayX) {
       unit->Kill();
       continue;
@@ -161,6 +176,7 @@ void MainGroup::SweepEnemies(float dt, float base) {
     }
     if (z < anchorZ + kEngageDist) unit->Anim();
   }
+  if (anyDead) std::erase(enemies, nullptr);
   if (lastEnemy) enemyMaxZ = maxZ;
   if (firstEnemy) enemyMinZ = minZ;
 }
@@ -174,6 +190,10 @@ void MainGroup::CountDeath(EnemyUnit* unit) {
 }
 
 void MainGroup::Refill() {
+  if (StressKnobs::holdHorde) {
+    while (static_cast<int>(enemies.size()) < totalEnemy) CreateNormal(fakeGroup->GetPos());
+    return;
+  }
   if (!lastEnemy) return;
   for (int k = 0; k < kRefillPerFrame && static_cast<int>(enemies.size()) < totalEnemy; ++k)
     CreateNormal(fakeGroup->GetPos());
@@ -205,6 +225,7 @@ void MainGroup::CreateAreas(Platform::Node* /*startTF*/) {
   areaHeightCount = static_cast<int>(std::nearbyint(roadHeight * 0.5f));
   areas.clear();
   areas.reserve(static_cast<std::size_t>(areaWidthCount) * areaHeightCount);
+  cells.Clear(static_cast<std::size_t>(areaWidthCount) * areaHeightCount);
   for (int h = 0; h < areaHeightCount; ++h)
     for (int w = 0; w < areaWidthCount; ++w)
       areas.emplace_back(glm::vec3(Area::Size * w, 0.0f, Area::Size * h), w, h);
@@ -220,21 +241,47 @@ Area* MainGroup::GetArea(const glm::vec3& pos) {
 }
 
 void MainGroup::CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out) {
-  ForEachUnit(pos, size, [&out](ISeperation* member) { out.push_back(member); });
+  ForEachEntry(pos, size, [&](int k) { out.push_back(cells.owner[static_cast<std::size_t>(k)]); });
 }
 
 void MainGroup::RebuildAreas() {
-  for (Area& area : areas) area.units.clear();
+  // Counting sort: count the members per cell while visiting the registry from its end, then
+  // lay the cells out one after another and place the members in the order they were met.
+  cells.Clear(areas.size());
+  visits_.clear();
+  bool anyDead = false;
   for (int i = static_cast<int>(units.size()) - 1; i >= 0; --i) {
     ISeperation* member = units[i];
     if (!member->IsAlive()) {
-      units.erase(units.begin() + i);
+      anyDead = true;
       continue;
     }
     Area* area = GetArea(member->SPos());
     member->SetArea(area);
-    if (area) area->Add(member);
+    if (!area || member->gridGeneration == cells.Generation()) continue;
+    member->gridGeneration = cells.Generation();
+    const int cell = area->w + area->h * areaWidthCount;
+    visits_.push_back({member, cell});
+    ++cells.start[static_cast<std::size_t>(cell) + 1];
   }
+  if (anyDead) std::erase_if(units, [](const ISeperation* member) { return !member->IsAlive(); });
+  for (std::size_t c = 1; c < cells.start.size(); ++c) cells.start[c] += cells.start[c - 1];
+  const std::size_t packed = visits_.size();
+  cells.owner.resize(packed);
+  for (std::vector<float>* column :
+       {&cells.x, &cells.y, &cells.z, &cells.radius, &cells.seperationRadius})
+    column->resize(packed);
+  // start[c] is the next free entry of cell c while placing; afterwards it is the end of c,
+  // which is where c + 1 starts, so shifting by one restores the offsets.
+  for (const Visit& visit : visits_) {
+    cells.Place(cells.start[static_cast<std::size_t>(visit.cell)]++, *visit.member);
+  }
+  for (std::size_t c = cells.start.size() - 1; c > 0; --c) cells.start[c] = cells.start[c - 1];
+  cells.start[0] = 0;
+}
+
+void MainGroup::RefreshEntries() {
+  for (std::size_t k = 0; k < cells.Size(); ++k) cells.Write(static_cast<int>(k), *cells.owner[k]);
 }
 
 // ---- spawning ----

@@ -16,6 +16,7 @@
 #include "foundation/constant.h"
 #include "horde/area.h"
 #include "horde/flock.h"
+#include "horde/packed_cells.h"
 
 namespace Ostrel::Platform {
 class Camera;
@@ -42,6 +43,8 @@ class MainGroup {
   static constexpr float kBossSpawnAhead = 100.0f;
   static constexpr float kWallShiftBehind = 120.0f;
   static constexpr float kWallShift = -200.0f;
+  // Grid members besides the zombies the lists make room for up front (wall and box points).
+  static constexpr int kOtherMembers = 512;
 
   // Builds the initial 500 zombies, registers the scene's walls, builds the grid and the crowd.
   // Needs a current scene with the pools "EnemyNormal", "EnemyBoss" and "EnemyF", and a node
@@ -74,14 +77,17 @@ class MainGroup {
   // Null outside the grid.
   Area* GetArea(int x, int y);
   Area* GetArea(const glm::vec3& pos);
-  // Calls fn with each member of the (2 size + 1)^2 cells around the cell of pos, rows outer,
-  // columns inner; fn must not rebuild the grid.
+  // Calls fn with the packed entry of each member of the (2 size + 1)^2 cells around the cell of
+  // pos, rows outer, columns inner; fn must not rebuild the grid.
   template <typename Fn>
-  void ForEachUnit(const glm::vec3& pos, int size, Fn&& fn);
+  void ForEachEntry(const glm::vec3& pos, int size, Fn&& fn) const;
   // Appends to out the members of the (2 size + 1)^2 cells around the cell of pos.
   void CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out);
   // Sorts the registry into the cells from its last member to its first, dropping dead ones.
   void RebuildAreas();
+  // Copies every packed member's position and radii into its entry again: members outside the
+  // horde (box hit points) move between rebuilds.
+  void RefreshEntries();
 
   // --- spawning ---
   void CreateNormal(const glm::vec3& pos);
@@ -99,6 +105,7 @@ class MainGroup {
   std::vector<BlockWall*> tempWalls;
   std::vector<ISeperation*> units;  // the grid registry
   std::vector<Area> areas;          // row-major: (w, h) at w + h * areaWidthCount
+  PackedCells cells;                // the members of the areas, same cell order
   std::unique_ptr<FakeGroup> fakeGroup;
   // The size a new horde is built and refilled to; benchmarks raise it before the run starts.
   static inline int defaultTotalEnemy = kTotalEnemy;
@@ -131,21 +138,27 @@ class MainGroup {
   void UpdateWalls(float dt);
 
   int totalKill_ = 0;
+  struct Visit {
+    ISeperation* member;
+    int cell;
+  };
+  std::vector<Visit> visits_;  // the rebuild's scratch, kept for its capacity
 };
 
 template <typename Fn>
-void MainGroup::ForEachUnit(const glm::vec3& pos, int size, Fn&& fn) {
-  const Area* centre = GetArea(pos);
+void MainGroup::ForEachEntry(const glm::vec3& pos, int size, Fn&& fn) const {
+  const Area* centre = const_cast<MainGroup*>(this)->GetArea(pos);
   if (!centre) return;
-  // The block clipped to the grid once, instead of a bounds test per cell.
+  // The block clipped to the grid once, instead of a bounds test per cell; the cells of a row
+  // are one run of entries.
   const int w0 = std::max(centre->w - size, 0);
   const int w1 = std::min(centre->w + size, areaWidthCount - 1);
   const int h0 = std::max(centre->h - size, 0);
   const int h1 = std::min(centre->h + size, areaHeightCount - 1);
   for (int h = h0; h <= h1; ++h) {
-    const Area* row = &areas[static_cast<std::size_t>(h * areaWidthCount)];
-    for (int w = w0; w <= w1; ++w)
-      for (ISeperation* member : row[w].units) fn(member);
+    const int end = cells.start[static_cast<std::size_t>(w1 + 1 + h * areaWidthCount)];
+    for (int k = cells.start[static_cast<std::size_t>(w0 + h * areaWidthCount)]; k < end; ++k)
+      fn(k);
   }
 }
 

@@ -4,9 +4,14 @@
 
 namespace Ostrel::Kv {
 
+BaseWorldUIElement::BaseWorldUIElement(Platform::Node* node)
+    : rectNode(node), rect_(node->GetComponent<Platform::UiBox>()) {
+  rectNode->SetActive(false);
+}
+
 void BaseWorldUIElement::Update(float dt, const glm::vec2& p) {
   timer -= dt;
-  if (auto* rect = rectNode->GetComponent<Platform::UiBox>()) rect->SetAnchorOffset(p);
+  if (rect_) rect_->SetAnchorOffset(p);
 }
 
 }  // namespace Ostrel::Kv

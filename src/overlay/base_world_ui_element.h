@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/node.h"
+#include "platform/ui/ui_box.h"
 
 namespace Ostrel::Kv {
 
@@ -16,7 +17,7 @@ class BaseWorldUIElement {
 
   // node must carry a UiBox anchored at the centre of its root.
   // Hidden until its owner's Setup shows it, so prewarmed elements stay out of sight.
-  explicit BaseWorldUIElement(Platform::Node* node) : rectNode(node) { rectNode->SetActive(false); }
+  explicit BaseWorldUIElement(Platform::Node* node);
   virtual ~BaseWorldUIElement() = default;
   BaseWorldUIElement(const BaseWorldUIElement&) = delete;
   BaseWorldUIElement& operator=(const BaseWorldUIElement&) = delete;
@@ -35,6 +36,9 @@ class BaseWorldUIElement {
   Platform::Node* rectNode;
   float timer = kForever;
   float maxTime = 0.0f;
+
+ private:
+  Platform::UiBox* rect_;  // rectNode's, looked up once
 };
 
 }  // namespace Ostrel::Kv

@@ -6,7 +6,10 @@ namespace Ostrel::Kv::Utils {
 
 glm::vec2 ViewportPosToCanvasPos(const Platform::Node* canvasRT,
                                  const glm::vec3& viewportPosition) {
-  const glm::vec2 size = Platform::LayoutRectOf(canvasRT).size;
+  return ViewportPosToCanvasPos(Platform::LayoutRectOf(canvasRT).size, viewportPosition);
+}
+
+glm::vec2 ViewportPosToCanvasPos(const glm::vec2& size, const glm::vec3& viewportPosition) {
   return {viewportPosition.x * size.x - size.x * 0.5f, viewportPosition.y * size.y - size.y * 0.5f};
 }
 

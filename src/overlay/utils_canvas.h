@@ -10,5 +10,7 @@ namespace Ostrel::Kv::Utils {
 
 // Canvas coordinates of a viewport point; the depth (z) is ignored.
 glm::vec2 ViewportPosToCanvasPos(const Platform::Node* canvasRT, const glm::vec3& viewportPosition);
+// The same for a canvas of that size, looked up once for many points.
+glm::vec2 ViewportPosToCanvasPos(const glm::vec2& canvasSize, const glm::vec3& viewportPosition);
 
 }  // namespace Ostrel::Kv::Utils

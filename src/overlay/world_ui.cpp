@@ -1,6 +1,7 @@
 #include "overlay/world_ui.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
@@ -58,6 +59,10 @@ void WorldUI::RemoveHPBar(Platform::Node* obj) {
 void WorldUI::AddHpLost(const glm::vec3& pos, float value, const Platform::Color& color,
                         float textScale, bool isPositive) {
   if (!instance) return;
+  // A capped pool of numbers shows the oldest one afresh rather than growing.
+  const PoolMono* nodes = PoolManager::FindPool(PoolKey::HPLostObject);
+  if (nodes && nodes->data.AtCap(PoolManager::HpLostUIs.Actives().size()))
+    instance->RemoveElement(PoolManager::HpLostUIs.Actives().front());
   HpLostUI* number = PoolManager::GetHpLost();
   instance->AddElement(number, instance->hpLostRoot);
   number->Setup(pos, value, color, textScale, isPositive);
@@ -110,9 +115,16 @@ void WorldUI::Update() {
   // The camera may come live after the overlay woke.
   if (!camera) camera = Platform::Camera::Main();
   const float dt = Platform::Time::DeltaTime();
+  // The camera and the canvas stay put while the elements move, so both are read once.
+  const std::optional<Platform::Camera::Projection> view =
+      camera ? std::optional(camera->Snapshot()) : std::nullopt;
+  const glm::vec2 canvasSize = view ? GetSize() : glm::vec2(0.0f);
   for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
     BaseWorldUIElement* element = elements[i];
-    element->Update(dt, GetPosInUI(element->Pos()));
+    const glm::vec2 at =
+        view ? Utils::ViewportPosToCanvasPos(canvasSize, view->ToViewport(element->Pos()))
+             : glm::vec2(0.0f);
+    element->Update(dt, at);
     if (!element->HasDone()) continue;
     if (auto* bar = dynamic_cast<HPBarUI*>(element)) EraseBar(bar->TargetNode());
     element->Destroy();

@@ -45,10 +45,6 @@ void SkeletalBody::OnCreate() {
                  GetNode()->Path().c_str());
 }
 
-void SkeletalBody::Update() {
-  Pose();
-}
-
 void SkeletalBody::Pose() {
   if (!animator_ || !model_) return;
   const Rig::Skeleton& skeleton = model_->skeleton;

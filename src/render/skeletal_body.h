@@ -1,5 +1,6 @@
 // Plays a rigged model on the CPU for a body that is posed live instead of from baked textures
-// (the boss): each frame it samples the clips of the node's Animator states (the base layer,
+// (the boss): in each frame that draws (the window calls Pose before rendering; headless runs
+// never skin) it samples the clips of the node's Animator states (the base layer,
 // then every other layer blended over it by its weight), skins the model and writes the
 // vertices into the PosedMesh of the body's renderer, which the renderer draws. Sits next to
 // the Animator, after it; the body is the first renderer below whose mesh names a rigged model.
@@ -24,7 +25,6 @@ class SkeletalBody : public Platform::Script {
   SkeletalBody(const SkeletalBody& other) : Script(other) {}
 
   void OnCreate() override;
-  void Update() override;
 
   // Poses the body at the animator's current states and times.
   void Pose();

@@ -7,11 +7,6 @@ namespace Ostrel::Kv {
 
 namespace {
 
-int DtId() {
-  static const int id = Platform::PropertyId(ShaderParam::DT);
-  return id;
-}
-
 int HitId() {
   static const int id = Platform::PropertyId(ShaderParam::Hit);
   return id;
@@ -40,13 +35,18 @@ void UnitRenderer::Reset(Platform::Renderer* r, float intervalTime) {
 }
 
 void UnitRenderer::Init() {
-  timer = static_cast<float>(Utils::GetRandom().Next(100)) / 100.0f;
+  phase = static_cast<float>(Utils::GetRandom().Next(100)) / 100.0f;
+  clock = {};
 }
 
-void UnitRenderer::Update(float dt) {
-  timer += dt;
-  SetFloat(DtId(), timer);
-  UpdateHit(dt);
+void UnitRenderer::RunClock(float rate) {
+  clock = Platform::AnimationClock::Starting(phase, rate, Platform::AnimationTime::Now());
+  if (renderer) renderer->SetClock(clock);
+}
+
+void UnitRenderer::Refresh(Platform::Renderer* r) {
+  GPURenderer::Refresh(r);
+  if (renderer) renderer->SetClock(clock);
 }
 
 void UnitRenderer::SetHit() {

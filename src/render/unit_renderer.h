@@ -1,7 +1,8 @@
-// The renderer of an animated body: on top of GPURenderer it runs the clock of the baked vertex
-// animation ("_DT", starting at a random phase so a crowd does not move in lockstep) and a short
-// hit flash ("_Hit" 0 -> 1 -> 0 over 0.2 s of the owner's time). A throttle interval keeps a
-// flash from being restarted more often than once per interval; an idle renderer writes nothing.
+// The renderer of an animated body: on top of GPURenderer it starts the clock of the baked vertex
+// animation (at a random phase so a crowd does not move in lockstep; the clock then runs by
+// itself, platform/render/animation_clock.h) and runs a short hit flash ("_Hit" 0 -> 1 -> 0 over 0.2 s
+// of the owner's time). A throttle interval keeps a flash from being restarted more often than
+// once per interval; an idle renderer writes nothing.
 #pragma once
 
 #include "platform/core/node.h"
@@ -26,18 +27,22 @@ class UnitRenderer : public GPURenderer {
 
   // Random phase in [0, 0.99] in steps of 0.01.
   void Init();
-  // Advances the animation clock, writes "_DT", then advances the flash.
-  void Update(float dt);
+  // Starts the animation clock at the phase, running at rate clip seconds per second of the
+  // shared animation time.
+  void RunClock(float rate);
+  // Points at another body of the same owner; its clock goes along.
+  void Refresh(Platform::Renderer* r);
   // Starts (or restarts) a flash unless the throttle is still running.
   void SetHit();
   // Advances the throttle always, and the flash while one runs.
   void UpdateHit(float dt);
 
-  float timer = 0.0f;
+  float phase = 0.0f;
   float hitTimer = 0.0f;     // 1 = no flash, 0 = full flash
   float hitDir = 0.0f;       // -1 rising, +1 falling, 0 idle
   float litmitTimer = 0.0f;  // throttle time left
   float interval = 0.0f;
+  Platform::AnimationClock clock;
 };
 
 }  // namespace Ostrel::Kv

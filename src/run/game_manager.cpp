@@ -15,6 +15,7 @@
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
+#include "platform/render/animation_clock.h"
 #include "platform/render/camera.h"
 #include "render/effect_prewarm.h"
 #include "road/gate_effect.h"
@@ -135,6 +136,8 @@ void GameManager::Update() {
   if (!isReady) UpdateLoading();
   const int total = userGroup->Total();
   dt *= kSimulationSpeed;
+  // One clock for every baked animation of the run (platform/render/animation_clock.h).
+  Platform::AnimationTime::Advance(dt);
   mainGroup->Update(dt, total);
   userGroup->Update(dt);
   UpdateProjectiles(dt);
@@ -225,6 +228,11 @@ void GameManager::AddTimerObject(TimerObject* obj) {
 }
 
 void GameManager::AddVFX(std::string_view vfxName, const glm::vec3& pos) {
+  if (const PoolMono* pool = PoolManager::FindPool(vfxName); pool && pool->AtCap())
+    if (VFXObject* oldest = PoolManager::VFXShowing(pool->Oldest())) {
+      oldest->Replay(vfxName, pos);  // it stays on the timer list
+      return;
+    }
   VFXObject* vfx = PoolManager::GetVFX();
   vfx->Setup(vfxName, pos);
   AddTimerObject(vfx);

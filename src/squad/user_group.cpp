@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/support_weapon.h"
+#include "foundation/stress_knobs.h"
 #include "horde/enemy_unit.h"
 #include "platform/core/node.h"
 #include "platform/device/input.h"
@@ -190,6 +191,7 @@ void UserGroup::RearrangeUnits() {
 }
 
 void UserGroup::Spawn(int amount) {
+  if (StressKnobs::heldSquad > 0) amount = std::min(amount, StressKnobs::heldSquad - Total());
   for (int a = 0; a < amount; ++a) {
     UserUnit* unit = UserUnit::Create(&statBuffs_);
     unit->SetLocalPos(glm::vec3(0.0f));
@@ -200,6 +202,7 @@ void UserGroup::Spawn(int amount) {
 }
 
 void UserGroup::Remove(int value) {
+  if (StressKnobs::heldSquad > 0) return;
   const int total = Total();
   for (int i = total - 1; i >= total - value && i >= 0; --i) units[i]->GetKilled();
 }

@@ -6,7 +6,9 @@
 #include "combat/norm_gun.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
+#include "foundation/stress_knobs.h"
 #include "overlay/world_ui.h"
+#include "platform/core/fail.h"
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/render/renderer.h"
@@ -72,17 +74,19 @@ void UserUnit::Setup(StatBuffs* statBuffs) {
 
   transform = PoolManager::GetObject(PoolKey::User);
   if (!transform)
-    throw std::logic_error("no pool named 'User' for soldiers: add a PoolObject entry for it");
+    Platform::Fail(
+        std::logic_error("no pool named 'User' for soldiers: add a PoolObject entry for it"));
   Platform::Node* body = transform->GetChild(0);
   Platform::Renderer* bodyRenderer = body ? body->GetComponent<Platform::Renderer>() : nullptr;
   shootTF = transform->Find("ShootTF");
   if (!bodyRenderer || !shootTF)
-    throw std::logic_error(
-        "the soldier template 'User' needs its renderer on child 0 and a child named 'ShootTF'");
+    Platform::Fail(std::logic_error(
+        "the soldier template 'User' needs its renderer on child 0 and a child named 'ShootTF'"));
   Platform::Node* muzzle = shootTF->Find("Muzzle");
   muzzleFX = muzzle ? muzzle->GetComponent<Platform::ParticleSystem>() : nullptr;
   pos = transform->Position();
   renderer.Reset(bodyRenderer, 0.0f);
+  renderer.RunClock(kAnimationSpeed);
 
   if (weapon)
     weapon->Reset();
@@ -91,7 +95,7 @@ void UserUnit::Setup(StatBuffs* statBuffs) {
 }
 
 void UserUnit::Update(float dt) {
-  renderer.Update(dt * kAnimationSpeed);
+  renderer.UpdateHit(dt * kAnimationSpeed);
   weapon->Update(dt);
   if (!weapon->IsReadyToShoot()) return;
 
@@ -144,7 +148,8 @@ void UserUnit::SetLocalPos(const glm::vec3& value) {
 }
 
 void UserUnit::GetDamage(int value, const glm::vec3& dir) {
-  hp_ -= value;
+  // The stress benchmark's squad takes its hits without losing health.
+  if (StressKnobs::heldSquad == 0) hp_ -= value;
   WorldUI::AddHpLost(Pos() + kHpLostOffset, static_cast<float>(value), kHpLostColor,
                      kHpLostTextScale, false);
   if (hp_ > 0) {

@@ -50,6 +50,27 @@ class VFXObjectTest : public ::testing::Test {
   TimedSweep sweep;
 };
 
+TEST_F(VFXObjectTest, AtItsCapAPoolReplaysItsOldestEffectAfresh) {
+  FxPool().data.capped = true;
+  VFXObject* vfx = PoolManager::GetVFX();
+  vfx->Setup("ExplosionBasic", {1.0f, 0.0f, 0.0f});
+  Platform::Node* node = vfx->transform;
+  ASSERT_TRUE(FxPool().AtCap());
+  EXPECT_EQ(PoolManager::VFXShowing(FxPool().Oldest()), vfx);
+  vfx->timer = 0.5f;
+  const auto generation = vfx->Generation();
+  vfx->Replay("ExplosionBasic", {2.0f, 0.0f, 0.0f});
+  EXPECT_EQ(vfx->transform, node);
+  EXPECT_EQ(node->Position(), glm::vec3(2.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(node->ActiveInTree());
+  EXPECT_FLOAT_EQ(vfx->timer, 2.5f);
+  EXPECT_NE(vfx->Generation(), generation);
+  EXPECT_EQ(FxPool().Actives().size(), 1u);
+  EXPECT_EQ(FxPool().InactiveCount(), 0u);
+  FxPool().data.capped = false;
+  EXPECT_FALSE(FxPool().AtCap());
+}
+
 TEST_F(VFXObjectTest, SetupPlacesAndShowsThePooledNode) {
   VFXObject* vfx = PoolManager::GetVFX();
   vfx->Setup("ExplosionBasic", {1.0f, 2.0f, 3.0f});

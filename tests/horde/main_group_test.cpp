@@ -20,6 +20,13 @@ using Testing::TestMember;
 
 class MainGroupTest : public Testing::HordeRunScene {};
 
+// The members the packed grid holds in cell (w, h), in their order there.
+std::vector<ISeperation*> CellMembers(const MainGroup& horde, int w, int h) {
+  const auto cell = static_cast<std::size_t>(w + h * horde.areaWidthCount);
+  return {horde.cells.owner.begin() + horde.cells.start[cell],
+          horde.cells.owner.begin() + horde.cells.start[cell + 1]};
+}
+
 int CountBosses(const MainGroup& horde) {
   int n = 0;
   for (const EnemyUnit* e : horde.enemies) n += e->IsBoss() ? 1 : 0;
@@ -103,13 +110,45 @@ TEST_F(MainGroupTest, RebuildPlacesLiveMembersInReverseRegistryOrderAndDropsDead
   EXPECT_EQ(b.area, horde.GetArea(0, 0));
   EXPECT_EQ(c.area, horde.GetArea(2, 0));
   EXPECT_EQ(outside.area, nullptr);
-  EXPECT_EQ(horde.GetArea(0, 0)->units, (std::vector<ISeperation*>{&a, &b}));
+  EXPECT_EQ(CellMembers(horde, 0, 0), (std::vector<ISeperation*>{&a, &b}));
+  EXPECT_EQ(CellMembers(horde, 2, 0), (std::vector<ISeperation*>{&c}));
+  EXPECT_EQ(horde.cells.x[static_cast<std::size_t>(c.gridSlot)], -7.0f);
+  EXPECT_EQ(horde.cells.SlotOf(outside), -1);
+  EXPECT_EQ(horde.cells.SlotOf(dead), -1);
 
   // A second rebuild clears the cells before refilling them.
   c.pos = {-10.0f, 0.0f, 0.0f};
   horde.RebuildAreas();
-  EXPECT_TRUE(horde.GetArea(2, 0)->units.empty());
-  EXPECT_EQ(horde.GetArea(0, 0)->units, (std::vector<ISeperation*>{&a, &c, &b}));
+  EXPECT_TRUE(CellMembers(horde, 2, 0).empty());
+  EXPECT_EQ(CellMembers(horde, 0, 0), (std::vector<ISeperation*>{&a, &c, &b}));
+}
+
+// Zombies come from a pool that outlives a run: the next run's horde takes back the very
+// objects, still carrying their places in the last run's grid. Those places must count for
+// nothing there: no write through them, and no one left out of a cell because its last place
+// came from a rebuild the new grid happens to be counting too.
+TEST_F(MainGroupTest, ANewRunsGridIgnoresThePlacesItsZombiesHadInTheLastRun) {
+  // One tick: the last run's zombies then carry the mark of its first rebuild, which is what
+  // the new grid's first rebuild would count as, were each grid to count from zero.
+  MainGroup* horde = &BuildRun(-100.0f);
+  Tick(*horde);
+  const std::vector<EnemyUnit*> lastRun = horde->enemies;
+
+  game->mainGroup.reset();  // hands its zombies back, to be taken again from the next frame
+  Platform::Time::BeginFrame(0.02f);
+  horde = &BuildRun(-100.0f);
+  ASSERT_FALSE(std::ranges::none_of(
+      horde->enemies, [&](EnemyUnit* e) { return std::ranges::count(lastRun, e) > 0; }))
+      << "the second horde should reuse pooled zombies";
+  for (int t = 0; t < 3; ++t) {
+    Tick(*horde);  // under AddressSanitizer, a write through an old place stops here
+    for (EnemyUnit* e : horde->enemies) {
+      const Area* area = e->GetArea();
+      if (!e->IsAlive() || !area) continue;
+      EXPECT_EQ(std::ranges::count(CellMembers(*horde, area->w, area->h), e), 1)
+          << "tick " << t << ", zombie at " << e->SPos().x << "," << e->SPos().z;
+    }
+  }
 }
 
 TEST_F(MainGroupTest, SpeedFactorsFromSquadSizeAndLag) {

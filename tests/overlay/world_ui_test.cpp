@@ -127,6 +127,25 @@ TEST_F(WorldUITest, FloatingNumbersAreSpawnedUnderTheirRootAndExpireBackToThePoo
   EXPECT_EQ(PoolManager::HpLostUIs.InactiveCount(), 1u);
 }
 
+TEST_F(WorldUITest, ACappedPoolShowsItsOldestNumberAfreshInsteadOfGrowing) {
+  PoolObject& numbers = PoolManager::poolMonos.at("HPLost")->data;
+  numbers.capped = true;
+  numbers.amount = 2;
+  WorldUI::AddHpLost({0.0f, 1.0f, 10.0f}, 1.0f, {});
+  auto* oldest = static_cast<HpLostUI*>(overlay->elements[0]);
+  WorldUI::AddHpLost({1.0f, 1.0f, 10.0f}, 2.0f, {});
+  WorldUI::AddHpLost({2.0f, 1.0f, 10.0f}, 3.0f, {});
+  ASSERT_EQ(overlay->elements.size(), 2u);
+  EXPECT_EQ(PoolManager::HpLostUIs.Actives().size(), 2u);
+  EXPECT_EQ(overlay->elements.back(), oldest);
+  EXPECT_EQ(oldest->Pos(), glm::vec3(2.0f, 1.0f, 10.0f));
+  EXPECT_TRUE(oldest->rectNode->ActiveFlag());
+  // Uncapped, the same burst grows the pool.
+  numbers.capped = false;
+  WorldUI::AddHpLost({3.0f, 1.0f, 10.0f}, 4.0f, {});
+  EXPECT_EQ(overlay->elements.size(), 3u);
+}
+
 TEST_F(WorldUITest, WhilePausedElementsAreReplacedButDoNotAge) {
   Platform::Node* unit = scene.CreateNode("Unit");
   unit->SetPosition({0.0f, 0.0f, 10.0f});

@@ -51,9 +51,10 @@ TEST_F(UnitRendererTest, FlashRisesToFullThenFallsAndEndsAtExactlyZero) {
 
 TEST_F(UnitRendererTest, ARendererThatIsNeverHitNeverWritesHit) {
   UnitRenderer r(NewRenderer(), 0.6f);
-  for (int i = 0; i < 120; ++i) r.Update(1.0f / 60.0f);
+  r.RunClock(1.0f);
+  for (int i = 0; i < 120; ++i) r.UpdateHit(1.0f / 60.0f);
   EXPECT_FALSE(r.renderer->Overrides().Has("_Hit"));
-  EXPECT_TRUE(r.renderer->Overrides().Has("_DT"));
+  EXPECT_FALSE(r.renderer->Overrides().Has("_DT"));
 }
 
 struct ThrottleCase {
@@ -106,27 +107,38 @@ TEST_F(UnitRendererTest, PhaseIsAHundredthBelowOneAndDiffersBetweenUnits) {
   std::set<float> phases;
   for (int i = 0; i < 20; ++i) {
     UnitRenderer r(NewRenderer());
-    EXPECT_GE(r.timer, 0.0f);
-    EXPECT_LE(r.timer, 0.99f);
-    const float hundredths = r.timer * 100.0f;
+    EXPECT_GE(r.phase, 0.0f);
+    EXPECT_LE(r.phase, 0.99f);
+    const float hundredths = r.phase * 100.0f;
     EXPECT_NEAR(hundredths, std::nearbyint(hundredths), 1e-3f);
-    phases.insert(r.timer);
+    phases.insert(r.phase);
   }
   EXPECT_GT(phases.size(), 1u);
 }
 
-TEST_F(UnitRendererTest, UpdateAdvancesTheAnimationClockFromItsPhase) {
+TEST_F(UnitRendererTest, TheClockRunsFromItsPhaseOnTheSharedTimeWithoutWrites) {
   UnitRenderer r(NewRenderer());
-  const float phase = r.timer;
-  r.Update(0.25f);
-  r.Update(0.25f);
-  EXPECT_FLOAT_EQ(r.renderer->GetFloat("_DT"), phase + 0.5f);
+  r.RunClock(1.25f);
+  const double start = Platform::AnimationTime::Now();
+  Platform::AnimationTime::Advance(0.25f);
+  Platform::AnimationTime::Advance(0.25f);
+  const Platform::AnimationClock& clock = r.renderer->Clock();
+  ASSERT_TRUE(clock.running);
+  EXPECT_NEAR(clock.At(Platform::AnimationTime::Now()) - r.phase,
+              1.25 * (Platform::AnimationTime::Now() - start), 1e-4);
+  EXPECT_TRUE(r.propertyBlock.Empty());  // nothing was written per frame
+
+  // Another body of the same owner takes the clock along.
+  Platform::Renderer* other = NewRenderer();
+  r.Refresh(other);
+  EXPECT_TRUE(other->Clock().running);
+  EXPECT_EQ(other->Clock().origin, clock.origin);
 }
 
 TEST_F(UnitRendererTest, ResetForAReusedNodeStartsFromEmptyOverrides) {
   UnitRenderer r(NewRenderer(), 0.2f);
   r.SetHit();
-  r.Update(0.05f);
+  r.UpdateHit(0.05f);
   Platform::Renderer* fresh = NewRenderer();
   r.Reset(fresh);
   EXPECT_EQ(r.renderer, fresh);

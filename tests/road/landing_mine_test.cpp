@@ -65,17 +65,18 @@ TEST_F(LandingMineTest, AnyGridMemberCloserThanOneAndAHalfLightsTheFuse) {
   const Case cases[] = {
       {{1.5f, 0.0f, 0.0f}, true, false},
       {{1.49f, 0.0f, 0.0f}, true, true},
-      {{0.0f, 0.0f, -1.49f}, false, true},  // dead members count too
+      {{0.0f, 0.0f, -1.49f}, false, true},  // dead members still in their cell count too
       {{1.0f, 1.2f, 0.0f}, true, false},    // the distance is three-dimensional
   };
   for (const Case& c : cases) {
     const glm::vec3 at(4.0f, 0.0f, 30.0f);
     LandingMine* mine = LandingMine::Create(at);
-    Member member(at + c.offset, c.alive);
+    Member member(at + c.offset);
     road.Place(&member);
+    member.alive = c.alive;  // a rebuild drops the dead, so it dies after entering its cell
     mine->Update(kFuseStep);
     EXPECT_EQ(mine->timer > 0.0f, c.lights) << c.offset.x << ", " << c.offset.y;
-    road.game->mainGroup->GetArea(member.SPos())->units.clear();
+    road.Unplace(&member);
     mine->Destroy();
   }
 }

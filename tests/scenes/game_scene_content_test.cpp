@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "content/content.h"
 #include "foundation/constant.h"
 #include "foundation/game_types.h"
 #include "foundation/pool_manager.h"
@@ -24,6 +23,7 @@
 #include "platform/render/shadow_caster.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_label.h"
+#include "support/scene_content.h"
 #include "platform/ui/ui_text.h"
 #include "road/road_loop.h"
 #include "run/game_manager.h"
@@ -38,8 +38,7 @@ using Platform::Renderer;
 class GameSceneContentTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RegisterGameTypes();
-    RegisterContent();
+    Testing::RegisterSceneContent();
     scene = Platform::LoadSceneFile(std::string(REARGUARD_ASSETS_DIR) + "/scenes/game.json");
   }
   static void TearDownTestSuite() { scene.reset(); }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/paths.h"
-#include "content/content.h"
 #include "foundation/game_types.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "run/utils_buffs.h"
+#include "support/scene_content.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -32,8 +32,7 @@ using Platform::Node;
 using Platform::UiRect;
 
 std::unique_ptr<Platform::Scene> Load(const char* name) {
-  RegisterGameTypes();
-  RegisterContent();
+  Testing::RegisterSceneContent();
   Platform::Screen::SetSize(1080, 1920);
   return Platform::LoadSceneFile(std::string(REARGUARD_ASSETS_DIR) + "/scenes/" + name);
 }

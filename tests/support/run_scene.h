@@ -118,11 +118,16 @@ class RunScene {
     return *game->mainGroup;
   }
 
-  // Puts a member into the cell under its position, as a grid rebuild would.
+  // Registers a member and rebuilds the grid, which puts it into the cell under its position.
   void Place(ISeperation* member) {
-    Area* area = game->mainGroup->GetArea(member->SPos());
-    ASSERT_NE(area, nullptr) << "member outside the grid";
-    area->Add(member);
+    ASSERT_NE(game->mainGroup->GetArea(member->SPos()), nullptr) << "member outside the grid";
+    game->mainGroup->AddSeperateUnit(member);
+    game->mainGroup->RebuildAreas();
+  }
+  // Takes a placed member out of the registry and the grid again.
+  void Unplace(ISeperation* member) {
+    std::erase(game->mainGroup->units, member);
+    game->mainGroup->RebuildAreas();
   }
 
   // One platform frame of dt seconds: scripts, routines, tweens, deferred destruction.

@@ -65,13 +65,17 @@ glm::mat4 Camera::ProjectionMatrix() const {
   return Math::PerspectiveLH(glm::radians(fov), Aspect(), nearPlane, farPlane);
 }
 
-glm::vec3 Camera::ProjectToViewport(const glm::vec3& world) const {
-  const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
-  const glm::vec4 clip = ProjectionMatrix() * view;
+glm::vec3 Camera::Projection::ToViewport(const glm::vec3& world) const {
+  const glm::vec4 eye = view * glm::vec4(world, 1.0f);
+  const glm::vec4 clip = projection * eye;
   // w is the depth; a point in the camera's own plane would divide by zero.
   float w = clip.w;
   if (std::fabs(w) < 1e-6f) w = std::signbit(w) ? -1e-6f : 1e-6f;
-  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
+  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, eye.z};
+}
+
+glm::vec3 Camera::ProjectToViewport(const glm::vec3& world) const {
+  return Snapshot().ToViewport(world);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

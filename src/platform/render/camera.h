@@ -32,6 +32,15 @@ class Camera : public Component {
   glm::mat4 ViewMatrix() const;        // world to camera space; ignores the node's scale
   glm::mat4 ProjectionMatrix() const;  // camera space to clip space, depth -1..1
 
+  // The camera's projection as it stands now, taken once to project many points.
+  struct Projection {
+    glm::mat4 view;
+    glm::mat4 projection;
+    // As ProjectToViewport.
+    glm::vec3 ToViewport(const glm::vec3& world) const;
+  };
+  Projection Snapshot() const { return {ViewMatrix(), ProjectionMatrix()}; }
+
   // (x, y) in 0..1 across and up the view, z = depth in world units along the view direction.
   // Points behind the camera are projected too (mirrored, z < 0); callers decide what to do.
   glm::vec3 ProjectToViewport(const glm::vec3& world) const;

@@ -10,6 +10,7 @@
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/animation_clock.h"
 #include "platform/render/material.h"
 #include "platform/render/property_overrides.h"
 
@@ -44,9 +45,15 @@ class Renderer : public Component {
   void GetPropertyBlock(PropertyOverrides& out) const { out = overrides_; }
   const PropertyOverrides& Overrides() const { return overrides_; }
 
+  // The baked animation's clock; while it runs, it rather than the "_DT" override says where
+  // the clip stands.
+  void SetClock(const AnimationClock& clock) { clock_ = clock; }
+  const AnimationClock& Clock() const { return clock_; }
+
   static void Describe(FieldList<Renderer>& f);
 
  private:
+  AnimationClock clock_;
   bool enabled_ = true;
   std::string mesh_;
   Material* material_ = nullptr;

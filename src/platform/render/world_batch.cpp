@@ -37,6 +37,7 @@ void WorldBatch::Collect(const Scene& scene) {
         return !posed_.empty() && !PoseOf(a) && PoseOf(b);
       });
   const BakedClipTiming* clip = nullptr;
+  const double clockNow = AnimationTime::Now();
   for (const Renderer* r : renderers_) {
     const PosedMesh* pose = posed_.empty() ? nullptr : PoseOf(r);
     if (groups_.empty() || *groups_.back().mesh != r->Mesh() ||
@@ -51,7 +52,8 @@ void WorldBatch::Collect(const Scene& scene) {
     const glm::mat4 model = r->GetNode()->LocalToWorldMatrix();
     glm::vec4 params(r->GetFloat("_Hit"), 0.0f, 0.0f, 0.0f);
     if (clip) {
-      const BakedRows rows = SelectBakedRows(r->GetFloat("_DT"), *clip);
+      const float at = r->Clock().running ? r->Clock().At(clockNow) : r->GetFloat("_DT");
+      const BakedRows rows = SelectBakedRows(at, *clip);
       params = {params.x, static_cast<float>(rows.row0), static_cast<float>(rows.row1), rows.blend};
     }
     instances_.push_back({model, glm::vec4(c.r, c.g, c.b, c.a), params});

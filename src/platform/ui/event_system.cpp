@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 
 #include "platform/device/input.h"
 #include "platform/ui/canvas.h"
@@ -38,16 +39,34 @@ struct Hit {
   int sortOrder = INT_MIN;
 };
 
+// A node's layout frame, worked out from its parent's the first time it is needed: most nodes
+// of a canvas tree receive no pointer, and neither do their children.
+class LazyFrame {
+ public:
+  LazyFrame(const Node& node, const LazyFrame* parent) : node_(node), parent_(parent) {}
+  const UiFrame& Get() const {
+    if (!frame_) frame_ = parent_ ? parent_->Get().Child(&node_) : UiFrame::Of(&node_);
+    return *frame_;
+  }
+
+ private:
+  const Node& node_;
+  const LazyFrame* parent_;
+  mutable std::optional<UiFrame> frame_;
+};
+
 // Walks active nodes in hierarchy order; a later hit in the same or a higher sort order is on
 // top of the earlier ones. n must be active; children are tested before the call, since most of
-// a scene's nodes are pooled and inactive.
-void Search(Node& n, int sortOrder, glm::vec2 p, Hit& best) {
+// a scene's nodes are pooled and inactive. parent is the frame of n's parent (none for a root).
+void Search(Node& n, const LazyFrame* parent, int sortOrder, glm::vec2 p, Hit& best) {
+  const LazyFrame frame(n, parent);
   if (const Canvas* c = CanvasOf(n)) sortOrder = c->SortOrder();
-  if (sortOrder >= best.sortOrder && ReceivesPointer(n) && ScreenRectOf(&n).Contains(p))
+  if (sortOrder >= best.sortOrder && ReceivesPointer(n) && frame.Get().ScreenRect().Contains(p))
     best = {&n, sortOrder};
   const int count = n.ChildCount();
   for (int i = 0; i < count; ++i)
-    if (Node* child = n.GetChild(i); child->ActiveInTree()) Search(*child, sortOrder, p, best);
+    if (Node* child = n.GetChild(i); child->ActiveInTree())
+      Search(*child, &frame, sortOrder, p, best);
 }
 
 // Sibling indices from the root down, for comparing places in the hierarchy.
@@ -111,7 +130,7 @@ Node* EventSystem::Raycast(glm::vec2 screenPosition) const {
   }
   std::sort(trees.begin(), trees.end(), HierarchyBefore);
   Hit best;
-  for (Node* tree : trees) Search(*tree, 0, screenPosition, best);
+  for (Node* tree : trees) Search(*tree, nullptr, 0, screenPosition, best);
   return best.node;
 }
 

@@ -9,47 +9,45 @@
 namespace Ostrel::Platform {
 namespace {
 
-// A node's layout space mapped into canvas units: canvas = scale * p + offset.
-struct Frame {
-  UiRect rect;
-  glm::vec2 scale{1.0f};
-  glm::vec2 offset{0.0f};
-};
-
-Frame Resolve(const Node* node) {
-  if (!node)
-    return {{glm::vec2(0.0f), glm::vec2(Screen::Width(), Screen::Height())}, {1, 1}, {0, 0}};
-  if (const Canvas* canvas = node->GetComponent<Canvas>())
-    return {{glm::vec2(0.0f), canvas->Size()}, {1, 1}, {0, 0}};
-  const Frame parent = Resolve(node->Parent());
-  const auto* rt = node->GetComponent<UiBox>();
-  if (!rt) return parent;
-
-  UiRect r = rt->Rect(parent.rect);
-  if (const Node* up = node->Parent())
-    if (const auto* row = up->GetComponent<LayoutRow>())
-      if (auto slot = row->SlotOf(*node, parent.rect)) r = *slot;
-  const glm::vec2 pivot = r.min + rt->Pivot() * r.size;
-  const glm::vec2 s(node->LocalScale());
-  return {r, parent.scale * s, parent.scale * (pivot - s * pivot) + parent.offset};
-}
-
-UiRect ToCanvas(const Frame& f) {
+UiRect ToCanvas(const UiFrame& f) {
   const glm::vec2 a = f.scale * f.rect.min + f.offset;
   const glm::vec2 b = f.scale * f.rect.Max() + f.offset;
   return {glm::min(a, b), glm::abs(b - a)};
 }
 
-UiRect CanvasToScreen(const Node* node, UiRect r) {
-  if (const Canvas* canvas = CanvasOf(node)) {
-    const float k = canvas->ScaleFactor();
-    r.min *= k;
-    r.size *= k;
-  }
-  return r;
+UiFrame CanvasFrame(const Canvas& canvas) {
+  return {{glm::vec2(0.0f), canvas.Size()}, {1, 1}, {0, 0}, canvas.ScaleFactor()};
 }
 
 }  // namespace
+
+UiFrame UiFrame::Of(const Node* node) {
+  if (!node)
+    return {{glm::vec2(0.0f), glm::vec2(Screen::Width(), Screen::Height())}, {1, 1}, {0, 0}, 1};
+  if (const Canvas* canvas = node->GetComponent<Canvas>()) return CanvasFrame(*canvas);
+  return Of(node->Parent()).Child(node);
+}
+
+UiFrame UiFrame::Child(const Node* node) const {
+  if (const Canvas* canvas = node->GetComponent<Canvas>()) return CanvasFrame(*canvas);
+  const auto* rt = node->GetComponent<UiBox>();
+  if (!rt) return *this;
+
+  UiRect r = rt->Rect(rect);
+  if (const Node* up = node->Parent())
+    if (const auto* row = up->GetComponent<LayoutRow>())
+      if (auto slot = row->SlotOf(*node, rect)) r = *slot;
+  const glm::vec2 pivot = r.min + rt->Pivot() * r.size;
+  const glm::vec2 s(node->LocalScale());
+  return {r, scale * s, scale * (pivot - s * pivot) + offset, pixelsPerUnit};
+}
+
+UiRect UiFrame::ScreenRect() const {
+  UiRect r = ToCanvas(*this);
+  r.min *= pixelsPerUnit;
+  r.size *= pixelsPerUnit;
+  return r;
+}
 
 UiRect UiBox::Rect(const UiRect& parentRect) const {
   const glm::vec2 lo = parentRect.min + anchorMin_ * parentRect.size;
@@ -60,7 +58,7 @@ UiRect UiBox::Rect(const UiRect& parentRect) const {
 }
 
 UiRect UiBox::CanvasRect() const {
-  return ToCanvas(Resolve(GetNode()));
+  return ToCanvas(UiFrame::Of(GetNode()));
 }
 
 UiRect UiBox::ScreenRect() const {
@@ -76,11 +74,11 @@ void UiBox::Describe(FieldList<UiBox>& f) {
 }
 
 UiRect ScreenRectOf(const Node* node) {
-  return CanvasToScreen(node, ToCanvas(Resolve(node)));
+  return UiFrame::Of(node).ScreenRect();
 }
 
 UiRect LayoutRectOf(const Node* node) {
-  return Resolve(node).rect;
+  return UiFrame::Of(node).rect;
 }
 
 }  // namespace Ostrel::Platform

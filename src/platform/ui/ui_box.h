@@ -56,6 +56,22 @@ class UiBox : public Component {
   glm::vec2 boxSize_{100.0f};
 };
 
+// A node's layout space mapped into canvas units (canvas = scale * p + offset), and the pixels
+// per canvas unit of the canvas it lies in. A walk down the hierarchy takes each child's frame
+// from its parent's instead of resolving the chain from the root again.
+struct UiFrame {
+  UiRect rect;  // the rectangle the node lays its children out in
+  glm::vec2 scale{1.0f};
+  glm::vec2 offset{0.0f};
+  float pixelsPerUnit = 1.0f;  // outside any canvas, canvas units are pixels
+
+  static UiFrame Of(const Node* node);
+  // The frame of a child of the node this frame belongs to.
+  UiFrame Child(const Node* child) const;
+  // Where the node is drawn, in screen pixels (origin bottom-left).
+  UiRect ScreenRect() const;
+};
+
 // The node's drawn rectangle in screen pixels, with or without a UiBox of its own.
 UiRect ScreenRectOf(const Node* node);
 // The rectangle the node lays its children out in: its own, before any scaling.

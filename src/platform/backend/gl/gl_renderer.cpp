@@ -1,5 +1,7 @@
 #include "platform/backend/gl/gl_renderer.h"
 
+#include <ctime>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -232,6 +234,16 @@ void GlRenderer::Grow(GLenum target, GLuint buffer, std::size_t bytes, std::size
   glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
 }
 
+namespace {
+
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+}  // namespace
+
 void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y) {
   stats_ = {};
   ++frame_;
@@ -246,16 +258,20 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   glm::mat4 viewProjection(1.0f);
   if (camera) {
     viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    const double collectStart = ThreadCpuSeconds();
     world_.Collect(scene);
     shadows_.Build(scene);
     particles_.Update(scene, Time::DeltaTime());
+    stats_.prepareSeconds += ThreadCpuSeconds() - collectStart;
     DrawWorld(*camera, viewProjection);
     stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
     stats_.particles = particles_.Count();
-    labels_.Build(scene, *camera, atlas_, font_, quads_);
   }
+  const double quadsStart = ThreadCpuSeconds();
+  if (camera) labels_.Build(scene, *camera, atlas_, font_, quads_);
   const std::size_t worldQuads = quads_.QuadCount();
   ui_.Build(scene, atlas_, font_, quads_);
+  stats_.prepareSeconds += ThreadCpuSeconds() - quadsStart;
   UploadQuads();
 
   glEnable(GL_BLEND);

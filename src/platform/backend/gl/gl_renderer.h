@@ -43,6 +43,9 @@ struct RenderStats {
   int shadows = 0;
   int particleDrawCalls = 0;
   int particles = 0;
+  // Thread CPU time spent collecting what to draw (instances, shadows, particles, labels, UI
+  // quads), without the GL calls that upload and draw it.
+  double prepareSeconds = 0.0;
 
   int DrawCalls() const {
     return meshDrawCalls + shadowDrawCalls + particleDrawCalls + quadDrawCalls;
