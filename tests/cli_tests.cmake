@@ -42,6 +42,10 @@ rearguard_cli_test(unknown_scene EXIT_CODE 2 ONE_LINE STDERR "--scene"
   ARGS --headless --scene nowhere)
 rearguard_cli_test(window_malformed EXIT_CODE 2 ONE_LINE STDERR "--window" ARGS --window 540by960)
 # Nothing would end it: said at once instead of running forever.
+# The build's icon writer, pointed below a file: one line naming the option and the reason.
+rearguard_cli_test(write_icons_below_a_file EXIT_CODE 1 ONE_LINE
+  STDERR "^rearguard: --write-icons: cannot make .*/cli_tests.cmake/48x48/apps: [A-Za-z ]+\n$"
+  ARGS --write-icons ${CMAKE_CURRENT_LIST_FILE})
 rearguard_cli_test(headless_home_never_ends EXIT_CODE 2 ONE_LINE
   STDERR "--headless on the home scene never ends" ARGS --headless)
 

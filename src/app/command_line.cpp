@@ -1,9 +1,11 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <ostream>
+#include <string_view>
 
 #include "app/paths.h"
 #include "app/ranged_option.h"
@@ -26,6 +28,25 @@ bool HeadlessWithoutEnd(const Options& o) {
          o.inputScript.empty();
 }
 
+// The build's way to draw the desktop icons, `rearguard --write-icons DIR`, is no player's option:
+// it stays out of --help and goes with nothing else. Empty when argv does not ask for it.
+std::optional<CommandLine> ParseWriteIcons(int argc, const char* const* argv, std::ostream& err) {
+  constexpr std::string_view kOption = "--write-icons";
+  const bool asked = std::any_of(argv + 1, argv + argc, [&](const char* arg) {
+    return std::string_view(arg).starts_with(kOption);
+  });
+  if (!asked) return std::nullopt;
+  CommandLine result;
+  if (argc == 3 && argv[1] == kOption && argv[2][0] != '\0') {
+    result.options.writeIcons = argv[2];
+  } else {
+    err << "rearguard: --write-icons: expected one folder and no other option, as in "
+           "'rearguard --write-icons DIR'\n";
+    result.exitCode = 2;
+  }
+  return result;
+}
+
 }  // namespace
 
 std::optional<WindowSize> ParseWindowSize(const std::string& text) {
@@ -40,6 +61,7 @@ std::optional<WindowSize> ParseWindowSize(const std::string& text) {
 
 CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err) {
+  if (std::optional<CommandLine> icons = ParseWriteIcons(argc, argv, err)) return *icons;
   CommandLine result;
   Options& o = result.options;
   o.assetsDir = DefaultAssetsDir();
@@ -109,10 +131,6 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
                "Window: print draw calls, instances, triangles and frame time every second")
       ->excludes("--headless")
       ->excludes("--bench");
-  // Used by the build to make the desktop icons; not for players.
-  app.add_option("--write-icons", o.writeIcons,
-                 "Write the application icon in every launcher size into DIR (hicolor layout)")
-      ->group("");
   app.add_option("--export-sounds", o.exportSounds,
                  "Write every sound and the music as WAV files into DIR, then exit")
       ->type_name("DIR");

@@ -12,11 +12,14 @@ int WriteAppIcons(const std::string& dir, std::ostream& err) {
   for (const int size : kAppIconSizes) {
     const std::string side = std::to_string(size);
     const std::string folder = Platform::Files::Join(dir, side + "x" + side + "/apps");
-    const std::error_code ec = Platform::Files::MakeFolders(folder);
+    if (const std::error_code ec = Platform::Files::MakeFolders(folder)) {
+      err << "rearguard: --write-icons: cannot make " << folder << ": " << ec.message() << "\n";
+      return 1;
+    }
     const std::string path = Platform::Files::Join(folder, "rearguard.png");
     const Platform::Sprite icon = Icons::AppIcon(size);
-    if (ec || !Platform::WritePng(path, icon.width, icon.height, icon.pixels)) {
-      err << "rearguard: cannot write the icon " << path << "\n";
+    if (!Platform::WritePng(path, icon.width, icon.height, icon.pixels)) {
+      err << "rearguard: --write-icons: cannot write " << path << "\n";
       return 1;
     }
   }

@@ -19,8 +19,6 @@
 namespace Ostrel::Kv::App {
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
 
@@ -49,7 +47,7 @@ std::string Where(const std::string& fileName, int line) {
 // Reads one line's object; where is the "file:line: " every message starts with.
 class LineReader {
  public:
-  LineReader(const Json& j, const SceneIndexOf& sceneIndexOf, std::string where)
+  LineReader(const nlohmann::json& j, const SceneIndexOf& sceneIndexOf, std::string where)
       : j_(j), sceneIndexOf_(sceneIndexOf), where_(std::move(where)) {}
 
   ScriptEvent Read() {
@@ -85,7 +83,7 @@ class LineReader {
  private:
   ScriptKind Kind() const {
     if (!j_.contains("kind")) Reject("missing 'kind'");
-    const Json& k = j_["kind"];
+    const nlohmann::json& k = j_["kind"];
     if (k.is_string()) {
       const std::string name = k.get<std::string>();
       for (const KindName& n : kKinds)
@@ -111,7 +109,7 @@ class LineReader {
     if (e.at || !e.node.empty() || j_.contains("finger") || j_.contains("scene") ||
         j_.contains("timeout"))
       Reject("a key event takes only 'key' and 'down'");
-    const Json* key = j_.contains("key") ? &j_["key"] : nullptr;
+    const nlohmann::json* key = j_.contains("key") ? &j_["key"] : nullptr;
     const std::optional<ControlInput> input =
         key && key->is_string() ? ControlKeyNamed(key->get<std::string>()) : std::nullopt;
     if (!input)
@@ -136,7 +134,7 @@ class LineReader {
     }
     if (!e.node.empty()) Reject("'node' belongs to wait_visible");
     if (!j_.contains("scene")) Reject("wait_scene needs a 'scene'");
-    const Json& s = j_["scene"];
+    const nlohmann::json& s = j_["scene"];
     if (s.is_string()) {
       e.scene = sceneIndexOf_(s.get<std::string>());
       if (e.scene < 0) Reject("no scene named " + s.dump());
@@ -147,7 +145,7 @@ class LineReader {
 
   double Number(const char* key) const {
     if (!j_.contains(key)) Reject(std::string("missing '") + key + "'");
-    const Json& v = j_[key];
+    const nlohmann::json& v = j_[key];
     // Positions and times are floats further on: beyond float range is no number for them.
     if (!v.is_number() || !(std::abs(v.get<double>()) <= std::numeric_limits<float>::max()))
       Reject(std::string("'") + key + "' must be a number");
@@ -161,14 +159,14 @@ class LineReader {
   }
 
   int64_t NonNegativeInt(const char* key) const {
-    const Json& v = j_[key];
+    const nlohmann::json& v = j_[key];
     if (v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
       return v.get<int64_t>();
     Reject(std::string("'") + key + "' must be a whole number >= 0");
   }
 
   std::string NodePath() const {
-    const Json& v = j_["node"];
+    const nlohmann::json& v = j_["node"];
     if (!v.is_string() || v.get<std::string>().empty()) Reject("'node' must be a non-empty path");
     return v.get<std::string>();
   }
@@ -177,7 +175,7 @@ class LineReader {
     Platform::Fail(InputScriptError(where_ + what));
   }
 
-  const Json& j_;
+  const nlohmann::json& j_;
   const SceneIndexOf& sceneIndexOf_;
   const std::string where_;
 };
@@ -194,13 +192,13 @@ std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::st
     if (first == std::string::npos || line[first] == '#') continue;
     const std::string where = Where(fileName, number);
     Platform::JsonParseError error;
-    const Json j = Platform::ParseJson(line, error);
+    const nlohmann::json j = Platform::ParseJson(line, error);
     if (error.syntax) Platform::Fail(InputScriptError(where + "not a JSON object: " + line));
     // A number beyond double range, and the like.
     if (error.failed) Platform::Fail(InputScriptError(where + error.what));
-    Platform::Catching<Json::exception>(
+    Platform::Catching<nlohmann::json::exception>(
         [&] { events.push_back(LineReader(j, sceneIndexOf, where).Read()); },
-        [&](const Json::exception& e) { Platform::Fail(InputScriptError(where + e.what())); });
+        [&](const nlohmann::json::exception& e) { Platform::Fail(InputScriptError(where + e.what())); });
     events.back().line = number;
   }
   return events;

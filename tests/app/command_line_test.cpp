@@ -81,6 +81,7 @@ TEST(CommandLineTest, BadValuesExitTwoWithOneLineNamingTheOption) {
   const std::string seed = "--seed: expected a whole number from 0 to 4294967295";
   const std::string seconds = "--max-seconds: expected a number from 0 to 1000000000";
   const std::string horde = "--horde: expected a whole number from 1 to 20000";
+  const std::string icons = "rearguard: --write-icons: expected one folder and no other option";
   const std::vector<Case> cases = {
       {{"--frames", "abc"}, frames + ", got 'abc'"},
       {{"--frames", "-1"}, frames + ", got '-1'"},
@@ -115,7 +116,12 @@ TEST(CommandLineTest, BadValuesExitTwoWithOneLineNamingTheOption) {
       {{"--bench", "--horde", "20001"}, horde},
       {{"--headless", "--stats"}, "--stats"},
       {{"--bench", "--stats"}, "--stats"},
-      {{"--write-icons"}, "required"},  // a build option, hidden from --help
+      // The build's icon mode, hidden from --help, takes one folder and nothing else.
+      {{"--write-icons"}, icons},
+      {{"--write-icons", ""}, icons},
+      {{"--write-icons", "a", "b"}, icons},
+      {{"--headless", "--write-icons", "icons"}, icons},
+      {{"--write-icons=icons"}, icons},
       // Nothing would end these: no run to decide, no frame limit, no script.
       {{"--headless"}, "--headless on the home scene never ends"},
       {{"--headless", "--scene", "home", "--autopilot"}, "never ends"},

@@ -23,12 +23,12 @@ int SceneOf(const std::string& name) {
   return name == "home" ? 0 : name == "game" ? 1 : -1;
 }
 
-std::vector<ScriptEvent> Parse(const std::string& text) {
+std::vector<ScriptEvent> ParseScript(const std::string& text) {
   return ParseInputScript(text, "s.jsonl", SceneOf);
 }
 
 TEST(InputScriptParseTest, ReadsEveryKindWithItsDefaults) {
-  const std::vector<ScriptEvent> e = Parse(
+  const std::vector<ScriptEvent> e = ParseScript(
       "# menu walk\n"
       "{\"frame\": 3, \"kind\": \"tap\", \"node\": \"Canvas/Home/ShopButton\"}\n"
       "\n"
@@ -99,7 +99,7 @@ TEST(InputScriptParseTest, BadLinesNameTheFileAndLine) {
   for (const auto& c : cases) {
     const std::string text = "{\"kind\": \"tap\", \"node\": \"Ok\"}\n" + std::string(c.line);
     try {
-      Parse(text);
+      ParseScript(text);
       ADD_FAILURE() << c.line << ": accepted";
     } catch (const InputScriptError& e) {
       const std::string what = e.what();
@@ -155,7 +155,7 @@ class InputScriptTest : public ::testing::Test {
     return {events.begin(), events.end()};
   }
 
-  InputScript Make(const std::string& text) { return InputScript(Parse(text), "s.jsonl"); }
+  InputScript Make(const std::string& text) { return InputScript(ParseScript(text), "s.jsonl"); }
 
   Platform::Scene scene{"home"};
   DesktopControls controls;

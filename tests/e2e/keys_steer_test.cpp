@@ -15,6 +15,7 @@
 #include "road/static_box.h"
 #include "run/game_manager.h"
 #include "squad/user_group.h"
+#include "support/case_name.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -26,6 +27,11 @@ struct KeysCase {
   const char* script;
   float side;  // the sign of x on the side the keys steer to
 };
+
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const KeysCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KeysSteerTest : public testing::TestWithParam<KeysCase> {
  protected:
@@ -111,9 +117,7 @@ TEST_P(KeysSteerTest, TheSquadCrossesTheGatesOnTheSideItIsSteeredTo) {
 INSTANTIATE_TEST_SUITE_P(Scripts, KeysSteerTest,
                          testing::Values(KeysCase{"HoldD", "keys_right.jsonl", 1.0f},
                                          KeysCase{"RightThenLeft", "keys_left.jsonl", -1.0f}),
-                         [](const testing::TestParamInfo<KeysCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         Testing::NameAsPrinted());
 
 }  // namespace
 }  // namespace Ostrel::Kv::App

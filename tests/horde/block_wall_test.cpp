@@ -10,7 +10,7 @@
 namespace Ostrel::Kv {
 namespace {
 
-constexpr float kDt = 0.125f;
+constexpr float kWallStep = 0.125f;
 
 class BlockWallTest : public Testing::HordeScene {
  protected:
@@ -37,13 +37,13 @@ class BlockWallTest : public Testing::HordeScene {
 TEST_F(BlockWallTest, ContactStartsBelowOneUnitBeyondTheWall) {
   BlockWall* wall = PlaceGateWall({-9.5f, 0.0f, 10.0f});
   ASSERT_EQ(wall->units.size(), 5u);
-  wall->MUpdate(kDt, 11.0f);
+  wall->MUpdate(kWallStep, 11.0f);
   EXPECT_EQ(wall->timer, 1.5f);
   EXPECT_FALSE(wall->hasShake);
   EXPECT_EQ(wall->unitRenderers[0].hitDir, 0.0f);
 
-  wall->MUpdate(kDt, 10.99f);
-  EXPECT_EQ(wall->timer, 1.5f - kDt);
+  wall->MUpdate(kWallStep, 10.99f);
+  EXPECT_EQ(wall->timer, 1.5f - kWallStep);
   EXPECT_TRUE(wall->hasShake);
   // The flash started and advanced in the same update: at full strength after 0.1 s.
   EXPECT_EQ(wall->meshRenderers[0]->GetFloat("_Hit"), 1.0f);
@@ -53,13 +53,13 @@ TEST_F(BlockWallTest, ContactStartsBelowOneUnitBeyondTheWall) {
 TEST_F(BlockWallTest, BreaksOnceTheContactTimeAddsUpPastTheHold) {
   BlockWall* wall = PlaceGateWall({-9.5f, 0.0f, 10.0f});
   std::vector<Wall::Unit*> points = wall->units;
-  for (int i = 0; i < 8; ++i) wall->MUpdate(kDt, 5.0f);   // 1 s of contact
-  for (int i = 0; i < 5; ++i) wall->MUpdate(kDt, 40.0f);  // the horde falls back
+  for (int i = 0; i < 8; ++i) wall->MUpdate(kWallStep, 5.0f);   // 1 s of contact
+  for (int i = 0; i < 5; ++i) wall->MUpdate(kWallStep, 40.0f);  // the horde falls back
   EXPECT_EQ(wall->timer, 0.5f);
-  for (int i = 0; i < 4; ++i) wall->MUpdate(kDt, 5.0f);
+  for (int i = 0; i < 4; ++i) wall->MUpdate(kWallStep, 5.0f);
   // Exactly 1.5 s: the timer is at 0, not below it.
   EXPECT_TRUE(wall->IsAlive());
-  wall->MUpdate(kDt, 5.0f);
+  wall->MUpdate(kWallStep, 5.0f);
   EXPECT_FALSE(wall->IsAlive());
   EXPECT_TRUE(wall->units.empty());
   for (const Wall::Unit* p : points) EXPECT_FALSE(p->IsAlive());
@@ -67,7 +67,7 @@ TEST_F(BlockWallTest, BreaksOnceTheContactTimeAddsUpPastTheHold) {
 
 TEST_F(BlockWallTest, ShakeSwingsEachPivotBetweenTenAndTwentyDegrees) {
   BlockWall* wall = PlaceGateWall({-9.5f, 0.0f, 10.0f});
-  wall->MUpdate(kDt, 5.0f);
+  wall->MUpdate(kWallStep, 5.0f);
   std::vector<float> widest(wall->meshRenderers.size(), 0.0f);
   // The first half swing takes at most 0.1 s; sample finely past it.
   for (int i = 0; i < 72; ++i) {
@@ -83,14 +83,14 @@ TEST_F(BlockWallTest, ShakeSwingsEachPivotBetweenTenAndTwentyDegrees) {
     EXPECT_LE(w, 20.0f + 1e-3f);
   }
   // Pressing on does not start it again.
-  wall->MUpdate(kDt, 5.0f);
+  wall->MUpdate(kWallStep, 5.0f);
   EXPECT_TRUE(wall->hasShake);
 }
 
 TEST_F(BlockWallTest, FallenGateWallGoesBackAndComesBackUpright) {
   BlockWall* wall = PlaceGateWall({-9.5f, 0.0f, 10.0f});
   Platform::Node* node = wall->GetNode();
-  for (int i = 0; i < 13; ++i) wall->MUpdate(kDt, 5.0f);
+  for (int i = 0; i < 13; ++i) wall->MUpdate(kWallStep, 5.0f);
   ASSERT_FALSE(wall->IsAlive());
   const std::size_t waiting = WaitingWalls();
   wall->Destroy();
@@ -124,7 +124,7 @@ TEST_F(BlockWallTest, FallenSceneWallIsSwitchedOffNotPooled) {
   auto* wall = node->GetComponent<BlockWall>();
   wall->Init(&flock);
   wall->Init(node->Position(), false);
-  for (int i = 0; i < 13; ++i) wall->MUpdate(kDt, -5.0f);
+  for (int i = 0; i < 13; ++i) wall->MUpdate(kWallStep, -5.0f);
   const std::size_t waiting = WaitingWalls();
   wall->Destroy();
   for (int i = 0; i < 4; ++i) Frame(0.1f);

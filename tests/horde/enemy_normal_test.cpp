@@ -12,6 +12,7 @@
 #include "platform/core/math.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
+#include "support/case_name.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -72,6 +73,11 @@ struct DamageCase {
   std::string shown;
 };
 
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class EnemyNormalDamageTest : public EnemyNormalTest,
                               public testing::WithParamInterface<DamageCase> {};
 
@@ -111,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"CritOfTwoKillsAtTwoAndAHalf", 2.5f, 1, 50, true, 0, false, "-2"},
                     DamageCase{"AboveTwoAndAHalfNothingKills", 2.6f, 1, 50, true, 1, true, "-2"},
                     DamageCase{"SmallHitOnFullHealth", 1.0f, 40, 15, false, 25, true, "-15"}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    Testing::NameAsPrinted());
 
 TEST_F(EnemyNormalTest, DeathLeavesOneCorpseAndIgnoresLaterHits) {
   EnemyNormal* e = Spawn({2.0f, 0.0f, 8.0f});
@@ -136,6 +142,11 @@ struct BlastCase {
   glm::vec3 blast;
   const char* corpse;
 };
+
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const BlastCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EnemyNormalBlastTest : public EnemyNormalTest,
                              public testing::WithParamInterface<BlastCase> {};
@@ -166,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BlastCase{"SquadSide", {0.0f, 0.0f, 7.0f}, "EnemyDeadA"},
                     BlastCase{"HordeSide", {1.0f, 0.0f, 13.0f}, "EnemyDeadB"},
                     BlastCase{"Beside", {-3.0f, 0.0f, 10.0f}, "EnemyDeadB"}),
-    [](const testing::TestParamInfo<BlastCase>& info) { return std::string(info.param.name); });
+    Testing::NameAsPrinted());
 
 TEST_F(EnemyNormalTest, KillIsSilent) {
   EnemyNormal* e = Spawn();
@@ -184,6 +195,11 @@ struct WalkCase {
   float multiplier;
   bool resetsSpace;
 };
+
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EnemyNormalWalkTest : public EnemyNormalTest, public testing::WithParamInterface<WalkCase> {};
 
@@ -211,9 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, EnemyNormalWalkTest,
                                          WalkCase{"EightIsMiddle", 12.0f, 1.75f, false},
                                          WalkCase{"Near", 19.0f, 1.0f, true},
                                          WalkCase{"TwoIsNear", 18.0f, 1.0f, true}),
-                         [](const testing::TestParamInfo<WalkCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         Testing::NameAsPrinted());
 
 TEST_F(EnemyNormalTest, EngagedLevelWithTargetHoldsAndBitesOncePerSecond) {
   UserUnit* soldier = Soldier();

@@ -11,12 +11,17 @@
 namespace Ostrel::Kv {
 namespace {
 
-struct LayoutCase {
+struct ScaleCase {
   float scaleZ;
   int points;
 };
 
-class WallLayoutTest : public testing::TestWithParam<LayoutCase> {
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << "ScaleZ" << Testing::CaseNumber(c.scaleZ);
+}
+
+class WallLayoutTest : public testing::TestWithParam<ScaleCase> {
  protected:
   void SetUp() override { Platform::Time::Reset(); }
   Platform::Scene scene{"test"};
@@ -46,11 +51,9 @@ TEST_P(WallLayoutTest, PointsOneUnitApartAlongForward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WallLayoutTest,
-                         testing::Values(LayoutCase{18.0f, 19}, LayoutCase{2.5f, 3},
-                                         LayoutCase{0.0f, 1}, LayoutCase{-1.0f, 0}),
-                         [](const testing::TestParamInfo<LayoutCase>& info) {
-                           return "ScaleZ" + Testing::CaseNumber(info.param.scaleZ);
-                         });
+                         testing::Values(ScaleCase{18.0f, 19}, ScaleCase{2.5f, 3},
+                                         ScaleCase{0.0f, 1}, ScaleCase{-1.0f, 0}),
+                         Testing::NameAsPrinted());
 
 TEST(WallTest, LayingOutAgainAppends) {
   Platform::Time::Reset();

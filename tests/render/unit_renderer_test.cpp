@@ -63,6 +63,12 @@ struct ThrottleCase {
   bool accepted;
 };
 
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const ThrottleCase& c, std::ostream* os) {
+  *os << "Interval" << Testing::CaseNumber(c.interval) << "_HitAgainAfter"
+      << Testing::CaseNumber(c.secondHitAfter);
+}
+
 class UnitRendererThrottle : public UnitRendererTest,
                              public testing::WithParamInterface<ThrottleCase> {};
 
@@ -83,10 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Intervals, UnitRendererThrottle,
                                          ThrottleCase{0.6f, 0.5f, false},
                                          ThrottleCase{0.6f, 0.65f, true},
                                          ThrottleCase{0.0f, 0.05f, true}),
-                         [](const testing::TestParamInfo<ThrottleCase>& info) {
-                           return "Interval" + Testing::CaseNumber(info.param.interval) +
-                                  "_HitAgainAfter" + Testing::CaseNumber(info.param.secondHitAfter);
-                         });
+                         Testing::NameAsPrinted());
 
 TEST_F(UnitRendererTest, RepeatedHitsWithAnIntervalFlashOncePerInterval) {
   // A mine lit every frame: one flash start per 0.6 s.

@@ -32,7 +32,7 @@ class Member : public ISeperation, public IDamageReceiver {
   bool explosive = false;
 };
 
-constexpr float kDt = 1.0f / 16.0f;  // exact in binary, so four ticks burn the fuse exactly
+constexpr float kFuseStep = 1.0f / 16.0f;  // exact in binary, so four ticks burn the fuse exactly
 
 class LandingMineTest : public ::testing::Test {
  protected:
@@ -48,7 +48,7 @@ class LandingMineTest : public ::testing::Test {
   int Tick(LandingMine* mine, int ticks) {
     for (int i = 0; i < ticks; ++i) {
       if (mine->HasDestroyed()) return i;
-      mine->Update(kDt);
+      mine->Update(kFuseStep);
     }
     return ticks;
   }
@@ -74,7 +74,7 @@ TEST_F(LandingMineTest, AnyGridMemberCloserThanOneAndAHalfLightsTheFuse) {
     Member member(at + c.offset);
     road.Place(&member);
     member.alive = c.alive;  // a rebuild drops the dead, so it dies after entering its cell
-    mine->Update(kDt);
+    mine->Update(kFuseStep);
     EXPECT_EQ(mine->timer > 0.0f, c.lights) << c.offset.x << ", " << c.offset.y;
     road.Unplace(&member);
     mine->Destroy();
@@ -90,7 +90,7 @@ TEST_F(LandingMineTest, FuseBurnsAQuarterSecondThenBlastsZombiesAndTheSquad) {
   road.Place(&nearZombie);
   road.Place(&farZombie);
 
-  mine->Update(kDt);  // lit by the soldier
+  mine->Update(kFuseStep);  // lit by the soldier
   EXPECT_FLOAT_EQ(mine->timer, 0.25f);
   // The soldier walks off, but stays within the blast.
   Squad().units.at(0)->transform->SetPosition(at + glm::vec3(-4.9f, 0.0f, 0.0f));
@@ -125,7 +125,7 @@ TEST_F(LandingMineTest, MineWalkerKeepsSoldiersFromLightingOrTakingTheBlast) {
 
 TEST_F(LandingMineTest, AMineWalkerStartedDuringTheFuseSparesTheSquad) {
   LandingMine* mine = LandingMine::Create(Soldier()->Pos());
-  mine->Update(kDt);
+  mine->Update(kFuseStep);
   ASSERT_GT(mine->timer, 0.0f);
   Squad().mineWalkerTimer = 10.0f;
   Tick(mine, 10);

@@ -10,7 +10,7 @@
 namespace Ostrel::Kv {
 namespace {
 
-struct Item {
+struct SweptItem {
   std::string name;
   bool done = false;
   int updates = 0;
@@ -24,25 +24,25 @@ struct Item {
 
 class SweepTest : public ::testing::Test {
  protected:
-  Item* Make(const std::string& name, bool done = false) {
-    items_.push_back(Item{name, done, 0, 0, &log});
+  SweptItem* Make(const std::string& name, bool done = false) {
+    items_.push_back(SweptItem{name, done, 0, 0, &log});
     return &items_.back();
   }
-  void Sweep(std::vector<Item*>& list, const std::function<void(Item&)>& extra = {}) {
+  void Sweep(std::vector<SweptItem*>& list, const std::function<void(SweptItem&)>& extra = {}) {
     SweepFromLast(
-        list, [](const Item& i) { return i.done; },
-        [&](Item& i) {
+        list, [](const SweptItem& i) { return i.done; },
+        [&](SweptItem& i) {
           ++i.updates;
           log += "u" + i.name;
           if (extra) extra(i);
         });
   }
-  std::deque<Item> items_;  // stable addresses
+  std::deque<SweptItem> items_;  // stable addresses
   std::string log;
 };
 
 TEST_F(SweepTest, WalksDownAndDestroysFinishedElementsRightAfterRemoval) {
-  std::vector<Item*> list{Make("a"), Make("b", true), Make("c"), Make("d", true)};
+  std::vector<SweptItem*> list{Make("a"), Make("b", true), Make("c"), Make("d", true)};
   Sweep(list);
   EXPECT_EQ(log, "xducxbua");
   ASSERT_EQ(list.size(), 2u);
@@ -55,9 +55,9 @@ TEST_F(SweepTest, WalksDownAndDestroysFinishedElementsRightAfterRemoval) {
 }
 
 TEST_F(SweepTest, ElementAddedDuringTheSweepWaitsForTheNextOne) {
-  std::vector<Item*> list{Make("a"), Make("b")};
-  Item* late = Make("n");
-  Sweep(list, [&](Item& i) {
+  std::vector<SweptItem*> list{Make("a"), Make("b")};
+  SweptItem* late = Make("n");
+  Sweep(list, [&](SweptItem& i) {
     if (i.name == "b") list.push_back(late);
   });
   EXPECT_EQ(late->updates, 0);
@@ -69,8 +69,8 @@ TEST_F(SweepTest, ElementAddedDuringTheSweepWaitsForTheNextOne) {
 
 // An update that empties the list (e.g. the run ends mid-sweep) must not read past the end.
 TEST_F(SweepTest, SurvivesAnUpdateThatShrinksTheList) {
-  std::vector<Item*> list{Make("a"), Make("b"), Make("c")};
-  Sweep(list, [&](Item& i) {
+  std::vector<SweptItem*> list{Make("a"), Make("b"), Make("c")};
+  Sweep(list, [&](SweptItem& i) {
     if (i.name == "b") list.clear();
   });
   EXPECT_EQ(log, "ucub");

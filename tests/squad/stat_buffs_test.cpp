@@ -13,6 +13,11 @@ struct GainCase {
   const char* notice;
 };
 
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const GainCase& c, std::ostream* os) {
+  *os << Testing::CaseName(c.type);
+}
+
 class StatBuffsGainTest : public testing::TestWithParam<GainCase> {};
 
 TEST_P(StatBuffsGainTest, SetsOnlyItsOwnValueForFifteenSeconds) {
@@ -38,9 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GainCase{BuffType::Damage, 0, 20.0f, 0, 0, "Attack +20%"},
                     GainCase{BuffType::Crit, 0, 0, 30.0f, 0, "Crit rate +30%"},
                     GainCase{BuffType::PeneRate, 0, 0, 0, 35.0f, "Penestration chance +35%"}),
-    [](const testing::TestParamInfo<GainCase>& info) {
-      return Testing::CaseName(info.param.type);
-    });
+    Testing::NameAsPrinted());
 
 TEST(StatBuffsTest, OtherTypesAreRefusedAndChangeNothing) {
   StatBuffs buffs(nullptr);

@@ -46,6 +46,11 @@ struct LayoutCase {
   std::vector<glm::vec3> slots;  // local positions in list order
 };
 
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.soldiers << "Soldiers";
+}
+
 class UserGroupLayoutTest : public UserGroupTest, public testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(UserGroupLayoutTest, FillsRowsFromTheHordeSideWithAShortLastRowOnTheLeft) {
@@ -90,9 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, UserGroupLayoutTest,
                                                      {-2.25f, 0, -1.5f},
                                                      {-0.75f, 0, -1.5f}}},
                                          LayoutCase{16, 4, 4, 6.0f, {}}),
-                         [](const testing::TestParamInfo<LayoutCase>& info) {
-                           return std::to_string(info.param.soldiers) + "Soldiers";
-                         });
+                         Testing::NameAsPrinted());
 
 TEST_F(UserGroupTest, NewSoldiersGlideFromTheCentreInAThirdOfASecond) {
   UserGroup& g = MakeGroup(1);
@@ -112,6 +115,11 @@ struct SteerCase {
   float speed;  // per second
   float clamp;  // |x| limit
 };
+
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const SteerCase& c, std::ostream* os) {
+  *os << c.soldiers << "Soldiers";
+}
 
 class UserGroupSteerTest : public UserGroupTest, public testing::WithParamInterface<SteerCase> {};
 
@@ -133,9 +141,7 @@ TEST_P(UserGroupSteerTest, SlidesAtAHeadCountSpeedAndStaysOnTheRoad) {
 INSTANTIATE_TEST_SUITE_P(HeadCounts, UserGroupSteerTest,
                          testing::Values(SteerCase{1, 14.8f, 9.75f}, SteerCase{5, 10.0f, 8.25f},
                                          SteerCase{10, 4.0f, 7.5f}),
-                         [](const testing::TestParamInfo<SteerCase>& info) {
-                           return std::to_string(info.param.soldiers) + "Soldiers";
-                         });
+                         Testing::NameAsPrinted());
 
 TEST_F(UserGroupTest, StopsOnTheTargetAndDoesNotSteerWithoutAFinger) {
   UserGroup& g = MakeGroup(1);
@@ -206,6 +212,11 @@ struct GateCase {
   int after;
 };
 
+// Printed as its test name, in the test list and in failure summaries.
+void PrintTo(const GateCase& c, std::ostream* os) {
+  *os << c.soldiers << "Soldiers" << Testing::CaseName(c.type) << c.value;
+}
+
 class UserGroupGateTest : public UserGroupTest, public testing::WithParamInterface<GateCase> {};
 
 TEST_P(UserGroupGateTest, ChangesTheHeadCount) {
@@ -222,11 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GateCase{7, BuffType::Divide, 2, 3}, GateCase{1, BuffType::Divide, 2, 0},
                     GateCase{2, BuffType::Minus, 3, 0}, GateCase{5, BuffType::Minus, 2, 3},
                     GateCase{4, BuffType::Divide, 0, 4}, GateCase{4, BuffType::Turret, 1, 4}),
-    [](const testing::TestParamInfo<GateCase>& info) {
-      const GateCase& c = info.param;
-      return std::to_string(c.soldiers) + "Soldiers" + Testing::CaseName(c.type) +
-             std::to_string(c.value);
-    });
+    Testing::NameAsPrinted());
 
 TEST_F(UserGroupTest, TheBackRowsDieFirst) {
   UserGroup& g = MakeGroup(5);

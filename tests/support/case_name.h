@@ -1,6 +1,8 @@
-// Pieces of readable names for value-parameterised test cases (gtest allows only letters, digits
-// and underscores): numbers as "9p5" / "Minus1", gate kinds by name.
+// Readable names for value-parameterised test cases (gtest allows only letters, digits and
+// underscores): numbers as "9p5" / "Minus1", gate kinds by name.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
@@ -29,5 +31,14 @@ inline std::string CaseName(BuffType type) {
                                        "Turret",   "Spike",  "Wall",   "Mine"};
   return kNames[static_cast<int>(type)];
 }
+
+// Names each case as gtest prints it: a case type's PrintTo writes its test name, so the test
+// list and a failure's "where GetParam() = ..." say the same, never the case's raw bytes.
+struct NameAsPrinted {
+  template <class Case>
+  std::string operator()(const testing::TestParamInfo<Case>& info) const {
+    return testing::PrintToString(info.param);
+  }
+};
 
 }  // namespace Ostrel::Kv::Testing

@@ -153,9 +153,8 @@ std::string CheckBakedClip(const BakedClip& clip) {
 }
 
 std::vector<std::uint8_t> EncodeBakedClip(const BakedClip& clip) {
-  std::vector<std::uint8_t> out;
+  std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
   out.reserve(FileBytesFor(clip.width, clip.frames));
-  out.insert(out.end(), std::begin(kMagic), std::end(kMagic));
   PutU32(out, kBakedClipVersion);
   PutU32(out, clip.width);
   PutU32(out, clip.frames);

@@ -7,6 +7,8 @@
 #include "content/rig/models.h"
 
 namespace Ostrel::Kv::Rig {
+// Every model file names its palette, Build and clips alike; its own namespace keeps them apart.
+namespace BossParts {
 namespace {
 
 using glm::vec3;
@@ -116,8 +118,10 @@ Clip Death(const Skeleton& s) {
 }
 
 }  // namespace
+}  // namespace BossParts
 
 RiggedModel BuildBoss() {
+  using namespace BossParts;
   ModelBuilder m;
   Build(m);
   RiggedModel model{"Boss", m.TakeSkeleton(), m.TakeMesh(), {}};

@@ -3,6 +3,8 @@
 #include "content/rig/models.h"
 
 namespace Ostrel::Kv::Rig {
+// Every model file names its palette, Build and clips alike; its own namespace keeps them apart.
+namespace FigureParts {
 namespace {
 
 using glm::vec3;
@@ -35,8 +37,10 @@ Clip Sway(const Skeleton& s) {
 }
 
 }  // namespace
+}  // namespace FigureParts
 
 RiggedModel BuildFigure() {
+  using namespace FigureParts;
   ModelBuilder m;
   Build(m);
   RiggedModel model{"Figure", m.TakeSkeleton(), m.TakeMesh(), {}};

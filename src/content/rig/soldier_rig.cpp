@@ -4,6 +4,8 @@
 #include "content/rig/models.h"
 
 namespace Ostrel::Kv::Rig {
+// Every model file names its palette, Build and clips alike; its own namespace keeps them apart.
+namespace SoldierParts {
 namespace {
 
 using glm::vec3;
@@ -99,8 +101,10 @@ Clip Death(const Skeleton& s) {
 }
 
 }  // namespace
+}  // namespace SoldierParts
 
 RiggedModel BuildSoldier() {
+  using namespace SoldierParts;
   ModelBuilder m;
   Build(m);
   RiggedModel model{"Soldier", m.TakeSkeleton(), m.TakeMesh(), {}};

@@ -3,6 +3,8 @@
 #include "content/rig/models.h"
 
 namespace Ostrel::Kv::Rig {
+// Every model file names its palette, Build and clips alike; its own namespace keeps them apart.
+namespace ZombieParts {
 namespace {
 
 using glm::vec3;
@@ -161,8 +163,10 @@ Clip DeathB(const Skeleton& s) {
 }
 
 }  // namespace
+}  // namespace ZombieParts
 
 RiggedModel BuildZombie() {
+  using namespace ZombieParts;
   ModelBuilder m;
   Build(m);
   RiggedModel model{"Zombie", m.TakeSkeleton(), m.TakeMesh(), {}};

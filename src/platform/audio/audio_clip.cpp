@@ -13,7 +13,7 @@ uint64_t NextClipId() {
   return ++next;
 }
 
-std::vector<std::unique_ptr<AudioClip>>& Registry() {
+std::vector<std::unique_ptr<AudioClip>>& ClipRegistry() {
   static std::vector<std::unique_ptr<AudioClip>> clips;
   return clips;
 }
@@ -51,17 +51,17 @@ AudioClip AudioClip::FromInt16(std::string name, int sampleRate, int channels,
 namespace AudioClips {
 
 const AudioClip& Register(AudioClip clip) {
-  for (auto& c : Registry())
+  for (auto& c : ClipRegistry())
     if (c->Name() == clip.Name()) {
       *c = std::move(clip);
       return *c;
     }
-  Registry().push_back(std::make_unique<AudioClip>(std::move(clip)));
-  return *Registry().back();
+  ClipRegistry().push_back(std::make_unique<AudioClip>(std::move(clip)));
+  return *ClipRegistry().back();
 }
 
 const AudioClip* Find(std::string_view name) {
-  for (const auto& c : Registry())
+  for (const auto& c : ClipRegistry())
     if (c->Name() == name) return c.get();
   return nullptr;
 }

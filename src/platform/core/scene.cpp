@@ -10,7 +10,7 @@
 namespace Ostrel::Platform {
 namespace {
 
-Scene* g_current = nullptr;
+Scene* g_currentScene = nullptr;
 
 std::vector<void (*)(Node*)>& NodeDestroyedHooks() {
   static std::vector<void (*)(Node*)> hooks;
@@ -30,10 +30,10 @@ void ForEachNode(Node* n, const F& f) {
 }  // namespace
 
 Scene* CurrentScene() {
-  return g_current;
+  return g_currentScene;
 }
 void SetCurrentScene(Scene* scene) {
-  g_current = scene;
+  g_currentScene = scene;
 }
 void Scene::AddNodeDestroyedHook(void (*hook)(Node*)) {
   auto& hooks = NodeDestroyedHooks();
@@ -61,7 +61,7 @@ Scene::~Scene() {
     });
   }
   for (auto& root : roots_) ForEachNode(root.get(), NotifyNodeDestroyed);
-  if (g_current == this) g_current = nullptr;
+  if (g_currentScene == this) g_currentScene = nullptr;
 }
 
 Node* Scene::CreateNode(std::string name, Node* parent) {

@@ -22,7 +22,7 @@ namespace Ostrel::Platform {
 namespace {
 
 // Sums of 1/60 s steps drift below the exact total; this keeps a 1 s play from costing a frame.
-constexpr float kTimeSlack = 1e-5f;
+constexpr float kTweenTimeSlack = 1e-5f;
 
 enum class Kind : uint8_t {
   Move,
@@ -264,17 +264,17 @@ void Advance(uint32_t index, float dt) {
   const uint32_t generation = t.generation;
   if (!t.started) {
     t.delayLeft -= dt;
-    if (t.delayLeft > kTimeSlack) return;
+    if (t.delayLeft > kTweenTimeSlack) return;
     dt = std::max(0.0f, -t.delayLeft);
     t.delayLeft = 0.0f;
     Begin(t);
   }
-  if (t.duration <= kTimeSlack) {
+  if (t.duration <= kTweenTimeSlack) {
     CompleteNow(index);
     return;
   }
   t.elapsed += dt;
-  while (t.elapsed + kTimeSlack >= t.duration) {
+  while (t.elapsed + kTweenTimeSlack >= t.duration) {
     if (t.plays > 0 && t.play + 1 >= t.plays) {
       Apply(t, 1.0f, t.play);
       if (StillLive(t, generation) && t.onUpdate) t.onUpdate();

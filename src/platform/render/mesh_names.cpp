@@ -5,18 +5,18 @@
 
 namespace Ostrel::Platform {
 namespace {
-std::vector<std::string>& Registry() {
+std::vector<std::string>& MeshNameRegistry() {
   static std::vector<std::string> names;
   return names;
 }
 }  // namespace
 
 void MeshNames::Register(std::string_view name) {
-  if (!Known(name)) Registry().emplace_back(name);
+  if (!Known(name)) MeshNameRegistry().emplace_back(name);
 }
 
 bool MeshNames::Known(std::string_view name) {
-  return std::ranges::find(Registry(), name) != Registry().end();
+  return std::ranges::find(MeshNameRegistry(), name) != MeshNameRegistry().end();
 }
 
 void MeshNameCodec::Read(std::string& out, const SceneValue& j, FieldReader& r) {

@@ -10,7 +10,7 @@ namespace Ostrel::Platform {
 namespace {
 
 // Sprites are boxed so their addresses survive rehashing and re-registration.
-std::unordered_map<std::string, std::unique_ptr<Sprite>>& Registry() {
+std::unordered_map<std::string, std::unique_ptr<Sprite>>& SpriteRegistry() {
   static std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites;
   return sprites;
 }
@@ -25,7 +25,7 @@ const Sprite* Register(Sprite sprite) {
     Fail(std::invalid_argument("sprite '" + sprite.name + "': expected " +
                                std::to_string(sprite.width) + " x " +
                                std::to_string(sprite.height) + " RGBA8 pixels"));
-  auto& slot = Registry()[sprite.name];
+  auto& slot = SpriteRegistry()[sprite.name];
   if (slot) {
     *slot = std::move(sprite);  // images holding the old one see the new pixels
   } else {
@@ -35,8 +35,8 @@ const Sprite* Register(Sprite sprite) {
 }
 
 const Sprite* Find(std::string_view name) {
-  auto it = Registry().find(std::string(name));
-  return it == Registry().end() ? nullptr : it->second.get();
+  auto it = SpriteRegistry().find(std::string(name));
+  return it == SpriteRegistry().end() ? nullptr : it->second.get();
 }
 
 }  // namespace Sprites

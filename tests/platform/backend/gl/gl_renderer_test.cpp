@@ -24,7 +24,7 @@ namespace Ostrel::Platform {
 namespace {
 
 constexpr int kSide = 128;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // A small hidden window with a GLES 3 context, on SDL's offscreen driver unless the caller
 // picked another. Shared by the suite: making a context is the slow part.
@@ -73,7 +73,7 @@ class GlRendererTest : public ::testing::Test {
     if (!context_->Ok()) return;
     renderer_ = new GlRenderer();
     renderer_->AddMesh("TestSquare", Square({1, 0, 0, 1}));
-    renderer_->LoadFont(kFont);
+    renderer_->LoadFont(kLabelFont);
   }
   static void TearDownTestSuite() {
     delete renderer_;
