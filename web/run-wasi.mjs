@@ -24,6 +24,7 @@ function mount(hostDir) {
 
 const args = [];
 let hasAssets = false;
+let writesIcons = false;  // the icon mode takes its folder and nothing else
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; i++) {
   const [name, inlineValue] = argv[i].split(/=(.*)/s, 2);
@@ -38,12 +39,13 @@ for (let i = 0; i < argv.length; i++) {
     continue;
   }
   hasAssets ||= name === '--assets';
+  writesIcons ||= name === '--write-icons';
   // A folder option's folder may not exist yet: the game creates it inside its parent.
   const whole = isFolder && existsSync(value) && statSync(value).isDirectory();
   mount(whole ? value : path.dirname(value));
   args.push(name, path.isAbsolute(value) ? value : path.resolve(value));
 }
-if (!hasAssets) args.push('--assets', mount(path.join(here, 'assets')));
+if (!hasAssets && !writesIcons) args.push('--assets', mount(path.join(here, 'assets')));
 
 const wasi = new WASI({ version: 'preview1', args: ['rearguard', ...args], env: {}, preopens,
                         returnOnExit: true });
