@@ -57,8 +57,8 @@ MovingBox* MovingBox::Create(const glm::vec3& position, int maxHp) {
   return box;
 }
 
-void MovingBox::ReclaimAll() {
-  Boxes().ReclaimAll();
+void MovingBox::ReclaimAll(std::size_t room) {
+  Boxes().ReclaimAll(room);
 }
 
 void MovingBox::Setup(const glm::vec3& position, int maxHp) {

@@ -11,6 +11,7 @@
 #include "horde/enemy_unit.h"
 #include "horde/main_group.h"
 #include "horde/obstacle_wall.h"
+#include "horde/utils_units.h"
 #include "platform/core/node.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
@@ -54,6 +55,12 @@ constexpr float kShakeDuration = 0.3f;
 constexpr float kShakeStrength = 0.8f;
 constexpr int kShakeVibrato = 20;
 constexpr float kShakeRandomness = 90.0f;
+
+// Clones the scene's pool of that template holds up front; 0 without such a pool.
+std::size_t PoolAmount(const char* templateName) {
+  const PoolMono* pool = PoolManager::FindPool(templateName);
+  return pool ? static_cast<std::size_t>(std::max(0, pool->data.amount)) : 0;
+}
 
 Platform::Routine StopAfter(float timer, bool& hasStopped) {
   co_await Platform::Wait{timer};
@@ -102,9 +109,18 @@ void GameManager::OnCreate() {
   PoolManager::PrewarmElements();
   PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
-  StaticBox::ReclaimAll();
-  MovingBox::ReclaimAll();
-  LandingMine::ReclaimAll();
+  // Road objects, their lists and the soldier query get room for as many as the scene pools
+  // nodes for, so a run allocates none of them.
+  const std::size_t gates = PoolAmount(PoolKey::StaticBox);
+  const std::size_t boxes = PoolAmount(PoolKey::MovingBox);
+  const std::size_t mines = PoolAmount(PoolKey::LandingMine);
+  StaticBox::ReclaimAll(gates);
+  MovingBox::ReclaimAll(boxes);
+  LandingMine::ReclaimAll(mines);
+  staticBoxes.reserve(gates);
+  movingBoxes.reserve(boxes);
+  landingMines.reserve(mines);
+  Utils::users.reserve(PoolAmount(PoolKey::User));
 }
 
 void GameManager::Start() {

@@ -57,5 +57,32 @@ TEST_F(RoadPoolTest, ReclaimAllFreesEverythingAtOnceWithoutMakingMore) {
   EXPECT_EQ(pool.MadeCount(), 2u);
 }
 
+TEST_F(RoadPoolTest, RoomMadeUpFrontStandsInForNewObjectsOnly) {
+  RoadPool<Thing> pool(2);
+  pool.ReclaimAll(3);
+  EXPECT_EQ(pool.MadeCount(), 0u);
+  EXPECT_EQ(pool.FreeCount(), 0u) << "made up front, yet never handed out";
+  NextFrame();
+  Thing* a = pool.Take();
+  a->uses = 1;
+  pool.Release(a);
+  Thing* b = pool.Take();
+  EXPECT_NE(b, a) << "a is still settling";
+  EXPECT_EQ(b->uses, 0);
+  NextFrame();
+  NextFrame();
+  EXPECT_EQ(pool.Take(), a) << "a settled object comes before one made up front";
+  pool.ReclaimAll(3);
+  EXPECT_EQ(pool.FreeCount(), 2u) << "only what was handed out is listed";
+  EXPECT_EQ(pool.Take(), a);
+  EXPECT_EQ(pool.Take(), b);
+  Thing* c = pool.Take();
+  EXPECT_NE(c, a);
+  EXPECT_NE(c, b);
+  EXPECT_EQ(pool.MadeCount(), 3u);
+  EXPECT_NE(pool.Take(), c) << "past the room, a new one";
+  EXPECT_EQ(pool.MadeCount(), 4u);
+}
+
 }  // namespace
 }  // namespace Ostrel::Kv
