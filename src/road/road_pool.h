@@ -46,6 +46,12 @@ class RoadPool {
     while (made_.size() < room) made_.push_back(std::make_unique<T>());
   }
 
+  // Every object made, handed out or not.
+  template <class F>
+  void ForEachMade(F&& f) {
+    for (auto& object : made_) f(*object);
+  }
+
   // Objects handed out at least once.
   std::size_t MadeCount() const { return used_; }
   std::size_t FreeCount() const { return free_.size(); }
