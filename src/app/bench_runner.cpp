@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -16,6 +15,7 @@
 #include "app/tick_meter.h"
 #include "foundation/stress_knobs.h"
 #include "horde/main_group.h"
+#include "platform/core/files.h"
 #include "run/game_manager.h"
 #include "squad/user_group.h"
 
@@ -40,21 +40,18 @@ long ResidentKb() {
 class ScratchDataDir {
  public:
   ScratchDataDir()
-      : path_(std::filesystem::temp_directory_path() /
-              ("rearguard-bench-" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+      : path_(Platform::Files::Join(Platform::Files::TempFolder(),
+                                    "rearguard-bench-" + std::to_string(getpid()))) {
+    Platform::Files::RemoveAll(path_);
+    Platform::Files::MakeFolders(path_);
   }
-  ~ScratchDataDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
+  ~ScratchDataDir() { Platform::Files::RemoveAll(path_); }
   ScratchDataDir(const ScratchDataDir&) = delete;
   ScratchDataDir& operator=(const ScratchDataDir&) = delete;
-  std::string Path() const { return path_.string(); }
+  std::string Path() const { return path_; }
 
  private:
-  std::filesystem::path path_;
+  std::string path_;
 };
 
 struct Sums {

@@ -10,6 +10,7 @@
 #include "horde/main_group.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/backend/backend.h"
+#include "platform/core/fail.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/device/url_opener.h"
@@ -48,8 +49,8 @@ std::optional<Platform::DataFolderLock> OpenPrefs(const Options& options) {
   std::string holder;
   std::optional<Platform::DataFolderLock> lock = Platform::DataFolderLock::Take(dataDir, holder);
   if (!lock) {
-    throw std::runtime_error("the game is already running on the data folder " + dataDir + " (" +
-                             holder + "); close that copy first");
+    Platform::Fail(std::runtime_error("the game is already running on the data folder " + dataDir +
+                                      " (" + holder + "); close that copy first"));
   }
   Platform::Prefs::Open(dataDir);
   return lock;
@@ -112,7 +113,7 @@ Session::Session(const Options& options) : services_(options) {
   GameManager::Mode = options.mode;
   MainGroup::defaultTotalEnemy = options.horde > 0 ? options.horde : MainGroup::kTotalEnemy;
   const int index = engine.SceneIndexOf(options.scene);
-  if (index < 0) throw std::invalid_argument("no scene named '" + options.scene + "'");
+  if (index < 0) Platform::Fail(std::invalid_argument("no scene named '" + options.scene + "'"));
   engine.OpenScene(index);
 }
 

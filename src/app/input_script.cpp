@@ -4,10 +4,11 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
+#include "platform/core/fail.h"
+#include "platform/core/json_parse.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/device/input.h"
@@ -41,32 +42,36 @@ bool IsWait(ScriptKind k) {
   return k == ScriptKind::WaitVisible || k == ScriptKind::WaitScene;
 }
 
-// Reads one line's object; every message is "what", the caller adds "file:line: ".
+std::string Where(const std::string& fileName, int line) {
+  return fileName + ":" + std::to_string(line) + ": ";
+}
+
+// Reads one line's object; where is the "file:line: " every message starts with.
 class LineReader {
  public:
-  LineReader(const Json& j, const SceneIndexOf& sceneIndexOf)
-      : j_(j), sceneIndexOf_(sceneIndexOf) {}
+  LineReader(const Json& j, const SceneIndexOf& sceneIndexOf, std::string where)
+      : j_(j), sceneIndexOf_(sceneIndexOf), where_(std::move(where)) {}
 
   ScriptEvent Read() {
-    if (!j_.is_object()) throw std::invalid_argument("expected a JSON object");
+    if (!j_.is_object()) Reject("expected a JSON object");
     for (const auto& [key, value] : j_.items()) {
       static constexpr std::string_view kKeys[] = {
           "frame", "time", "kind", "x", "y", "node", "finger", "scene", "timeout", "key", "down"};
       if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
-        throw std::invalid_argument("unknown key '" + key + "'");
+        Reject("unknown key '" + key + "'");
     }
     ScriptEvent e;
     e.kind = Kind();
     if (j_.contains("frame") && j_.contains("time"))
-      throw std::invalid_argument("give either 'frame' or 'time', not both");
+      Reject("give either 'frame' or 'time', not both");
     if (j_.contains("frame")) e.frame = NonNegativeInt("frame");
     if (j_.contains("time")) e.time = NonNegativeNumber("time");
     const bool hasXy = j_.contains("x") || j_.contains("y");
     if (hasXy) e.at = glm::vec2(Number("x"), Number("y"));
     if (j_.contains("node")) e.node = NodePath();
-    if (hasXy && !e.node.empty()) throw std::invalid_argument("give either 'node' or 'x'/'y'");
+    if (hasXy && !e.node.empty()) Reject("give either 'node' or 'x'/'y'");
     if (e.kind != ScriptKind::Key && (j_.contains("key") || j_.contains("down")))
-      throw std::invalid_argument("'key' and 'down' belong to the key kind");
+      Reject("'key' and 'down' belong to the key kind");
     if (e.kind == ScriptKind::Key) {
       ReadKey(e);
     } else if (IsWait(e.kind)) {
@@ -79,27 +84,25 @@ class LineReader {
 
  private:
   ScriptKind Kind() const {
-    if (!j_.contains("kind")) throw std::invalid_argument("missing 'kind'");
+    if (!j_.contains("kind")) Reject("missing 'kind'");
     const Json& k = j_["kind"];
     if (k.is_string()) {
       const std::string name = k.get<std::string>();
       for (const KindName& n : kKinds)
         if (n.name == name) return n.kind;
     }
-    throw std::invalid_argument(
-        "'kind' must be one of tap, press, move, release, key, wait_visible, wait_scene; got " +
-        k.dump());
+    Reject("'kind' must be one of tap, press, move, release, key, wait_visible, wait_scene; got " +
+           k.dump());
   }
 
   void ReadPointer(ScriptEvent& e) const {
     if (j_.contains("scene") || j_.contains("timeout"))
-      throw std::invalid_argument("'scene' and 'timeout' belong to the wait kinds");
+      Reject("'scene' and 'timeout' belong to the wait kinds");
     if (!e.at && e.node.empty() && e.kind != ScriptKind::Release)
-      throw std::invalid_argument("needs a 'node' or 'x' and 'y'");
+      Reject("needs a 'node' or 'x' and 'y'");
     if (j_.contains("finger")) {
       const int64_t f = NonNegativeInt("finger");
-      if (f > kMaxScriptFinger)
-        throw std::invalid_argument("'finger' must be 0.." + std::to_string(kMaxScriptFinger));
+      if (f > kMaxScriptFinger) Reject("'finger' must be 0.." + std::to_string(kMaxScriptFinger));
       e.finger = static_cast<int>(f);
     }
   }
@@ -107,54 +110,53 @@ class LineReader {
   void ReadKey(ScriptEvent& e) const {
     if (e.at || !e.node.empty() || j_.contains("finger") || j_.contains("scene") ||
         j_.contains("timeout"))
-      throw std::invalid_argument("a key event takes only 'key' and 'down'");
+      Reject("a key event takes only 'key' and 'down'");
     const Json* key = j_.contains("key") ? &j_["key"] : nullptr;
     const std::optional<ControlInput> input =
         key && key->is_string() ? ControlKeyNamed(key->get<std::string>()) : std::nullopt;
     if (!input)
-      throw std::invalid_argument("'key' must be one of A, D, Left, Right; got " +
-                                  (key ? key->dump() : std::string("nothing")));
+      Reject("'key' must be one of A, D, Left, Right; got " +
+             (key ? key->dump() : std::string("nothing")));
     if (!j_.contains("down") || !j_["down"].is_boolean())
-      throw std::invalid_argument("'down' must be true or false");
+      Reject("'down' must be true or false");
     e.key = *input;
     e.down = j_["down"].get<bool>();
   }
 
   void ReadWait(ScriptEvent& e) const {
-    if (e.at || j_.contains("finger"))
-      throw std::invalid_argument("'x', 'y' and 'finger' belong to the pointer kinds");
+    if (e.at || j_.contains("finger")) Reject("'x', 'y' and 'finger' belong to the pointer kinds");
     if (j_.contains("timeout")) {
       e.timeout = NonNegativeNumber("timeout");
-      if (e.timeout <= 0.0) throw std::invalid_argument("'timeout' must be above 0");
+      if (e.timeout <= 0.0) Reject("'timeout' must be above 0");
     }
     if (e.kind == ScriptKind::WaitVisible) {
-      if (e.node.empty()) throw std::invalid_argument("wait_visible needs a 'node'");
-      if (j_.contains("scene")) throw std::invalid_argument("'scene' belongs to wait_scene");
+      if (e.node.empty()) Reject("wait_visible needs a 'node'");
+      if (j_.contains("scene")) Reject("'scene' belongs to wait_scene");
       return;
     }
-    if (!e.node.empty()) throw std::invalid_argument("'node' belongs to wait_visible");
-    if (!j_.contains("scene")) throw std::invalid_argument("wait_scene needs a 'scene'");
+    if (!e.node.empty()) Reject("'node' belongs to wait_visible");
+    if (!j_.contains("scene")) Reject("wait_scene needs a 'scene'");
     const Json& s = j_["scene"];
     if (s.is_string()) {
       e.scene = sceneIndexOf_(s.get<std::string>());
-      if (e.scene < 0) throw std::invalid_argument("no scene named " + s.dump());
+      if (e.scene < 0) Reject("no scene named " + s.dump());
     } else {
       e.scene = static_cast<int>(NonNegativeInt("scene"));
     }
   }
 
   double Number(const char* key) const {
-    if (!j_.contains(key)) throw std::invalid_argument(std::string("missing '") + key + "'");
+    if (!j_.contains(key)) Reject(std::string("missing '") + key + "'");
     const Json& v = j_[key];
     // Positions and times are floats further on: beyond float range is no number for them.
     if (!v.is_number() || !(std::abs(v.get<double>()) <= std::numeric_limits<float>::max()))
-      throw std::invalid_argument(std::string("'") + key + "' must be a number");
+      Reject(std::string("'") + key + "' must be a number");
     return v.get<double>();
   }
 
   double NonNegativeNumber(const char* key) const {
     const double v = Number(key);
-    if (v < 0.0) throw std::invalid_argument(std::string("'") + key + "' must be >= 0");
+    if (v < 0.0) Reject(std::string("'") + key + "' must be >= 0");
     return v;
   }
 
@@ -162,23 +164,23 @@ class LineReader {
     const Json& v = j_[key];
     if (v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
       return v.get<int64_t>();
-    throw std::invalid_argument(std::string("'") + key + "' must be a whole number >= 0");
+    Reject(std::string("'") + key + "' must be a whole number >= 0");
   }
 
   std::string NodePath() const {
     const Json& v = j_["node"];
-    if (!v.is_string() || v.get<std::string>().empty())
-      throw std::invalid_argument("'node' must be a non-empty path");
+    if (!v.is_string() || v.get<std::string>().empty()) Reject("'node' must be a non-empty path");
     return v.get<std::string>();
+  }
+
+  [[noreturn]] void Reject(const std::string& what) const {
+    Platform::Fail(InputScriptError(where_ + what));
   }
 
   const Json& j_;
   const SceneIndexOf& sceneIndexOf_;
+  const std::string where_;
 };
-
-std::string Where(const std::string& fileName, int line) {
-  return fileName + ":" + std::to_string(line) + ": ";
-}
 
 }  // namespace
 
@@ -190,17 +192,16 @@ std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::st
   for (int number = 1; std::getline(in, line); ++number) {
     const size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
-    try {
-      const Json j = Json::parse(line);
-      events.push_back(LineReader(j, sceneIndexOf).Read());
-      events.back().line = number;
-    } catch (const Json::parse_error&) {
-      throw InputScriptError(Where(fileName, number) + "not a JSON object: " + line);
-    } catch (const Json::exception& e) {  // a number beyond double range, and the like
-      throw InputScriptError(Where(fileName, number) + e.what());
-    } catch (const std::invalid_argument& e) {
-      throw InputScriptError(Where(fileName, number) + e.what());
-    }
+    const std::string where = Where(fileName, number);
+    Platform::JsonParseError error;
+    const Json j = Platform::ParseJson(line, error);
+    if (error.syntax) Platform::Fail(InputScriptError(where + "not a JSON object: " + line));
+    // A number beyond double range, and the like.
+    if (error.failed) Platform::Fail(InputScriptError(where + error.what));
+    Platform::Catching<Json::exception>(
+        [&] { events.push_back(LineReader(j, sceneIndexOf, where).Read()); },
+        [&](const Json::exception& e) { Platform::Fail(InputScriptError(where + e.what())); });
+    events.back().line = number;
   }
   return events;
 }
@@ -213,7 +214,7 @@ InputScript::InputScript(std::vector<ScriptEvent> events, std::string fileName)
 
 InputScript InputScript::Load(const std::string& path, const SceneIndexOf& sceneIndexOf) {
   std::ifstream in(path);
-  if (!in) throw InputScriptError(path + ": cannot read the input script");
+  if (!in) Platform::Fail(InputScriptError(path + ": cannot read the input script"));
   std::ostringstream text;
   text << in.rdbuf();
   return InputScript(ParseInputScript(text.str(), path, sceneIndexOf), path);
@@ -315,7 +316,7 @@ glm::vec2 InputScript::ScreenPoint(const ScriptEvent& e, const Platform::Scene* 
 }
 
 void InputScript::Fail(const ScriptEvent& e, const std::string& what) const {
-  throw InputScriptError(Where(fileName_, e.line) + what);
+  Platform::Fail(InputScriptError(Where(fileName_, e.line) + what));
 }
 
 }  // namespace Ostrel::Kv::App

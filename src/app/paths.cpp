@@ -1,51 +1,47 @@
 #include "app/paths.h"
 
-#include <filesystem>
+#include "platform/core/files.h"
 
 namespace Ostrel::Kv::App {
-namespace fs = std::filesystem;
+namespace Files = Platform::Files;
 
 namespace {
 // The folder the running program lives in; empty when the system does not say.
-fs::path ExecutableDir() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path() : exe.parent_path();
+std::string ExecutableDir() {
+  const std::string exe = Files::ExecutablePath();
+  return exe.empty() ? "" : Files::ParentOf(exe);
 }
 }  // namespace
 
 std::string DefaultAssetsDir() {
-  std::error_code ec;
-  if (const fs::path exeDir = ExecutableDir(); !exeDir.empty()) {
-    const fs::path beside = exeDir / "assets";
-    if (fs::is_directory(beside / "scenes", ec)) return beside.string();
-    const fs::path installed = (exeDir / REARGUARD_DATA_FROM_BIN).lexically_normal();
-    if (fs::is_directory(installed / "scenes", ec)) return installed.string();
+  if (const std::string exeDir = ExecutableDir(); !exeDir.empty()) {
+    const std::string beside = Files::Join(exeDir, "assets");
+    if (Files::IsFolder(Files::Join(beside, "scenes"))) return beside;
+    const std::string installed = Files::Lexical(Files::Join(exeDir, REARGUARD_DATA_FROM_BIN));
+    if (Files::IsFolder(Files::Join(installed, "scenes"))) return installed;
   }
   return "assets";
 }
 
 std::string DefaultBakedDir(const std::string& assetsDir) {
-  std::error_code ec;
-  const fs::path exeDir = ExecutableDir();
-  if (!exeDir.empty() && fs::is_regular_file(exeDir / "baked" / "manifest.txt", ec))
-    return (exeDir / "baked").string();
-  const fs::path installed = fs::path(assetsDir) / "baked";
-  if (fs::is_regular_file(installed / "manifest.txt", ec)) return installed.string();
+  const std::string exeDir = ExecutableDir();
+  if (!exeDir.empty() && Files::IsFile(Files::Join(exeDir, "baked/manifest.txt")))
+    return Files::Join(exeDir, "baked");
+  const std::string installed = Files::Join(assetsDir, "baked");
+  if (Files::IsFile(Files::Join(installed, "manifest.txt"))) return installed;
   return "";
 }
 
 std::string DefaultSoundsDir(const std::string& assetsDir) {
-  std::error_code ec;
-  const fs::path exeDir = ExecutableDir();
-  if (!exeDir.empty() && fs::is_directory(exeDir / "sounds", ec)) return (exeDir / "sounds").string();
-  return (fs::path(assetsDir) / "sounds").string();
+  const std::string exeDir = ExecutableDir();
+  if (!exeDir.empty() && Files::IsFolder(Files::Join(exeDir, "sounds")))
+    return Files::Join(exeDir, "sounds");
+  return Files::Join(assetsDir, "sounds");
 }
 
 std::string FontFile(const std::string& assetsDir) {
-  std::error_code ec;
-  const fs::path installed = fs::path(assetsDir) / "fonts" / "DejaVuSans.ttf";
-  if (fs::is_regular_file(installed, ec)) return installed.string();
+  const std::string installed = Files::Join(assetsDir, "fonts/DejaVuSans.ttf");
+  if (Files::IsFile(installed)) return installed;
   return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 

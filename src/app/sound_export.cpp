@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "content/sound_synth.h"
+#include "platform/core/files.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -61,25 +62,24 @@ std::vector<char> EncodeWav(const Platform::AudioClip& clip) {
   return out.Take();
 }
 
-int ExportSounds(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec || !std::filesystem::is_directory(dir)) {
-    err << "rearguard: cannot write sounds to '" << dir.string()
+int ExportSounds(const std::string& dir, std::ostream& out, std::ostream& err) {
+  const std::error_code ec = Platform::Files::MakeFolders(dir);
+  if (ec || !Platform::Files::IsFolder(dir)) {
+    err << "rearguard: cannot write sounds to '" << dir
         << "': " << (ec ? ec.message() : "not a folder") << "\n";
     return 1;
   }
   for (const Platform::AudioClip& clip : SoundSynth::Synthesise()) {
-    const std::filesystem::path file = dir / (clip.Name() + ".wav");
+    const std::string file = Platform::Files::Join(dir, clip.Name() + ".wav");
     const std::vector<char> bytes = EncodeWav(clip);
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.close();
     if (!stream) {
-      err << "rearguard: cannot write '" << file.string() << "'\n";
+      err << "rearguard: cannot write '" << file << "'\n";
       return 1;
     }
-    out << "wrote " << file.string() << "\n";
+    out << "wrote " << file << "\n";
   }
   return 0;
 }

@@ -3,7 +3,6 @@
 // game. No window, no audio device, no scene.
 #pragma once
 
-#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -18,6 +17,6 @@ std::vector<char> EncodeWav(const Platform::AudioClip& clip);
 
 // Creates dir if missing and writes each clip into it, one line per file on out. On failure
 // writes one message to err and returns 1; otherwise returns 0.
-int ExportSounds(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
+int ExportSounds(const std::string& dir, std::ostream& out, std::ostream& err);
 
 }  // namespace Ostrel::Kv::App

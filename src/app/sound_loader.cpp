@@ -1,7 +1,6 @@
 #include "app/sound_loader.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -9,6 +8,7 @@
 
 #include "content/sound_synth.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/files.h"
 
 namespace Ostrel::Kv::App {
 namespace {
@@ -64,9 +64,8 @@ std::optional<WavFormat> ReadHeader(std::istream& in, std::string& why) {
   return std::nullopt;
 }
 
-std::optional<Platform::AudioClip> ReadClip(const std::filesystem::path& file,
-                                            const std::string& name, bool withSamples,
-                                            std::string& why) {
+std::optional<Platform::AudioClip> ReadClip(const std::string& file, const std::string& name,
+                                            bool withSamples, std::string& why) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     why = "missing";
@@ -94,11 +93,11 @@ std::optional<Platform::AudioClip> ReadClip(const std::filesystem::path& file,
 void LoadSounds(const std::string& dir, bool withSamples, std::ostream& err) {
   for (std::string_view clipName : SoundSynth::kClipNames) {
     const std::string name(clipName);
-    const std::filesystem::path file = std::filesystem::path(dir) / (name + ".wav");
+    const std::string file = Platform::Files::Join(dir, name + ".wav");
     std::string why;
     std::optional<Platform::AudioClip> clip = ReadClip(file, name, withSamples, why);
     if (!clip) {
-      err << "rearguard: " << file.string() << ": " << why << "; that sound stays silent\n";
+      err << "rearguard: " << file << ": " << why << "; that sound stays silent\n";
       clip = Platform::AudioClip::LengthOnly(name, SoundSynth::kSampleRate, 1, 0);
     }
     Platform::AudioClips::Register(std::move(*clip));

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/core/fail.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -70,7 +71,7 @@ void WriteUiDump(const Platform::Scene& scene, int sceneIndex, const std::string
   std::ofstream out(path, std::ios::trunc);
   out << DumpUi(scene, sceneIndex).dump(1) << '\n';
   out.close();
-  if (!out) throw std::runtime_error(path + ": cannot write the UI dump");
+  if (!out) Platform::Fail(std::runtime_error(path + ": cannot write the UI dump"));
 }
 
 }  // namespace Ostrel::Kv::App

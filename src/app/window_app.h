@@ -1,9 +1,6 @@
-// The desktop (and phone) run: the backend's window with an OpenGL ES 3.0 context, high-DPI
-// aware and resizable; the game keeps its portrait shape inside it (viewport_fit.h). Each frame
-// pumps the window's events into the input layer and the pause conventions (pause_requests.h),
-// ticks the engine on real time, presents with vsync where the driver has it, and sleeps so
-// frames start at most Time::TargetFrameRate() (60 when unset) times a second. F11 or
-// Alt+Enter toggles fullscreen. With --stats it prints frame_stats.h's line.
+// The desktop run: the backend's window, high-DPI aware and resizable, played frame after frame
+// (window_run.h), each frame starting at most Time::TargetFrameRate() (60 when unset) times a
+// second; the wait between frames sleeps. F11 or Alt+Enter toggles fullscreen.
 #pragma once
 
 #include "app/command_line.h"

@@ -14,12 +14,13 @@
 #include "horde/fake_group.h"
 #include "horde/fake_group_line.h"
 #include "horde/main_group.h"
+#include "platform/backend/gl/shadow_pass.h"
+#include "platform/core/fail.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
-#include "platform/backend/gl/shadow_pass.h"
 #include "platform/render/world_batch.h"
 #include "run/game_manager.h"
 #include "squad/user_group.h"
@@ -169,7 +170,7 @@ void WriteWorldDump(const Platform::Scene& scene, int64_t frame, const std::stri
   std::ofstream out(path, std::ios::trunc);
   out << DumpWorld(scene, frame).dump(1) << '\n';
   out.close();
-  if (!out) throw std::runtime_error(path + ": cannot write the world dump");
+  if (!out) Platform::Fail(std::runtime_error(path + ": cannot write the world dump"));
 }
 
 }  // namespace Ostrel::Kv::App

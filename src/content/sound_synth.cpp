@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <future>
 #include <limits>
 #include <random>
 
+#include "platform/core/job.h"
 #include "platform/core/libm.h"
 
 namespace Ostrel::Kv::SoundSynth {
@@ -150,7 +150,8 @@ void Level(std::vector<float>& s, float loudnessDb) {
   for (float x : s) peak = std::max(peak, std::abs(x));
   const float loudness = Loudness(s);
   if (peak <= 0.0f || loudness <= 0.0f) return;
-  const float gain = std::min(Platform::Libm::Pow(10.0f, loudnessDb / 20.0f) / loudness, kMaxPeak / peak);
+  const float gain =
+      std::min(Platform::Libm::Pow(10.0f, loudnessDb / 20.0f) / loudness, kMaxPeak / peak);
   for (float& x : s) x *= gain;
 }
 
@@ -521,18 +522,18 @@ std::vector<Platform::AudioClip> Synthesise() {
       {Music, -13.0f}};
   // Each recipe keeps its own state and seeds, so they run side by side; the music, by far the
   // longest, sets the pace.
-  std::vector<std::future<std::vector<float>>> made;
+  std::vector<Platform::Job<std::vector<float>>> made;
   made.reserve(kClipNames.size());
   for (const Recipe& recipe : recipes)
-    made.push_back(std::async(std::launch::async, [recipe] {
+    made.emplace_back([recipe] {
       std::vector<float> samples = recipe.make();
       Level(samples, recipe.loudnessDb);
       return samples;
-    }));
+    });
   std::vector<Platform::AudioClip> clips;
   clips.reserve(kClipNames.size());
   for (size_t i = 0; i < kClipNames.size(); ++i)
-    clips.emplace_back(std::string(kClipNames[i]), kSampleRate, 1, made[i].get());
+    clips.emplace_back(std::string(kClipNames[i]), kSampleRate, 1, made[i].Take());
   return clips;
 }
 

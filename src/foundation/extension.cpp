@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/core/fail.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/ui/ui_image.h"
@@ -86,7 +87,7 @@ void SetGrayscale(Platform::Image* image, bool on) {
 namespace Detail {
 
 void ThrowIndexError(const char* what) {
-  throw std::out_of_range(what);
+  Platform::Fail(std::out_of_range(what));
 }
 
 Platform::RandomGenerator ClockGenerator(int seedOffset) {

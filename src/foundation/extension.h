@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/fail.h"
 #include "platform/core/random.h"
 
 namespace Ostrel::Platform {
@@ -147,7 +148,7 @@ template <std::ranges::random_access_range R>
 requires std::ranges::sized_range<R>
 auto RandomValue(const R& list) {
   const auto n = std::ranges::size(list);
-  if (n == 0) throw std::out_of_range("Random Value error: source empty");
+  if (n == 0) Platform::Fail(std::out_of_range("Random Value error: source empty"));
   const int index = Platform::Random::Range(0, static_cast<int>(n));
   return ElementOf<R>(std::ranges::begin(list)[index]);
 }

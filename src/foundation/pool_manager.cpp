@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/fail.h"
 #include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
@@ -18,9 +19,9 @@ void PoolManager::Init() {
   Platform::Scene* scene = Platform::CurrentScene();
   PoolManager* found = scene ? scene->FindScript<PoolManager>() : nullptr;
   if (!found)
-    throw std::logic_error(
-        "PoolManager::Init: the current scene has no active PoolManager; "
-        "add one to the game scene");
+    Platform::Fail(
+        std::logic_error("PoolManager::Init: the current scene has no active PoolManager; "
+                         "add one to the game scene"));
   instance_ = found;
   poolMonos.clear();
   vfxs = Pool<VFXObject*>(&VFXObject::Create);
@@ -32,8 +33,8 @@ void PoolManager::Init() {
   for (const PoolObject& entry : found->poolObjects) {
     const std::string& name = entry.sourceTemplate->Name();
     if (poolMonos.contains(name))
-      throw std::logic_error("PoolManager: two pools named '" + name +
-                             "'; give each pool template a name of its own");
+      Platform::Fail(std::logic_error("PoolManager: two pools named '" + name +
+                                      "'; give each pool template a name of its own"));
     poolMonos.emplace(name, std::make_unique<PoolMono>(entry.amount, entry));
   }
 }
@@ -65,8 +66,9 @@ VFXObject* PoolManager::VFXShowing(const Platform::Node* node) {
 void PoolManager::RetrieveObject(Platform::Node* t) {
   const std::string& name = t->Name();
   if (name.size() < kCloneSuffixLength)
-    throw std::logic_error("PoolManager: '" + name +
-                           "' is not a pooled clone; return only objects taken with GetObject");
+    Platform::Fail(
+        std::logic_error("PoolManager: '" + name +
+                         "' is not a pooled clone; return only objects taken with GetObject"));
   RetrieveObject(t, std::string_view(name).substr(0, name.size() - kCloneSuffixLength));
 }
 
@@ -95,8 +97,8 @@ void PoolManager::Describe(Platform::FieldList<PoolManager>& f) {
 PoolMono& PoolManager::PoolNamed(std::string_view templateName) {
   auto it = poolMonos.find(templateName);
   if (it == poolMonos.end())
-    throw std::logic_error("no pool named '" + std::string(templateName) +
-                           "': add a PoolObject entry for it in the scene");
+    Platform::Fail(std::logic_error("no pool named '" + std::string(templateName) +
+                                    "': add a PoolObject entry for it in the scene"));
   return *it->second;
 }
 

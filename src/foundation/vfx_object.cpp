@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/pool_manager.h"
+#include "platform/core/fail.h"
 
 namespace Ostrel::Kv {
 
@@ -15,8 +16,8 @@ std::unique_ptr<VFXObject> VFXObject::Create() {
 void VFXObject::Setup(std::string_view fxName, const glm::vec3& pos) {
   Platform::Node* node = PoolManager::GetObject(fxName);
   if (!node)
-    throw std::logic_error("no pool named '" + std::string(fxName) +
-                           "' for an effect: add a PoolObject entry for it in the scene");
+    Platform::Fail(std::logic_error("no pool named '" + std::string(fxName) +
+                                    "' for an effect: add a PoolObject entry for it in the scene"));
   node->SetPosition(pos);
   node->SetActive(true);
   Setup(node, kDefaultTime);

@@ -5,6 +5,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "overlay/world_ui.h"
+#include "platform/core/fail.h"
 #include "platform/core/math.h"
 #include "platform/render/animator.h"
 #include "platform/render/renderer.h"
@@ -30,7 +31,8 @@ void EnemyBoss::Setup(Platform::Node* tf) {
   Platform::Node* body = tf->GetChild(0);
   animator = body ? body->GetComponent<Platform::Animator>() : nullptr;
   if (!animator)
-    throw std::logic_error("boss template '" + tf->Name() + "' needs an Animator on child 0");
+    Platform::Fail(
+        std::logic_error("boss template '" + tf->Name() + "' needs an Animator on child 0"));
   hp_ = Constant::ENEMY_BOSS_HP;
   maxHp = static_cast<float>(hp_);
   atkRange = kAttackRange;

@@ -8,6 +8,7 @@
 #include "foundation/pool_manager.h"
 #include "foundation/utils_random.h"
 #include "horde/flock.h"
+#include "platform/core/fail.h"
 #include "platform/core/math.h"
 #include "platform/render/renderer.h"
 #include "squad/user_unit.h"
@@ -24,8 +25,8 @@ Platform::Renderer* BodyRenderer(Platform::Node* tf, int child) {
   Platform::Node* body = tf->GetChild(child);
   Platform::Renderer* r = body ? body->GetComponent<Platform::Renderer>() : nullptr;
   if (!r)
-    throw std::logic_error("zombie template '" + tf->Name() + "' needs a Renderer on child " +
-                           std::to_string(child));
+    Platform::Fail(std::logic_error("zombie template '" + tf->Name() +
+                                    "' needs a Renderer on child " + std::to_string(child)));
   return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/utils_random.h"
 #include "horde/fake_group_line.h"
+#include "platform/core/fail.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 
@@ -26,9 +27,9 @@ glm::vec3 StartPosition() {
     for (const auto& root : scene->Roots())
       if (const Platform::Node* node = FindByName(*root, kStartNodeName)) return node->Position();
   }
-  throw std::logic_error(
-      "FakeGroup: the scene has no node named \"FakeGroup\"; add one where "
-      "the background crowd starts");
+  Platform::Fail(
+      std::logic_error("FakeGroup: the scene has no node named \"FakeGroup\"; add one where "
+                       "the background crowd starts"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
+#include "platform/core/fail.h"
 #include "platform/core/node.h"
 
 namespace Ostrel::Kv {
@@ -15,9 +16,9 @@ FakeGroup::Line::Line(float x, float stepZ, float positionZ) : posX(x) {
   for (int k = 0; k < count; ++k) {
     Platform::Node* node = PoolManager::GetObject(PoolKey::Enemy2D);
     if (!node)
-      throw std::logic_error(
-          "FakeGroup: the scene has no pool \"EnemyF\"; add its template to "
-          "the PoolManager's poolObjects");
+      Platform::Fail(
+          std::logic_error("FakeGroup: the scene has no pool \"EnemyF\"; add its template to "
+                           "the PoolManager's poolObjects"));
     const float z = positionZ + static_cast<float>(k) * stepZ;
     units.emplace_back(node, glm::vec3(posX, 0.0f, z));
     posZs.push_back(z);

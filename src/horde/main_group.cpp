@@ -16,6 +16,7 @@
 #include "horde/fake_group.h"
 #include "horde/permanent_wall.h"
 #include "horde/wall.h"
+#include "platform/core/fail.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "run/game_manager.h"
@@ -26,8 +27,8 @@ namespace {
 Platform::Node* TakeNode(const char* poolKey) {
   Platform::Node* node = PoolManager::GetObject(poolKey);
   if (!node)
-    throw std::logic_error(std::string("MainGroup: the scene has no pool \"") + poolKey +
-                           "\"; add its template to the PoolManager's poolObjects");
+    Platform::Fail(std::logic_error(std::string("MainGroup: the scene has no pool \"") + poolKey +
+                                    "\"; add its template to the PoolManager's poolObjects"));
   return node;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "overlay/element_parts.h"
+#include "platform/core/fail.h"
 #include "platform/core/tween.h"
 
 namespace Ostrel::Kv {
@@ -20,8 +21,8 @@ HPBarUI::HPBarUI(Platform::Node* node)
 std::unique_ptr<HPBarUI> HPBarUI::Create() {
   Platform::Node* node = PoolManager::GetObject(PoolKey::HealthBarObject);
   if (!node)
-    throw std::logic_error(std::string("no pool named '") + PoolKey::HealthBarObject +
-                           "' for HP bars: add a PoolObject entry for it in the scene");
+    Platform::Fail(std::logic_error(std::string("no pool named '") + PoolKey::HealthBarObject +
+                                    "' for HP bars: add a PoolObject entry for it in the scene"));
   return std::make_unique<HPBarUI>(node);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "overlay/element_parts.h"
+#include "platform/core/fail.h"
 #include "platform/core/random.h"
 
 namespace Ostrel::Kv {
@@ -17,12 +18,13 @@ HpLostUI::HpLostUI(Platform::Node* node)
 
 std::unique_ptr<HpLostUI> HpLostUI::Create() {
   if (!AssetHolder::Instance())
-    throw std::logic_error(
-        "floating numbers fade by the AssetHolder's curve: add one to the scene");
+    Platform::Fail(
+        std::logic_error("floating numbers fade by the AssetHolder's curve: add one to the scene"));
   Platform::Node* node = PoolManager::GetObject(PoolKey::HPLostObject);
   if (!node)
-    throw std::logic_error(std::string("no pool named '") + PoolKey::HPLostObject +
-                           "' for floating numbers: add a PoolObject entry for it in the scene");
+    Platform::Fail(
+        std::logic_error(std::string("no pool named '") + PoolKey::HPLostObject +
+                         "' for floating numbers: add a PoolObject entry for it in the scene"));
   return std::make_unique<HpLostUI>(node);
 }
 

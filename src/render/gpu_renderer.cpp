@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/constant.h"
+#include "platform/core/fail.h"
 
 namespace Ostrel::Kv {
 
@@ -11,8 +12,9 @@ namespace {
 Platform::Renderer* RendererOn(Platform::Node* node) {
   Platform::Renderer* r = node ? node->GetComponent<Platform::Renderer>() : nullptr;
   if (!r)
-    throw std::logic_error("GPURenderer: node '" + (node ? node->Path() : std::string("null")) +
-                           "' has no Renderer; add one to the template");
+    Platform::Fail(std::logic_error("GPURenderer: node '" +
+                                    (node ? node->Path() : std::string("null")) +
+                                    "' has no Renderer; add one to the template"));
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/pool_manager.h"
+#include "platform/core/fail.h"
 #include "render/effect_pool.h"
 #include "render/enemy_sink.h"
 #include "run/run_hand_over.h"
@@ -22,13 +23,13 @@ UnitDead* UnitDead::Create(const glm::vec3& pos, const glm::quat& rot, std::stri
 Platform::Node* UnitDead::TakeNode(std::string_view name) {
   Platform::Node* node = PoolManager::GetObject(name);
   if (!node)
-    throw std::logic_error("no pool named '" + std::string(name) +
-                           "' for a corpse: add a PoolObject entry for it in the scene");
+    Platform::Fail(std::logic_error("no pool named '" + std::string(name) +
+                                    "' for a corpse: add a PoolObject entry for it in the scene"));
   Platform::Node* body = node->GetChild(0);
   if (!body || !body->GetComponent<Platform::Renderer>()) {
     PoolManager::RetrieveObject(node);
-    throw std::logic_error("corpse template '" + std::string(name) +
-                           "' needs a Renderer on its child 0");
+    Platform::Fail(std::logic_error("corpse template '" + std::string(name) +
+                                    "' needs a Renderer on its child 0"));
   }
   return node;
 }

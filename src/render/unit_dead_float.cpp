@@ -7,6 +7,7 @@
 
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
+#include "platform/core/fail.h"
 #include "platform/core/random.h"
 #include "render/effect_pool.h"
 #include "render/unit_falling.h"
@@ -17,7 +18,7 @@ namespace Ostrel::Kv {
 UnitDeadFloat* UnitDeadFloat::Create(const glm::vec3& pos, const glm::quat& rot,
                                      const glm::vec3& dir, std::string_view name) {
   if (!AssetHolder::Instance())
-    throw std::logic_error("a thrown corpse needs the AssetHolder of the game scene");
+    Platform::Fail(std::logic_error("a thrown corpse needs the AssetHolder of the game scene"));
   Platform::Node* node = TakeNode(name);
   UnitDeadFloat* dead = EffectPool<UnitDeadFloat>().Get();
   dead->Setup(node, pos, rot, kAnimTime, kSpeed);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/extension.h"
+#include "platform/core/fail.h"
 #include "platform/core/time.h"
 
 namespace Ostrel::Kv::Utils {
@@ -24,12 +25,12 @@ float GetBuffValue(BuffType type) {
 }
 
 std::pair<BuffData, BuffData> GetGatePair(const std::vector<BuffData>& table) {
-  if (table.empty()) throw std::invalid_argument("gate table is empty");
+  if (table.empty()) Platform::Fail(std::invalid_argument("gate table is empty"));
   const BuffData& left = table.front();
   for (std::size_t i = 1; i < table.size(); ++i) {
     if (table[i].type != left.type) return {left, table[i]};
   }
-  throw std::invalid_argument("gate table holds a single kind of gate");
+  Platform::Fail(std::invalid_argument("gate table holds a single kind of gate"));
 }
 
 }  // namespace Ostrel::Kv::Utils

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/asset_holder.h"
+#include "platform/core/fail.h"
 #include "squad/stat_buff.h"
 
 namespace Ostrel::Kv {
@@ -13,8 +14,8 @@ Platform::Image* ImageOnChild0(const Platform::Node* node, const char* role) {
   Platform::Node* child = node ? node->GetChild(0) : nullptr;
   auto* image = child ? child->GetComponent<Platform::Image>() : nullptr;
   if (!image)
-    throw std::logic_error(std::string("buff icon template: the ") + role +
-                           " needs an Image on child 0");
+    Platform::Fail(std::logic_error(std::string("buff icon template: the ") + role +
+                                    " needs an Image on child 0"));
   return image;
 }
 
@@ -25,7 +26,7 @@ BuffUI::BuffUI(BuffType buffType, Platform::Node* node)
   Platform::Image* icon = ImageOnChild0(img->GetNode(), "timer image");
   const AssetHolder* assets = AssetHolder::Instance();
   if (!assets)
-    throw std::logic_error("buff icons take their pictures from the scene's AssetHolder");
+    Platform::Fail(std::logic_error("buff icons take their pictures from the scene's AssetHolder"));
   icon->SetSprite(assets->GetBuffStatIcon(type));
   SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "foundation/constant.h"
+#include "platform/core/fail.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
 #include "platform/core/tween.h"
@@ -169,8 +170,8 @@ void MainView::UpdateMinWalker(bool cooldown) {
 void MainView::Cooldown(Platform::Button* btn, float time) {
   auto* image = btn->GetComponent<Platform::Image>();
   if (!image)
-    throw std::logic_error("MainView: item button '" + btn->GetNode()->Name() +
-                           "' needs an Image on its own node for the cooldown fill");
+    Platform::Fail(std::logic_error("MainView: item button '" + btn->GetNode()->Name() +
+                                    "' needs an Image on its own node for the cooldown fill"));
   Platform::Tweens::Kill(image, false);
   image->SetFillAmount(0.0f);
   Platform::Tweens::Fill(image, 1.0f, time).WithEase(Platform::Ease::Linear);

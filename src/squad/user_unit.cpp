@@ -8,6 +8,7 @@
 #include "foundation/pool_manager.h"
 #include "foundation/stress_knobs.h"
 #include "overlay/world_ui.h"
+#include "platform/core/fail.h"
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/render/renderer.h"
@@ -74,15 +75,16 @@ void UserUnit::Setup(StatBuffs* statBuffs) {
 
   transform = PoolManager::GetObject(PoolKey::User);
   if (!transform)
-    throw std::logic_error("no pool named 'User' for soldiers: add a PoolObject entry for it");
+    Platform::Fail(
+        std::logic_error("no pool named 'User' for soldiers: add a PoolObject entry for it"));
   // Room for the two effects a soldier may wear at once (health and stat buff).
   transform->ReserveChildren(transform->ChildCount() + kWornEffects);
   Platform::Node* body = transform->GetChild(0);
   Platform::Renderer* bodyRenderer = body ? body->GetComponent<Platform::Renderer>() : nullptr;
   shootTF = transform->Find("ShootTF");
   if (!bodyRenderer || !shootTF)
-    throw std::logic_error(
-        "the soldier template 'User' needs its renderer on child 0 and a child named 'ShootTF'");
+    Platform::Fail(std::logic_error(
+        "the soldier template 'User' needs its renderer on child 0 and a child named 'ShootTF'"));
   Platform::Node* muzzle = shootTF->Find("Muzzle");
   muzzleFX = muzzle ? muzzle->GetComponent<Platform::ParticleSystem>() : nullptr;
   pos = transform->Position();

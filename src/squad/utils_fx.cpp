@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/pool_manager.h"
+#include "platform/core/fail.h"
 #include "run/game_manager.h"
 
 namespace Ostrel::Kv::Utils {
@@ -15,8 +16,9 @@ constexpr float kUnitFxTime = 2.5f;
 VFXObject* AddFxForUnit(Platform::Node* unitTF, std::string_view fxName) {
   Platform::Node* node = PoolManager::GetObject(fxName);
   if (!node)
-    throw std::logic_error("no pool named '" + std::string(fxName) +
-                           "' for a soldier effect: add a PoolObject entry for it in the scene");
+    Platform::Fail(
+        std::logic_error("no pool named '" + std::string(fxName) +
+                         "' for a soldier effect: add a PoolObject entry for it in the scene"));
   node->SetParent(unitTF, false);
   node->SetLocalPosition(glm::vec3(0.0f));
   node->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

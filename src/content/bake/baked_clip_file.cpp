@@ -4,10 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string_view>
+#include <system_error>
+
+#include "platform/core/files.h"
 
 namespace Ostrel::Kv::Bake {
 
@@ -129,10 +131,10 @@ bool WriteWhole(const std::string& path, std::string_view bytes, std::string& er
     written = !file.fail();
   }
   std::error_code ec;
-  if (written) std::filesystem::rename(temp, path, ec);
+  if (written) ec = Platform::Files::Rename(temp, path);
   if (!written || ec) {
     error = path + ": cannot write" + (ec ? ": " + ec.message() : "");
-    std::filesystem::remove(temp, ec);
+    Platform::Files::RemoveAll(temp);
     return false;
   }
   return true;
@@ -255,12 +257,12 @@ bool IsValidBakedClipName(const std::string& name) {
 }
 
 std::string BakedClipPath(const std::string& dir, const std::string& name) {
-  return (std::filesystem::path(dir) / (name + kBakedClipExtension)).string();
+  return Platform::Files::Join(dir, name + kBakedClipExtension);
 }
 
 bool WriteBakedManifest(const std::string& dir, const std::vector<std::string>& names,
                         std::string& error) {
-  const std::string path = (std::filesystem::path(dir) / kBakedManifestName).string();
+  const std::string path = Platform::Files::Join(dir, kBakedManifestName);
   std::string text;
   for (const std::string& name : names) {
     if (!IsValidBakedClipName(name)) {
@@ -274,7 +276,7 @@ bool WriteBakedManifest(const std::string& dir, const std::vector<std::string>& 
 
 bool ReadBakedManifest(const std::string& dir, std::vector<std::string>& names,
                        std::string& error) {
-  const std::string path = (std::filesystem::path(dir) / kBakedManifestName).string();
+  const std::string path = Platform::Files::Join(dir, kBakedManifestName);
   std::ifstream file(path);
   if (!file) {
     error = path + ": cannot open";

@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/fail.h"
+
 namespace Ostrel::Platform {
 namespace {
 
@@ -26,11 +28,11 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
       frames_(channels > 0 ? samples_.size() / static_cast<size_t>(channels) : 0),
       id_(NextClipId()) {
   if (sampleRate_ <= 0)
-    throw std::invalid_argument("audio clip '" + name_ + "': sample rate must be positive");
+    Fail(std::invalid_argument("audio clip '" + name_ + "': sample rate must be positive"));
   if (channels_ != 1 && channels_ != 2)
-    throw std::invalid_argument("audio clip '" + name_ + "': only mono or stereo is supported");
+    Fail(std::invalid_argument("audio clip '" + name_ + "': only mono or stereo is supported"));
   if (samples_.size() % static_cast<size_t>(channels_) != 0)
-    throw std::invalid_argument("audio clip '" + name_ + "': stereo samples come in pairs");
+    Fail(std::invalid_argument("audio clip '" + name_ + "': stereo samples come in pairs"));
 }
 
 AudioClip AudioClip::LengthOnly(std::string name, int sampleRate, int channels, size_t frames) {
@@ -66,7 +68,8 @@ const AudioClip* Find(std::string_view name) {
 
 }  // namespace AudioClips
 
-void FieldCodec<const AudioClip*>::Read(const AudioClip*& out, const SceneValue& j, FieldReader& r) {
+void FieldCodec<const AudioClip*>::Read(const AudioClip*& out, const SceneValue& j,
+                                        FieldReader& r) {
   if (j.IsNull()) {
     out = nullptr;
     return;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/fail.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
@@ -22,7 +23,9 @@ Engine::~Engine() {
   if (g_engine == this) g_engine = nullptr;
 }
 
-Engine* Engine::Instance() { return g_engine; }
+Engine* Engine::Instance() {
+  return g_engine;
+}
 
 int Engine::SceneIndexOf(const std::string& name) const {
   for (size_t i = 0; i < sceneFiles_.size(); ++i)
@@ -32,9 +35,10 @@ int Engine::SceneIndexOf(const std::string& name) const {
 
 void Engine::OpenScene(int index) {
   if (index < 0 || index >= static_cast<int>(sceneFiles_.size()))
-    throw std::out_of_range("no scene with index " + std::to_string(index));
+    Fail(std::out_of_range("no scene with index " + std::to_string(index)));
   // Parse first: a broken file leaves the running scene alone.
-  std::unique_ptr<Scene> next = LoadSceneFile(assetsDir_ + "/scenes/" + sceneFiles_[static_cast<size_t>(index)]);
+  std::unique_ptr<Scene> next =
+      LoadSceneFile(assetsDir_ + "/scenes/" + sceneFiles_[static_cast<size_t>(index)]);
   Tweens::KillAll();
   SetCurrentScene(nullptr);
   scene_.reset();

@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/core/fail.h"
+
 namespace Ostrel::Platform {
 namespace {
 
@@ -51,11 +53,10 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     return;
   }
   std::vector<void*>& free = FreeFrames()[c];
-  try {
-    free.push_back(frame);
-  } catch (...) {
-    ::operator delete(frame);  // no room to keep it: give it back
-  }
+  Catching<std::exception>([&] { free.push_back(frame); },
+                           [&](const std::exception&) {
+                             ::operator delete(frame);  // no room to keep it: give it back
+                           });
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/component.h"
+#include "platform/core/fail.h"
 #include "platform/core/type_registry.h"
 
 namespace Ostrel::Platform {
@@ -100,9 +101,9 @@ std::unique_ptr<Node> Scene::CloneTree(const Node& src, Node* parent,
     const Component& component = *c;
     const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(component)));
     if (!type)
-      throw std::logic_error("cannot clone '" + src.Path() + "': its component type " +
-                             typeid(component).name() +
-                             " is not registered; add it to the type registration of its module");
+      Fail(std::logic_error("cannot clone '" + src.Path() + "': its component type " +
+                            typeid(component).name() +
+                            " is not registered; add it to the type registration of its module"));
     std::unique_ptr<Component> cc = type->clone(component);
     cc->node_ = copy.get();
     copy->components_.push_back(std::move(cc));

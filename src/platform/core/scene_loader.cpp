@@ -1,9 +1,10 @@
 #include "platform/core/scene_loader.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/fail.h"
+#include "platform/core/json_parse.h"
 #include "platform/core/math.h"
 
 namespace Ostrel::Platform {
@@ -18,7 +19,8 @@ struct PendingFields {
   std::string nodePath;
 };
 
-const char* const kNodeKeys[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
+const char* const kNodeKeys[] = {"name",  "active",     "position", "rotation",
+                                 "scale", "components", "children"};
 
 // The builder recurses, and so do the node tree's own walks; the real scenes nest 5 deep.
 constexpr int kMaxNodeDepth = 64;
@@ -111,39 +113,14 @@ size_t LineOf(const std::string& text, size_t byte) {
   return line;
 }
 
-// Finds where parsing stops. Only syntax errors carry their position; a number beyond double
-// range does not, so a failed parse is run once more through this to learn where.
-struct ErrorLocator : nlohmann::json_sax<Json> {
-  size_t byte = 0;
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {
-    byte = position;
-    return false;
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string& fileName) {
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::exception& e) {
-    ErrorLocator where;
-    Json::sax_parse(text, &where);
-    throw SceneError(fileName + ": syntax error at line " +
-                     std::to_string(LineOf(text, where.byte)) + ": " + e.what());
+  JsonParseError error;
+  Json root = ParseJson(text, error);
+  if (error.failed) {
+    Fail(SceneError(fileName + ": syntax error at line " +
+                    std::to_string(LineOf(text, error.byte)) + ": " + error.what));
   }
   auto scene = std::make_unique<Scene>(fileName);
   FieldReader reader(fileName, *scene);
@@ -160,22 +137,23 @@ std::unique_ptr<Scene> LoadSceneJson(const std::string& text, const std::string&
 
   // Nodes and components first, so that fields can refer to any node of the file.
   std::vector<PendingFields> pending;
-  try {
-    for (const Json& n : root["nodes"]) BuildNode(*scene, n, nullptr, "", 1, reader, pending);
-    for (const PendingFields& p : pending) {
-      reader.nodePath = p.nodePath;
-      reader.field.clear();
-      ReadFields(p.component, p.type->fields, SceneValue(p.json), reader, "type");
-    }
-  } catch (const Json::exception& e) {
-    reader.Fail(e.what());  // a value the checks above let through; the reader knows where
-  }
+  Catching<Json::exception>(
+      [&] {
+        for (const Json& n : root["nodes"]) BuildNode(*scene, n, nullptr, "", 1, reader, pending);
+        for (const PendingFields& p : pending) {
+          reader.nodePath = p.nodePath;
+          reader.field.clear();
+          ReadFields(p.component, p.type->fields, SceneValue(p.json), reader, "type");
+        }
+      },
+      // A value the checks above let through; the reader knows where.
+      [&](const Json::exception& e) { reader.Fail(e.what()); });
   return scene;
 }
 
 std::unique_ptr<Scene> LoadSceneFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path + ": cannot open the scene file");
+  if (!in) Fail(SceneError(path + ": cannot open the scene file"));
   std::stringstream ss;
   ss << in.rdbuf();
   return LoadSceneJson(ss.str(), path);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/core/fail.h"
 #include "platform/core/scene.h"
 
 namespace Ostrel::Platform {
@@ -15,7 +16,7 @@ Node* FieldReader::ResolveNode(const std::string& path) const {
 void FieldReader::Fail(const std::string& what) const {
   std::string msg = file_ + ": node '" + nodePath + "'";
   if (!field.empty()) msg += ": field '" + field + "'";
-  throw SceneError(msg + ": " + what);
+  Platform::Fail(SceneError(msg + ": " + what));
 }
 
 void ReadFields(void* object, const std::vector<FieldInfo>& fields, const SceneValue& j,
@@ -77,19 +78,27 @@ void FieldCodec<std::string>::Read(std::string& out, const SceneValue& j, FieldR
 namespace {
 template <int N>
 void ReadFloats(float* out, const SceneValue& j, FieldReader& r) {
-  if (!j.IsArray() || j.Size() != N) r.Fail("expected an array of " + std::to_string(N) + " numbers");
+  if (!j.IsArray() || j.Size() != N)
+    r.Fail("expected an array of " + std::to_string(N) + " numbers");
   for (int i = 0; i < N; ++i) FieldCodec<float>::Read(out[i], j[i], r);
 }
 }  // namespace
 
-void FieldCodec<glm::vec2>::Read(glm::vec2& out, const SceneValue& j, FieldReader& r) { ReadFloats<2>(&out.x, j, r); }
-void FieldCodec<glm::vec3>::Read(glm::vec3& out, const SceneValue& j, FieldReader& r) { ReadFloats<3>(&out.x, j, r); }
-void FieldCodec<glm::vec4>::Read(glm::vec4& out, const SceneValue& j, FieldReader& r) { ReadFloats<4>(&out.x, j, r); }
+void FieldCodec<glm::vec2>::Read(glm::vec2& out, const SceneValue& j, FieldReader& r) {
+  ReadFloats<2>(&out.x, j, r);
+}
+void FieldCodec<glm::vec3>::Read(glm::vec3& out, const SceneValue& j, FieldReader& r) {
+  ReadFloats<3>(&out.x, j, r);
+}
+void FieldCodec<glm::vec4>::Read(glm::vec4& out, const SceneValue& j, FieldReader& r) {
+  ReadFloats<4>(&out.x, j, r);
+}
 
 void FieldCodec<Color>::Read(Color& out, const SceneValue& j, FieldReader& r) {
   if (j.IsString()) {
     const std::string& s = j.String();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') r.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+      r.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     float ch[4] = {1, 1, 1, 1};
     for (size_t i = 0; i * 2 + 1 < s.size(); ++i) {
       unsigned v = 0;
@@ -101,7 +110,8 @@ void FieldCodec<Color>::Read(Color& out, const SceneValue& j, FieldReader& r) {
     out = {ch[0], ch[1], ch[2], ch[3]};
     return;
   }
-  if (!j.IsArray() || (j.Size() != 3 && j.Size() != 4)) r.Fail("expected a colour [r, g, b] or [r, g, b, a]");
+  if (!j.IsArray() || (j.Size() != 3 && j.Size() != 4))
+    r.Fail("expected a colour [r, g, b] or [r, g, b, a]");
   float ch[4] = {1, 1, 1, 1};
   for (size_t i = 0; i < j.Size(); ++i) FieldCodec<float>::Read(ch[i], j[i], r);
   out = {ch[0], ch[1], ch[2], ch[3]};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/fail.h"
+
 namespace Ostrel::Platform::Input {
 namespace {
 
@@ -91,8 +93,8 @@ int TouchCount() {
 
 Touch GetTouch(int index) {
   if (index < 0 || index >= TouchCount())
-    throw std::out_of_range("GetTouch(" + std::to_string(index) + ") with " +
-                            std::to_string(TouchCount()) + " touches");
+    Fail(std::out_of_range("GetTouch(" + std::to_string(index) + ") with " +
+                           std::to_string(TouchCount()) + " touches"));
   return S().touches[static_cast<size_t>(index)];
 }
 

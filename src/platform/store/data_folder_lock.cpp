@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
 #include <utility>
+
+#include "platform/core/files.h"
 
 namespace Ostrel::Platform {
 
@@ -26,9 +27,8 @@ std::string HolderOf(int fd) {
 
 std::optional<DataFolderLock> DataFolderLock::Take(const std::string& dataDir,
                                                    std::string& holder) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
+  Files::MakeFolders(dataDir);
+  const std::string path = Files::Join(dataDir, kFileName);
   // Close-on-exec, so a browser started from the settings popup does not inherit the lock and
   // keep it after the game has ended.
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

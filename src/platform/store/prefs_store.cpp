@@ -6,18 +6,18 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/core/fail.h"
+#include "platform/core/files.h"
+
 namespace Ostrel::Platform {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Marks a database as ours, so a foreign SQLite file dropped in the data folder is moved aside
 // instead of being written into.
@@ -123,17 +123,15 @@ std::string Timestamp() {
 std::string MoveAside(const std::string& path, std::string& error) {
   const std::string base = path + ".corrupt-" + Timestamp();
   std::string aside = base;
-  std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) {
+  for (int n = 1; Files::Exists(aside) || Files::Exists(aside + "-wal"); ++n) {
     aside = base + "-" + std::to_string(n);
   }
-  fs::rename(path, aside, ec);
-  if (ec) {
+  if (const std::error_code ec = Files::Rename(path, aside)) {
     error = ec.message();
     return "";
   }
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-    if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    if (Files::Exists(path + suffix)) Files::Rename(path + suffix, aside + suffix);
   }
   return aside;
 }
@@ -294,17 +292,17 @@ PrefsStore::PrefsStore(const std::string& dataDir) {
   std::error_code ec;
   // An absolute path never starts with "file:" or equals ":memory:", so SQLite takes it as the
   // plain file name it is, whatever the folder is called.
-  const fs::path dir = fs::absolute(dataDir, ec);
-  if (!ec) fs::create_directories(dir, ec);
+  const std::string dir = Files::Absolute(dataDir, ec);
+  if (!ec) ec = Files::MakeFolders(dir);
   if (ec) {
     std::cerr << "rearguard: cannot create the data folder " << dataDir << " (" << ec.message()
               << "); settings will not be saved this session.\n";
     OpenInMemory();
     return;
   }
-  const std::string path = (dir / kFileName).string();
+  const std::string path = Files::Join(dir, kFileName);
 
-  const bool existed = fs::exists(path, ec);
+  const bool existed = Files::Exists(path);
   auto connection = std::make_unique<Connection>();
   const Problem problem = connection->OpenFile(path);
   if (!problem) {
@@ -356,7 +354,7 @@ void PrefsStore::OpenInMemory() {
   const Problem problem = connection->OpenMemory();
   // Only an exhausted heap keeps SQLite from making an in-memory database.
   if (problem)
-    throw std::runtime_error("cannot create an in-memory preferences store: " + problem.why);
+    Fail(std::runtime_error("cannot create an in-memory preferences store: " + problem.why));
   Adopt(std::move(connection), "");
 }
 

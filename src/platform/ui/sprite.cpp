@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/core/fail.h"
+
 namespace Ostrel::Platform {
 namespace {
 
@@ -20,9 +22,9 @@ namespace Sprites {
 const Sprite* Register(Sprite sprite) {
   if (sprite.width < 0 || sprite.height < 0 ||
       sprite.pixels.size() != static_cast<size_t>(sprite.width) * sprite.height * 4)
-    throw std::invalid_argument("sprite '" + sprite.name + "': expected " +
-                                std::to_string(sprite.width) + " x " +
-                                std::to_string(sprite.height) + " RGBA8 pixels");
+    Fail(std::invalid_argument("sprite '" + sprite.name + "': expected " +
+                               std::to_string(sprite.width) + " x " +
+                               std::to_string(sprite.height) + " RGBA8 pixels"));
   auto& slot = Registry()[sprite.name];
   if (slot) {
     *slot = std::move(sprite);  // images holding the old one see the new pixels

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/fail.h"
+
 namespace Ostrel::Platform {
 namespace {
 
@@ -16,30 +18,29 @@ std::string Log(GLuint object, bool isProgram) {
   return log;
 }
 
-GLuint Compile(GLenum stage, const char* source) {
+// The compiled shader, or 0 with the compiler's log in `error`.
+GLuint Compile(GLenum stage, const char* source, std::string& error) {
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    const std::string log = Log(shader, false);
-    glDeleteShader(shader);
-    throw std::runtime_error("shader does not compile: " + log);
-  }
-  return shader;
+  if (ok == GL_TRUE) return shader;
+  error = "shader does not compile: " + Log(shader, false);
+  glDeleteShader(shader);
+  return 0;
 }
 
 }  // namespace
 
 GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = 0;
-  try {
-    fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-  } catch (...) {
+  std::string error;
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+  if (!vs) Fail(std::runtime_error(error));
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+  if (!fs) {
     glDeleteShader(vs);
-    throw;
+    Fail(std::runtime_error(error));
   }
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
@@ -52,7 +53,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
   if (ok != GL_TRUE) {
     const std::string log = Log(program_, true);
     glDeleteProgram(program_);
-    throw std::runtime_error("shader program does not link: " + log);
+    Fail(std::runtime_error("shader program does not link: " + log));
   }
 }
 

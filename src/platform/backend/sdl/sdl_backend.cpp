@@ -2,13 +2,12 @@
 // for sound (audio_mixer_backend.h).
 #include <SDL.h>
 
-#include <array>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 #include "platform/audio/audio_backend.h"
 #include "platform/backend/backend.h"
+#include "platform/backend/finger_ids.h"
 #include "platform/backend/sdl/audio_mixer_backend.h"
 #include "platform/backend/sdl/window_events.h"
 #include "platform/device/url_opener.h"
@@ -16,36 +15,11 @@
 namespace Ostrel::Platform::Backend {
 namespace {
 
-constexpr size_t kMaxFingers = 10;
-
-// SDL's finger ids are arbitrary 64-bit values; the game wants small ids that stay put while a
-// finger is down, lowest free first. Extra fingers beyond the table are ignored.
-class FingerIds {
- public:
-  int Acquire(SDL_FingerID finger) {
-    for (size_t i = 0; i < slots_.size(); ++i)
-      if (!slots_[i]) {
-        slots_[i] = finger;
-        return static_cast<int>(i);
-      }
-    return -1;
-  }
-  int Find(SDL_FingerID finger) const {
-    for (size_t i = 0; i < slots_.size(); ++i)
-      if (slots_[i] && *slots_[i] == finger) return static_cast<int>(i);
-    return -1;
-  }
-  void Release(int id) { slots_[static_cast<size_t>(id)].reset(); }
-
- private:
-  std::array<std::optional<SDL_FingerID>, kMaxFingers> slots_{};
-};
-
 struct Window {
   bool sdlStarted = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  FingerIds fingers;
+  FingerIds<SDL_FingerID> fingers;
 };
 
 Window g_window;

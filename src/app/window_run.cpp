@@ -1,0 +1,305 @@
+#include "app/window_run.h"
+
+#include <chrono>
+#include <cmath>
+#include <glm/vec2.hpp>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/autopilot.h"
+#include "app/baked_body_loader.h"
+#include "app/bootstrap.h"
+#include "app/desktop_controls.h"
+#include "app/frame_stats.h"
+#include "app/headless_runner.h"
+#include "app/input_script.h"
+#include "app/paths.h"
+#include "app/pause_requests.h"
+#include "app/ui_dump.h"
+#include "app/viewport_fit.h"
+#include "app/world_dump.h"
+#include "content/meshes.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/gl/framebuffer.h"
+#include "platform/backend/gl/gl_renderer.h"
+#include "platform/core/fail.h"
+#include "platform/core/time.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/render/screenshot.h"
+#include "render/skeletal_body.h"
+
+namespace Ostrel::Kv::App {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Taken while the program is loaded, before main: the reference of the start-up figure.
+const Clock::time_point kLaunched = Clock::now();
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+namespace Backend = Platform::Backend;
+
+// The window the backend opened, and where the game sits inside it.
+class GameWindow {
+ public:
+  explicit GameWindow(const WindowSize& size) : open_(Backend::Init(size.width, size.height)) {
+    if (open_) BeginFrame();
+  }
+  ~GameWindow() {
+    if (open_) Backend::Shutdown();
+  }
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  bool IsOpen() const { return open_; }
+
+  // The game's screen is its viewport in drawable pixels, fitted again whenever the drawable
+  // changed (a resize, a move to a screen of another pixel density, fullscreen).
+  void BeginFrame() {
+    const glm::ivec2 drawable = Backend::BeginFrame();
+    if (drawable == drawable_) return;
+    drawable_ = drawable;
+    viewport_ = FitPortrait(drawable.x, drawable.y, Platform::Screen::kDefaultWidth,
+                            Platform::Screen::kDefaultHeight);
+    Platform::Screen::SetSize(viewport_.width, viewport_.height);
+  }
+  const GameViewport& Viewport() const { return viewport_; }
+
+  glm::vec2 ToGame(const Backend::PointerEvent& p) const {
+    return WindowToGame(p.at, p.extent, glm::vec2(drawable_), viewport_);
+  }
+
+  // Black bars beside a letterboxed game, over the renderer's full-window clear.
+  void ClearBars() const {
+    Platform::ClearBesides(viewport_.x, viewport_.width, drawable_.x, drawable_.y);
+  }
+
+  // The whole window as the player sees it, bars included.
+  bool SaveScreenshot(const std::string& path) const {
+    if (Platform::WritePng(path, drawable_.x, drawable_.y,
+                           Platform::ReadFramebuffer(drawable_.x, drawable_.y)))
+      return true;
+    std::cerr << "rearguard: cannot write the screenshot " << path << "\n";
+    return false;
+  }
+
+ private:
+  bool open_;
+  glm::ivec2 drawable_{0, 0};
+  GameViewport viewport_;
+};
+
+void FeedPointer(const GameWindow& window, const Backend::PointerEvent& p) {
+  namespace Input = Platform::Input;
+  using Kind = Backend::PointerEvent::Kind;
+  const glm::vec2 at = window.ToGame(p);
+  switch (p.kind) {
+    case Kind::MouseDown:
+      Input::MouseDown(at);
+      break;
+    case Kind::MouseMove:
+      Input::MouseMove(at);
+      break;
+    case Kind::MouseUp:
+      Input::MouseUp(at);
+      break;
+    case Kind::FingerDown:
+      Input::FingerDown(p.finger, at);
+      break;
+    case Kind::FingerMove:
+      Input::FingerMove(p.finger, at);
+      break;
+    case Kind::FingerUp:
+      Input::FingerUp(p.finger, at);
+      break;
+  }
+}
+
+// Keys, controller buttons and the left stick, as the backend reports them.
+void FeedControls(DesktopControls& controls, const Backend::ControlEvent& c) {
+  switch (c.kind) {
+    case Backend::ControlEvent::Kind::Input:
+      controls.Set(c.input, c.down);
+      break;
+    case Backend::ControlEvent::Kind::Stick:
+      controls.SetStick(c.stickX);
+      break;
+    case Backend::ControlEvent::Kind::ControllerGone:
+      controls.ReleaseController();
+      break;
+    case Backend::ControlEvent::Kind::None:
+      break;
+  }
+}
+
+// Handles the window's events and feeds pointer input and the desktop controls; returns false
+// once the window closes.
+bool PumpEvents(const GameWindow& window, DesktopControls& controls, Platform::Engine& engine) {
+  Backend::Event e;
+  while (Backend::PollEvent(e)) {
+    switch (e.action) {
+      case Backend::WindowAction::Quit:
+        return false;
+      case Backend::WindowAction::Resize:  // the frame's start fits the new size
+        break;
+      case Backend::WindowAction::ToggleFullscreen:
+        Backend::ToggleFullscreen();
+        break;
+      case Backend::WindowAction::Back:
+        if (engine.Current()) OnBackKey(*engine.Current());
+        break;
+      case Backend::WindowAction::LeaveForeground:
+        OnLeaveForeground(engine.Current());
+        break;
+      case Backend::WindowAction::ReturnToForeground:
+        OnReturnToForeground();
+        break;
+      case Backend::WindowAction::None:
+        if (e.control.kind != Backend::ControlEvent::Kind::None)
+          FeedControls(controls, e.control);
+        else
+          FeedPointer(window, e.pointer);
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+struct WindowRun::State {
+  explicit State(const Options& o) : options(o), window(o.window) {}
+
+  Options options;
+  std::optional<InputScript> script;
+  GameWindow window;
+  std::optional<Session> session;
+  std::optional<Platform::GlRenderer> renderer;
+  std::optional<FrameStats> stats;
+  Clock::time_point start;
+  Clock::time_point previous;
+  DesktopControls controls;
+  std::optional<Autopilot> autopilot;
+  // A screenshot shows frame N of a run that replays exactly: fixed frame steps, as headless
+  // runs take, however long the machine needs to draw each frame.
+  bool fixedSteps = false;
+  int64_t frame = 0;
+  int exitCode = 0;
+  double poseSeconds = 0.0;
+  std::vector<SkeletalBody*> liveBodies;
+};
+
+std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCode) {
+  if (!options.screenshot.empty() && options.frames <= 0) {
+    std::cerr << "rearguard: --screenshot needs --frames N with N > 0\n";
+    exitCode = 2;
+    return nullptr;
+  }
+  std::optional<InputScript> script;
+  if (!options.inputScript.empty())
+    script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
+  auto s = std::make_unique<State>(options);
+  exitCode = 1;
+  if (!s->window.IsOpen()) return nullptr;
+  s->script = std::move(script);
+  s->session.emplace(options);
+  bool rendering = false;
+  Platform::Catching<std::runtime_error>(
+      [&] {
+        s->renderer.emplace();
+        rendering = true;
+      },
+      [](const std::runtime_error& e) {
+        std::cerr << "rearguard: cannot start the renderer: " << e.what() << "\n";
+      });
+  if (!rendering) return nullptr;
+  Platform::GlRenderer& renderer = *s->renderer;
+  for (const auto& [name, mesh] : Meshes::Build()) renderer.AddMesh(name, mesh);
+  InstallBodyAnimation(renderer, DefaultBakedDir(options.assetsDir));
+  renderer.LoadFont(FontFile(options.assetsDir));
+  State* state = s.get();
+  s->session->GetEngine().Hooks().render = [state](Platform::Scene& scene) {
+    // Live bodies are skinned here, only in frames that draw.
+    const Clock::time_point poseStart = Clock::now();
+    scene.FindObjectsOfType<SkeletalBody>(state->liveBodies);
+    for (SkeletalBody* body : state->liveBodies) body->Pose();
+    state->poseSeconds = SecondsBetween(poseStart, Clock::now());
+    const GameViewport& v = state->window.Viewport();
+    state->renderer->Render(scene, v.width, v.height, v.x, v.y);
+    state->window.ClearBars();
+  };
+  if (options.stats) s->stats.emplace(std::cout);
+  if (options.autopilot) s->autopilot.emplace();
+  s->fixedSteps = !options.screenshot.empty();
+  s->start = Clock::now();
+  s->previous = s->start;
+  exitCode = 0;
+  return std::unique_ptr<WindowRun>(new WindowRun(std::move(s)));
+}
+
+WindowRun::WindowRun(std::unique_ptr<State> state) : s_(std::move(state)) {}
+WindowRun::~WindowRun() = default;
+
+bool WindowRun::Frame() {
+  State& s = *s_;
+  const Options& options = s.options;
+  if (options.frames != 0 && s.frame >= options.frames) return false;
+  Platform::Engine& engine = s.session->GetEngine();
+  const Clock::time_point frameStart = Clock::now();
+  if (!PumpEvents(s.window, s.controls, engine)) return false;
+  s.window.BeginFrame();
+  // The script presses alongside the player; once done, the window simply plays on.
+  if (s.script) {
+    const double elapsed = s.fixedSteps ? static_cast<double>(s.frame) * kHeadlessFrameDelta
+                                        : SecondsBetween(s.start, frameStart);
+    s.script->Step(ScriptClock{s.frame, elapsed}, engine.Current(), engine.CurrentIndex(),
+                   s.controls);
+  }
+  s.controls.Step(engine.Current());
+  if (s.autopilot) s.autopilot->Step();
+  Platform::Input::BeginFrame();
+  engine.Tick(s.fixedSteps ? kHeadlessFrameDelta
+                           : static_cast<float>(SecondsBetween(s.previous, frameStart)));
+  s.previous = frameStart;
+  if (s.stats) {
+    const Platform::RenderStats& r = s.renderer->LastFrame();
+    const Clock::time_point workDone = Clock::now();
+    s.stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone),
+                  s.poseSeconds + r.prepareSeconds},
+                 SecondsBetween(s.start, workDone));
+  }
+  if (s.frame + 1 == options.frames && !options.screenshot.empty() &&
+      !s.window.SaveScreenshot(options.screenshot)) {
+    s.exitCode = 1;
+    return false;
+  }
+  Backend::Present();
+  if (s.stats && s.frame == 0)
+    std::cout << "stats: first frame presented "
+              << std::lrint(1000.0 * SecondsBetween(kLaunched, Clock::now()))
+              << " ms after launch\n";
+  ++s.frame;
+  return true;
+}
+
+int WindowRun::Finish() {
+  WriteDumps(s_->options.dumpUi, s_->options.dumpWorld);
+  return s_->exitCode;
+}
+
+void WindowRun::WriteDumps(const std::string& uiPath, const std::string& worldPath) const {
+  Platform::Engine& engine = s_->session->GetEngine();
+  if (!engine.Current()) return;
+  if (!uiPath.empty()) WriteUiDump(*engine.Current(), engine.CurrentIndex(), uiPath);
+  if (!worldPath.empty())
+    WriteWorldDump(*engine.Current(), Platform::Time::FrameCount(), worldPath);
+}
+
+}  // namespace Ostrel::Kv::App

@@ -1,0 +1,17 @@
+// The backend of the WASI build, which runs headless only: no window and no sound device.
+#include "platform/audio/audio_backend.h"
+#include "platform/backend/backend.h"
+
+namespace Ostrel::Platform::Backend {
+
+bool OpenAudioDevice() {
+  Audio::UseSilent();
+  return false;
+}
+
+// WASI knows no user: the runner's --data-dir names the folder.
+std::string UserDataFolder() {
+  return "";
+}
+
+}  // namespace Ostrel::Platform::Backend
