@@ -31,4 +31,8 @@ const std::vector<ISoldier*>& LoopThroughUsers(const glm::vec3& pos, float radiu
   return soldiers;
 }
 
+void ReserveUserQuery(std::size_t room) {
+  Results().soldiers.reserve(room);
+}
+
 }  // namespace Ostrel::Kv::Utils

@@ -4,6 +4,7 @@
 // queries again.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -22,5 +23,9 @@ const std::vector<ISeperation*>& LoopThroughUnits(const glm::vec3& pos, int size
 // Soldiers of the squad, in list order, strictly closer than radius to pos in x and z. No alive
 // test. Empty when no run is on.
 const std::vector<ISoldier*>& LoopThroughUsers(const glm::vec3& pos, float radius = 1.0f);
+
+// Room for that many soldiers in LoopThroughUsers' list, so a squad of that size queries
+// without allocating.
+void ReserveUserQuery(std::size_t room);
 
 }  // namespace Ostrel::Kv::Utils

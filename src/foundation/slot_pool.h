@@ -135,19 +135,20 @@ class SlotPool {
     if (makeOwned_) owned_.reserve(count);
   }
 
-  // Every slot waits again at once, in the order made, and every SlotId handed out goes stale;
-  // for objects a finished run left handed out.
-  void ReclaimAll() {
+  // Every slot handed out so far waits again at once, in the order made, and every SlotId handed
+  // out goes stale; for objects a finished run left handed out. Slots made ahead stay so, and
+  // more are made ahead until `room` exist, so a run that needs no more allocates none.
+  void ReclaimAll(std::size_t room = 0) {
     head_ = tail_ = kNone;
     useHead_ = useTail_ = kNone;
     inUse_ = 0;
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
+    for (uint32_t i = 0; i < fresh_; ++i) {
       if (slots_[i].inUse) ++slots_[i].generation;
       slots_[i].inUse = false;
       slots_[i].prevInUse = slots_[i].nextInUse = kNone;
       PushFree(i, kLongAgo);
     }
-    fresh_ = slots_.size();
+    Prewarm(room);
   }
 
   // Forgets every slot (and the objects it owns); links of listed objects go stale with it.

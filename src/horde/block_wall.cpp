@@ -25,7 +25,10 @@ BlockWall::BlockWall(const BlockWall& other)
       meshRenderers(other.meshRenderers),
       timer(other.timer),
       hasShake(other.hasShake),
-      isPool(other.isPool) {}
+      isPool(other.isPool) {
+  // Room for the flashing pieces Init sets up on first placement.
+  unitRenderers.reserve(meshRenderers.size());
+}
 
 void BlockWall::Init(const glm::vec3& pos, bool fromPool) {
   if (unitRenderers.empty()) {

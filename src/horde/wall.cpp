@@ -6,13 +6,32 @@
 
 namespace Ostrel::Kv {
 
+namespace {
+
+// Points of a wall of that z scale: one a unit, plus the one at its origin.
+std::size_t PointCount(float scaleZ) {
+  return static_cast<std::size_t>(std::max(0.0f, std::floor(scaleZ)) + 1.0f);
+}
+
+}  // namespace
+
+Wall::Wall(const Wall& other) : Platform::Script(other) {
+  const Platform::Node* node = other.GetNode();
+  if (!node) return;
+  const std::size_t count = PointCount(node->LocalScale().z);
+  made_.reserve(count);
+  units.reserve(count);
+  // Init lays each one out afresh before it is listed.
+  while (made_.size() < count) made_.push_back(std::make_unique<Unit>(glm::vec3(0.0f), nullptr));
+}
+
 void Wall::Init(Flock* flock) {
   const Platform::Node* node = GetNode();
   const glm::vec3 origin = node->Position();
   const glm::vec3 forward = node->Forward();
   const float n = node->LocalScale().z;
   posZ_ = origin.z;
-  const auto count = static_cast<std::size_t>(std::max(0.0f, std::floor(n)) + 1.0f);
+  const std::size_t count = PointCount(n);
   made_.reserve(count);
   units.reserve(count);
   for (int c = 0; static_cast<float>(c) <= n; ++c) {

@@ -51,8 +51,9 @@ class Wall : public Platform::Script {
 
  protected:
   Wall() = default;
-  // A clone is a wall of its own: it lays out its own points.
-  Wall(const Wall& other) : Platform::Script(other) {}
+  // A clone is a wall of its own: it lays out its own points, made now for the length of the
+  // wall it copies, so placing a pooled wall during a run allocates nothing.
+  Wall(const Wall& other);
 
   // Marks every point dead and empties units; the grid drops them at its next rebuild.
   void BreakUnits();

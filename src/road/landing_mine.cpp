@@ -31,8 +31,8 @@ LandingMine* LandingMine::Create(const glm::vec3& position) {
   return mine;
 }
 
-void LandingMine::ReclaimAll() {
-  Mines().ReclaimAll();
+void LandingMine::ReclaimAll(std::size_t room) {
+  Mines().ReclaimAll(room);
 }
 
 void LandingMine::Setup(const glm::vec3& position) {

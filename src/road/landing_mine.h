@@ -5,6 +5,7 @@
 // the renderer on its first child.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 
 #include "contracts/i_damage_creator.h"
@@ -25,7 +26,7 @@ class LandingMine : public IDamageCreator, public Pooled {
 
   // A recycled mine, armed at position (the constructor of a mine).
   static LandingMine* Create(const glm::vec3& position);
-  static void ReclaimAll();
+  static void ReclaimAll(std::size_t room = 0);
 
   void Update(float dt);
   // Returns the node to its pool and the mine to its recycler.

@@ -1,5 +1,6 @@
 #include "road/moving_box.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -56,8 +57,21 @@ MovingBox* MovingBox::Create(const glm::vec3& position, int maxHp) {
   return box;
 }
 
-void MovingBox::ReclaimAll() {
-  Boxes().ReclaimAll();
+void MovingBox::ReclaimAll(std::size_t room) {
+  Boxes().ReclaimAll(room);
+  // Every box gets the hit boxes of the scene's box now, so laying one out allocates nothing.
+  const PoolMono* pool = PoolManager::FindPool(PoolKey::MovingBox);
+  const Platform::Node* box = pool ? pool->data.sourceTemplate : nullptr;
+  const Platform::Node* body = box ? box->GetChild(0) : nullptr;
+  if (!body) return;
+  const auto n = static_cast<std::size_t>(std::max(0.0f, std::nearbyint(body->LocalScale().x)));
+  Boxes().ForEach([n](MovingBox* b) {
+    b->hitBoxes.reserve(n);
+    b->hitBoxStore_.reserve(n);
+    // Setup sets each one's owner and offset before it is registered.
+    while (b->hitBoxStore_.size() < n)
+      b->hitBoxStore_.push_back(std::make_unique<HitBox>(b, glm::vec3(0.0f)));
+  });
 }
 
 void MovingBox::Setup(const glm::vec3& position, int maxHp) {

@@ -8,6 +8,7 @@
 // child 1 carries the renderer. "BoxHP" carries a text label among its children.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -58,7 +59,7 @@ class MovingBox : public Pooled {
   // A recycled box set up at position (the constructor of a box). A released box is reused
   // only after the grid has dropped its hit boxes.
   static MovingBox* Create(const glm::vec3& position, int maxHp);
-  static void ReclaimAll();
+  static void ReclaimAll(std::size_t room = 0);
 
   void Update(float dt, float anchorZ);
   // One hit; value is ignored and at most one hit per frame counts.

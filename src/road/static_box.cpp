@@ -51,8 +51,8 @@ StaticBox* StaticBox::Create(const glm::vec3& position, BuffType buffType, int b
   return box;
 }
 
-void StaticBox::ReclaimAll() {
-  Gates().ReclaimAll();
+void StaticBox::ReclaimAll(std::size_t room) {
+  Gates().ReclaimAll(room);
 }
 
 void StaticBox::Setup(const glm::vec3& position, BuffType buffType, int buffValue) {

@@ -6,6 +6,7 @@
 // 1 mount of the face, 2 sprite tinted with the gate colour, 3/0 and 4/0 renderers tinted too.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ class StaticBox : public Recyclable, public Pooled {
   static constexpr const char* kPoolName = "StaticBox";
   // Takes a recycled gate and sets it up at position (the constructor of a gate).
   static StaticBox* Create(const glm::vec3& position, BuffType buffType, int buffValue = 1);
-  // Makes every gate free again; for the start of a new run, whose scene left the old ones.
-  static void ReclaimAll();
+  // Makes every gate free again, with room for that many; for the start of a new run, whose scene
+  // left the old ones.
+  static void ReclaimAll(std::size_t room = 0);
 
   // Does the squad's footprint overlap the gate's (edges included)?
   bool Check(const UserGroup& group) const;

@@ -5,6 +5,7 @@
 #include "combat/bullet.h"
 #include "combat/projectile.h"
 #include "combat/rocket.h"
+#include "contracts/target_queries.h"
 #include "foundation/game_session.h"
 #include "foundation/pool_manager.h"
 #include "foundation/run_state.h"
@@ -59,6 +60,12 @@ constexpr float kShakeDuration = 0.3f;
 constexpr float kShakeStrength = 0.8f;
 constexpr int kShakeVibrato = 20;
 constexpr float kShakeRandomness = 90.0f;
+
+// Clones the scene's pool of that template holds up front; 0 without such a pool.
+std::size_t PoolAmount(const char* templateName) {
+  const PoolMono* pool = PoolManager::FindPool(templateName);
+  return pool ? static_cast<std::size_t>(std::max(0, pool->data.amount)) : 0;
+}
 
 Platform::Routine StopAfter(float timer, bool& hasStopped) {
   co_await Platform::Wait{timer};
@@ -116,9 +123,18 @@ void GameManager::OnCreate() {
   PoolManager::Objects<Rocket>().Prewarm(32);
   PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
-  StaticBox::ReclaimAll();
-  MovingBox::ReclaimAll();
-  LandingMine::ReclaimAll();
+  // Road objects, their lists and the soldier query get room for as many as the scene pools
+  // nodes for, so a run allocates none of them.
+  const std::size_t gates = PoolAmount(PoolKey::StaticBox);
+  const std::size_t boxes = PoolAmount(PoolKey::MovingBox);
+  const std::size_t mines = PoolAmount(PoolKey::LandingMine);
+  StaticBox::ReclaimAll(gates);
+  MovingBox::ReclaimAll(boxes);
+  LandingMine::ReclaimAll(mines);
+  staticBoxes.reserve(gates);
+  movingBoxes.reserve(boxes);
+  landingMines.reserve(mines);
+  Utils::ReserveUserQuery(PoolAmount(PoolKey::User));
 }
 
 void GameManager::Start() {

@@ -34,6 +34,7 @@ const glm::vec3 kHpBarOffset{0.0f, 2.5f, 0.0f};
 constexpr Platform::Color kHpLostColor{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kHpLostTextScale = 1.25f;
 constexpr float kLyingBodyAnimTime = 1.8f;
+constexpr int kWornEffects = 2;
 constexpr float kLyingBodyAnimSpeed = 2.0f;
 
 // An effect ended while its soldier goes away: the node rides on the soldier's node, which is
@@ -83,6 +84,8 @@ void UserUnit::Setup(StatBuffs* statBuffs) {
   if (!transform)
     Platform::Fail(
         std::logic_error("no pool named 'User' for soldiers: add a PoolObject entry for it"));
+  // Room for the two effects a soldier may wear at once (health and stat buff).
+  transform->ReserveChildren(transform->ChildCount() + kWornEffects);
   Platform::Node* body = transform->GetChild(0);
   Platform::Renderer* bodyRenderer = body ? body->GetComponent<Platform::Renderer>() : nullptr;
   shootTF = transform->Find("ShootTF");

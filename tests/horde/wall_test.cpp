@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_types.h"
 #include "horde/flock.h"
 #include "horde/permanent_wall.h"
 #include "platform/core/scene.h"
@@ -66,6 +67,33 @@ TEST(WallTest, LayingOutAgainAppends) {
   wall->Init(&flock);
   wall->Init(&flock);
   EXPECT_EQ(wall->units.size(), 6u);
+}
+
+// A pooled wall is a clone: it lays out points of its own, at its own pose.
+TEST(WallTest, ACloneLaysOutItsOwnPoints) {
+  Platform::Time::Reset();
+  RegisterGameTypes();
+  Platform::Scene scene("test");
+  Flock flock;
+  Platform::Node* node = scene.CreateNode("Wall");
+  node->SetLocalScale({1.0f, 1.0f, 3.0f});
+  auto* wall = node->AddComponent<PermanentWall>();
+  scene.Activate();
+  Platform::Node* copy = scene.CopyNode(*node, nullptr);
+  copy->SetPosition({2.0f, 0.0f, 7.0f});
+  auto* clone = copy->GetComponent<PermanentWall>();
+  ASSERT_NE(clone, nullptr);
+  wall->Init(&flock);
+  clone->Init(&flock);
+  ASSERT_EQ(clone->units.size(), 4u);
+  for (std::size_t c = 0; c < clone->units.size(); ++c) {
+    const Wall::Unit* u = clone->units[c];
+    EXPECT_NE(u, wall->units[c]);
+    EXPECT_NEAR(glm::length(u->SPos() - glm::vec3(2.0f, 0.0f, 7.0f + static_cast<float>(c))), 0.0f,
+                1e-4f);
+    EXPECT_TRUE(u->IsAlive());
+    EXPECT_EQ(u->flock, &flock);
+  }
 }
 
 }  // namespace

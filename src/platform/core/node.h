@@ -36,6 +36,10 @@ class Node {
   // Re-parents this node (nullptr = top level). With worldPositionStays the world pose is kept.
   void SetParent(Node* parent, bool worldPositionStays = true);
   int ChildCount() const { return static_cast<int>(children_.size()); }
+  // Room for count children, so parenting that many here later allocates nothing.
+  void ReserveChildren(int count) {
+    if (count > 0) children_.reserve(static_cast<std::size_t>(count));
+  }
   Node* GetChild(int index) const;  // nullptr when out of range
   // Finds a descendant by a name or a relative path "A/B" (direct children at each step).
   Node* Find(std::string_view path) const;
