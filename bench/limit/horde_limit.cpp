@@ -140,8 +140,8 @@ void HordeLimit::MoveHorde(float dt) {
   int near = 0;
   for (int i = 0; i < Zombies(); ++i) near += alive_[i] && z_[i] < anchorZ_ + kNearDist;
   const int squad = Soldiers();
-  const float base = 0.6f + 0.04f * static_cast<float>(std::min(squad - 1, 5)) +
-                     (near <= 9 ? 0.2f : 0.0f);
+  const float base =
+      0.6f + 0.04f * static_cast<float>(std::min(squad - 1, 5)) + (near <= 9 ? 0.2f : 0.0f);
   const float strayX = (kRoadWidth - 0.5f) * 0.5f;
   const float glide = std::clamp(kGlide * dt, 0.0f, 1.0f);
   const int width = std::max(1, static_cast<int>(std::ceil(std::sqrt(squad))));
@@ -160,9 +160,9 @@ void HordeLimit::MoveHorde(float dt) {
       const int col = std::clamp(
           static_cast<int>(std::nearbyint(shownX_[i] / kSoldierSpace + 0.5f * (width - 1))), 0,
           width - 1);
-      const int row = std::clamp(
-          static_cast<int>(std::nearbyint((anchorZ_ - shownZ_[i]) / kSoldierSpace)), 0,
-          (squad - 1) / width);
+      const int row =
+          std::clamp(static_cast<int>(std::nearbyint((anchorZ_ - shownZ_[i]) / kSoldierSpace)), 0,
+                     (squad - 1) / width);
       const int s = std::min(col + row * width, squad - 1);
       dirX = soldierX_[s] - shownX_[i];
       dirZ = soldierZ_[s] + anchorZ_ - shownZ_[i];

@@ -62,7 +62,8 @@ class HordeLimit {
   std::vector<float> bulletX_, bulletZ_, bulletDirX_, bulletDirZ_, bulletLife_;
 
   // Background crowd: 17 lines of 30 figures.
-  std::vector<float> figureX_, figureZ_, figureOriginX_, figureSway_, figureDir_, figureSpeed_, figureGoalZ_;
+  std::vector<float> figureX_, figureZ_, figureOriginX_, figureSway_, figureDir_, figureSpeed_,
+      figureGoalZ_;
   float crowdZ_ = 40.0f;
 };
 

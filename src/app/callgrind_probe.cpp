@@ -13,11 +13,17 @@ int dumps = 0;
 
 }  // namespace
 
-bool Active() { return RUNNING_ON_VALGRIND != 0; }
+bool Active() {
+  return RUNNING_ON_VALGRIND != 0;
+}
 
-void Resume() { CALLGRIND_TOGGLE_COLLECT; }
+void Resume() {
+  CALLGRIND_TOGGLE_COLLECT;
+}
 
-void Pause() { CALLGRIND_TOGGLE_COLLECT; }
+void Pause() {
+  CALLGRIND_TOGGLE_COLLECT;
+}
 
 std::optional<int64_t> Take() {
   if (!Active()) return std::nullopt;

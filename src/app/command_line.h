@@ -35,14 +35,14 @@ struct Options {
   bool bench = false;                // the fixed benchmark run instead of a game
   int horde = 0;                     // the horde's size; 0 keeps the game's own
   BenchScenario scenario = BenchScenario::Played;
-  int squad = 0;                     // stress: the soldiers held; 0 keeps the bench's own
-  std::string inputScript;           // scripted input (input_script.h); empty: none
-  std::string dumpUi;                // write the UI of the last scene here at exit; empty: no
-  std::string dumpWorld;             // write what lives and what is drawn here at exit; empty: no
-  std::string screenshot;            // window: save the last frame as this PNG
-  bool stats = false;                // window: print a line of frame statistics every second
-  std::string writeIcons;            // write the application icons into this folder, then exit
-  std::string exportSounds;          // write every sound as a WAV file here, then exit
+  int squad = 0;             // stress: the soldiers held; 0 keeps the bench's own
+  std::string inputScript;   // scripted input (input_script.h); empty: none
+  std::string dumpUi;        // write the UI of the last scene here at exit; empty: no
+  std::string dumpWorld;     // write what lives and what is drawn here at exit; empty: no
+  std::string screenshot;    // window: save the last frame as this PNG
+  bool stats = false;        // window: print a line of frame statistics every second
+  std::string writeIcons;    // write the application icons into this folder, then exit
+  std::string exportSounds;  // write every sound as a WAV file here, then exit
 };
 
 // Largest horde a run may ask for; the grid and the pools stay within memory.

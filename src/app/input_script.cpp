@@ -115,8 +115,7 @@ class LineReader {
     if (!input)
       Reject("'key' must be one of A, D, Left, Right; got " +
              (key ? key->dump() : std::string("nothing")));
-    if (!j_.contains("down") || !j_["down"].is_boolean())
-      Reject("'down' must be true or false");
+    if (!j_.contains("down") || !j_["down"].is_boolean()) Reject("'down' must be true or false");
     e.key = *input;
     e.down = j_["down"].get<bool>();
   }
@@ -198,7 +197,9 @@ std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::st
     if (error.failed) Platform::Fail(InputScriptError(where + error.what));
     Platform::Catching<nlohmann::json::exception>(
         [&] { events.push_back(LineReader(j, sceneIndexOf, where).Read()); },
-        [&](const nlohmann::json::exception& e) { Platform::Fail(InputScriptError(where + e.what())); });
+        [&](const nlohmann::json::exception& e) {
+          Platform::Fail(InputScriptError(where + e.what()));
+        });
     events.back().line = number;
   }
   return events;

@@ -10,7 +10,9 @@
 
 namespace Ostrel::Kv::App {
 
-int BenchMeasuredTicks() { return Callgrind::Active() ? kBenchMeasuredTicks / 6 : kBenchMeasuredTicks; }
+int BenchMeasuredTicks() {
+  return Callgrind::Active() ? kBenchMeasuredTicks / 6 : kBenchMeasuredTicks;
+}
 
 std::string MeasureLimit(int horde, int squad) {
   Limit::HordeLimit limit(horde, squad, kBenchSeed);

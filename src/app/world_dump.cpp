@@ -152,8 +152,8 @@ Json DumpWorld(const Platform::Scene& scene, int64_t frame) {
       const UserGroup& squad = *run->Squad();
       const float h = 0.5f * (Constant::ROAD_WIDTH - squad.Width());
       const float z = squad.Pos().z;
-      cam["clampViewportX"] = Json::array({camera->ProjectToViewport({-h, 0.0f, z}).x,
-                                           camera->ProjectToViewport({h, 0.0f, z}).x});
+      cam["clampViewportX"] = Json::array(
+          {camera->ProjectToViewport({-h, 0.0f, z}).x, camera->ProjectToViewport({h, 0.0f, z}).x});
     }
     cam["viewZ"] = Json::array({viewZ.x, viewZ.y});
     j["camera"] = std::move(cam);

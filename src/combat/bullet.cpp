@@ -1,9 +1,9 @@
 #include "combat/bullet.h"
 
 #include "contracts/i_damage_receiver.h"
-#include "foundation/pool_manager.h"
 #include "contracts/i_seperation.h"
 #include "contracts/run_services.h"
+#include "foundation/pool_manager.h"
 
 namespace Ostrel::Kv {
 

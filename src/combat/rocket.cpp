@@ -1,11 +1,11 @@
 #include "combat/rocket.h"
 
 #include "combat/utils_explode.h"
+#include "contracts/run_services.h"
 #include "foundation/asset_holder.h"
 #include "foundation/extension.h"
 #include "foundation/pool_manager.h"
 #include "platform/core/node.h"
-#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 
 namespace Ostrel::Kv {

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "contracts/i_seperation.h"
+#include "contracts/run_services.h"
+#include "contracts/target_queries.h"
 #include "foundation/extension.h"
 #include "foundation/game_session.h"
 #include "foundation/pool_manager.h"
 #include "foundation/run_state.h"
-#include "contracts/i_seperation.h"
-#include "contracts/target_queries.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
-#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 
 namespace Ostrel::Kv {

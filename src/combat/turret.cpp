@@ -4,13 +4,13 @@
 
 #include "combat/physic_explosion.h"
 #include "combat/utils_explode.h"
+#include "contracts/run_services.h"
 #include "foundation/asset_holder.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
-#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 
 namespace Ostrel::Kv {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "contracts/i_damage_creator.h"
 #include "combat/i_weapon_user.h"
 #include "combat/rocket_gun.h"
+#include "contracts/i_damage_creator.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
 #include "platform/core/type_registry.h"

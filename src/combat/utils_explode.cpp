@@ -2,9 +2,9 @@
 
 #include "contracts/i_damage_receiver.h"
 #include "contracts/i_seperation.h"
+#include "contracts/i_soldier.h"
 #include "contracts/target_queries.h"
 #include "platform/core/math.h"
-#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv::Utils {
 

@@ -2,10 +2,10 @@
 
 #include "combat/bullet.h"
 #include "combat/rocket.h"
+#include "contracts/run_services.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "platform/core/math.h"
-#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 

@@ -7,9 +7,9 @@
 
 #include <glm/glm.hpp>
 
-#include "contracts/i_damage_receiver.h"
 #include "combat/i_weapon_user.h"
 #include "combat/projectile.h"
+#include "contracts/i_damage_receiver.h"
 
 namespace Ostrel::Kv {
 

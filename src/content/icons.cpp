@@ -55,7 +55,8 @@ float Star(glm::vec2 p, int points, float inner, float outer, float turn = 0.0f)
 // Triangle pointing along +x with its tip at tip.
 float Arrowhead(glm::vec2 p, glm::vec2 tip, float length, float halfWidth) {
   const glm::vec2 q = p - tip;
-  const float side = (std::abs(q.y) * length + q.x * halfWidth) / Platform::Libm::Hypot(length, halfWidth);
+  const float side =
+      (std::abs(q.y) * length + q.x * halfWidth) / Platform::Libm::Hypot(length, halfWidth);
   return std::max(side, -q.x - length);
 }
 

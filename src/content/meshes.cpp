@@ -76,8 +76,9 @@ class Builder {
       const float th = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
       const float ph =
           glm::two_pi<float>() * static_cast<float>(seg) / static_cast<float>(segments);
-      return center +
-             radii * vec3(Platform::Libm::Sin(th) * Platform::Libm::Sin(ph), Platform::Libm::Cos(th), Platform::Libm::Sin(th) * Platform::Libm::Cos(ph));
+      return center + radii * vec3(Platform::Libm::Sin(th) * Platform::Libm::Sin(ph),
+                                   Platform::Libm::Cos(th),
+                                   Platform::Libm::Sin(th) * Platform::Libm::Cos(ph));
     };
     for (int r = 0; r < rings; ++r)
       for (int s = 0; s < segments; ++s) {

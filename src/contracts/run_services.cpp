@@ -14,9 +14,13 @@ struct CurrentRun {
 
 }  // namespace
 
-RunServices* RunServices::Current() { return GameSession::Current().Part<CurrentRun>().run; }
+RunServices* RunServices::Current() {
+  return GameSession::Current().Part<CurrentRun>().run;
+}
 
-void RunServices::SetCurrent(RunServices* run) { GameSession::Current().Part<CurrentRun>().run = run; }
+void RunServices::SetCurrent(RunServices* run) {
+  GameSession::Current().Part<CurrentRun>().run = run;
+}
 
 void HandToRun(TimerObject* obj) {
   if (RunServices* run = RunServices::Current()) {

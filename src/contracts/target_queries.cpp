@@ -13,7 +13,9 @@ struct QueryResults {
   std::vector<ISoldier*> soldiers;
 };
 
-QueryResults& Results() { return GameSession::Current().Part<QueryResults>(); }
+QueryResults& Results() {
+  return GameSession::Current().Part<QueryResults>();
+}
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/core/fail.h"
 #include "foundation/game_session.h"
+#include "platform/core/fail.h"
 #include "platform/core/scene.h"
 
 namespace Ostrel::Kv {
@@ -45,15 +45,16 @@ void PoolManager::Init() {
       Platform::Fail(std::logic_error(
           "PoolManager: an objectCapacities entry names no pool; set its \"pool\""));
     if (!caps.emplace(cap.pool, static_cast<std::size_t>(cap.capacity)).second)
-      Platform::Fail(std::logic_error("PoolManager: two objectCapacities entries for pool '" + cap.pool +
-                             "'; keep one"));
+      Platform::Fail(std::logic_error("PoolManager: two objectCapacities entries for pool '" +
+                                      cap.pool + "'; keep one"));
   }
   GameSession::Current().Part<PoolCapacities>().byName = std::move(caps);
 }
 
 PoolManager& PoolManager::Live() {
   if (!instance_)
-    Platform::Fail(std::logic_error("no live PoolManager: PoolManager::Init builds the scene's pools"));
+    Platform::Fail(
+        std::logic_error("no live PoolManager: PoolManager::Init builds the scene's pools"));
   return *instance_;
 }
 
@@ -73,7 +74,8 @@ const PoolMono* PoolManager::FindPool(std::string_view templateName) {
 
 VFXObject* PoolManager::VFXShowing(const Platform::Node* node) {
   if (!instance_) return nullptr;
-  return Objects<VFXObject>().FindInUse([node](const VFXObject* vfx) { return vfx->transform == node; });
+  return Objects<VFXObject>().FindInUse(
+      [node](const VFXObject* vfx) { return vfx->transform == node; });
 }
 
 void PoolManager::RetrieveObject(Platform::Node* t) {
@@ -81,8 +83,9 @@ void PoolManager::RetrieveObject(Platform::Node* t) {
   if (!instance_) return;
   PoolMono* pool = PoolMono::Of(*t);
   if (!pool)
-    Platform::Fail(std::logic_error("PoolManager: '" + t->Name() +
-                           "' is not a pooled clone; return only objects taken with GetObject"));
+    Platform::Fail(
+        std::logic_error("PoolManager: '" + t->Name() +
+                         "' is not a pooled clone; return only objects taken with GetObject"));
   t->SetParent(pool->data.root);
   pool->Retrieve(t);
 }
@@ -106,7 +109,7 @@ PoolMono& PoolManager::PoolNamed(std::string_view templateName) {
   auto it = poolMonos_.find(templateName);
   if (it == poolMonos_.end())
     Platform::Fail(std::logic_error("no pool named '" + std::string(templateName) +
-                           "': add a PoolObject entry for it in the scene"));
+                                    "': add a PoolObject entry for it in the scene"));
   return *it->second;
 }
 

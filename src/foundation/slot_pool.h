@@ -214,8 +214,9 @@ class SlotPool {
 
   uint32_t MakeSlot() {
     if (capacity_ != 0 && slots_.size() >= capacity_)
-      Platform::Fail(std::length_error("pool '" + name_ + "' is full at " + std::to_string(capacity_) +
-                              " objects; raise its capacity in the scene's pool settings"));
+      Platform::Fail(
+          std::length_error("pool '" + name_ + "' is full at " + std::to_string(capacity_) +
+                            " objects; raise its capacity in the scene's pool settings"));
     T* object;
     if (makeOwned_) {
       owned_.push_back(makeOwned_());

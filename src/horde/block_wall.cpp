@@ -67,11 +67,10 @@ void BlockWall::Shake() {
     const float r = Utils::Random(kMinShakeAngle, kMaxShakeAngle);
     const float angle = Utils::GetRandom().Next(2) == 0 ? -r : r;
     const float t = Utils::Random(kMaxShakeTime, kMinShakeTime);
-    Platform::Tweens::LocalRotate(pivot, {0.0f, 0.0f, angle}, t * 0.5f)
-        .Then([pivot, angle, t] {
-          Platform::Tweens::LocalRotate(pivot, {0.0f, 0.0f, -angle}, t)
-              .Repeat(kShakeLoops, Platform::RepeatMode::BackAndForth);
-        });
+    Platform::Tweens::LocalRotate(pivot, {0.0f, 0.0f, angle}, t * 0.5f).Then([pivot, angle, t] {
+      Platform::Tweens::LocalRotate(pivot, {0.0f, 0.0f, -angle}, t)
+          .Repeat(kShakeLoops, Platform::RepeatMode::BackAndForth);
+    });
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "contracts/i_soldier.h"
+#include "contracts/run_services.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "foundation/run_state.h"
@@ -11,8 +13,6 @@
 #include "platform/core/math.h"
 #include "platform/render/animator.h"
 #include "platform/render/renderer.h"
-#include "contracts/run_services.h"
-#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv {
 

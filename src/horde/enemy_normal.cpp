@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "contracts/i_soldier.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "foundation/run_state.h"
@@ -13,7 +14,6 @@
 #include "platform/core/fail.h"
 #include "platform/core/math.h"
 #include "platform/render/renderer.h"
-#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "contracts/i_damage_creator.h"
+#include "contracts/i_soldier.h"
+#include "contracts/run_services.h"
 #include "foundation/constant.h"
 #include "horde/utils_world_ui_pos.h"
 #include "overlay/world_ui.h"
@@ -11,8 +13,6 @@
 #include "platform/core/random.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
-#include "contracts/run_services.h"
-#include "contracts/i_soldier.h"
 
 namespace Ostrel::Kv {
 namespace {

@@ -11,9 +11,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "contracts/i_damage_receiver.h"
+#include "contracts/i_seperation.h"
 #include "foundation/handle.h"
 #include "foundation/slot_pool.h"
-#include "contracts/i_seperation.h"
 #include "platform/core/node.h"
 
 namespace Ostrel::Kv {

@@ -1,8 +1,8 @@
 #include "horde/flock.h"
 
 #include "contracts/i_seperation.h"
-#include "horde/main_group.h"
 #include "contracts/run_services.h"
+#include "horde/main_group.h"
 
 namespace Ostrel::Kv {
 

@@ -31,7 +31,6 @@ GameMode ModeOfRun() {
   return run ? run->RunMode() : GameMode::Normal;
 }
 
-
 Platform::Node* TakeNode(const char* poolKey) {
   Platform::Node* node = PoolManager::GetObject(poolKey);
   if (!node)

@@ -1,7 +1,7 @@
 #include "horde/obstacle_wall.h"
 
-#include "contracts/run_services.h"
 #include "contracts/i_soldier.h"
+#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 

@@ -18,8 +18,8 @@ namespace {
 void BlendOver(std::vector<glm::mat4>& pose, const std::vector<glm::mat4>& over, float weight) {
   for (std::size_t i = 0; i < pose.size(); ++i) {
     const glm::vec3 t = glm::mix(glm::vec3(pose[i][3]), glm::vec3(over[i][3]), weight);
-    const glm::quat r =
-        Platform::Math::Slerp(glm::quat_cast(glm::mat3(pose[i])), glm::quat_cast(glm::mat3(over[i])), weight);
+    const glm::quat r = Platform::Math::Slerp(glm::quat_cast(glm::mat3(pose[i])),
+                                              glm::quat_cast(glm::mat3(over[i])), weight);
     pose[i] = glm::mat4_cast(r);
     pose[i][3] = glm::vec4(t, 1.0f);
   }

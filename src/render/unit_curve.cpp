@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "contracts/run_services.h"
 #include "foundation/pool_manager.h"
 #include "foundation/session_pool.h"
-#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/pool_manager.h"
-#include "platform/core/fail.h"
-#include "foundation/session_pool.h"
-#include "render/enemy_sink.h"
 #include "contracts/run_services.h"
+#include "foundation/pool_manager.h"
+#include "foundation/session_pool.h"
+#include "platform/core/fail.h"
+#include "render/enemy_sink.h"
 
 namespace Ostrel::Kv {
 

@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "contracts/run_services.h"
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
-#include "platform/core/fail.h"
 #include "foundation/session_pool.h"
+#include "platform/core/fail.h"
 #include "platform/core/random.h"
 #include "render/unit_falling.h"
-#include "contracts/run_services.h"
 
 namespace Ostrel::Kv {
 

@@ -1,8 +1,8 @@
 // The renderer of an animated body: on top of GPURenderer it starts the clock of the baked vertex
 // animation (at a random phase so a crowd does not move in lockstep; the clock then runs by
-// itself, platform/render/animation_clock.h) and runs a short hit flash ("_Hit" 0 -> 1 -> 0 over 0.2 s
-// of the owner's time). A throttle interval keeps a flash from being restarted more often than
-// once per interval; an idle renderer writes nothing.
+// itself, platform/render/animation_clock.h) and runs a short hit flash ("_Hit" 0 -> 1 -> 0 over
+// 0.2 s of the owner's time). A throttle interval keeps a flash from being restarted more often
+// than once per interval; an idle renderer writes nothing.
 #pragma once
 
 #include "platform/core/node.h"

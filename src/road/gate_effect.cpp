@@ -1,11 +1,11 @@
 #include "road/gate_effect.h"
 
 #include "combat/turret.h"
+#include "contracts/run_services.h"
 #include "horde/block_wall.h"
 #include "horde/main_group.h"
 #include "platform/core/node.h"
 #include "road/scene_parts.h"
-#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 #include "squad/user_group.h"
 

@@ -1,13 +1,13 @@
 #include "road/landing_mine.h"
 
 #include "combat/utils_explode.h"
+#include "contracts/i_seperation.h"
+#include "contracts/run_services.h"
+#include "contracts/target_queries.h"
 #include "foundation/pool_manager.h"
 #include "foundation/session_pool.h"
-#include "contracts/i_seperation.h"
-#include "contracts/target_queries.h"
 #include "platform/core/node.h"
 #include "road/scene_parts.h"
-#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 #include "squad/user_group.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "contracts/run_services.h"
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
 #include "foundation/session_pool.h"
@@ -14,7 +15,6 @@
 #include "platform/render/text_label.h"
 #include "render/unit_curve.h"
 #include "road/scene_parts.h"
-#include "contracts/run_services.h"
 #include "services/audio_manager.h"
 #include "squad/user_group.h"
 #include "squad/user_unit.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "contracts/i_damage_receiver.h"
-#include "foundation/slot_pool.h"
 #include "contracts/i_seperation.h"
+#include "foundation/slot_pool.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Platform {

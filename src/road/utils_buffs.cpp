@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "foundation/extension.h"
-#include "platform/core/fail.h"
 #include "foundation/game_session.h"
+#include "platform/core/fail.h"
 #include "platform/core/time.h"
 
 namespace Ostrel::Kv::Utils {

@@ -27,18 +27,18 @@
 #include "road/landing_mine.h"
 #include "road/moving_box.h"
 #include "road/static_box.h"
+#include "road/utils_buffs.h"
 #include "road/utils_mines.h"
 #include "run/gate_sweep.h"
 #include "run/list_sweep.h"
 #include "run/road_event.h"
 #include "run/run_hud.h"
 #include "run/run_outcome.h"
-#include "road/utils_buffs.h"
 #include "services/audio_manager.h"
 #include "services/user_data.h"
 #include "squad/user_group.h"
-#include "squad/user_unit.h"
 #include "squad/user_input.h"
+#include "squad/user_unit.h"
 
 namespace Ostrel::Kv {
 
@@ -343,7 +343,9 @@ std::optional<glm::vec3> GameManager::SquadPos() const {
   return userGroup->Pos();
 }
 
-bool GameManager::SquadPhasesWalls() const { return userGroup && userGroup->HasWallPhasing(); }
+bool GameManager::SquadPhasesWalls() const {
+  return userGroup && userGroup->HasWallPhasing();
+}
 
 IDamageReceiver* GameManager::FindTargetForUser(int seed) const {
   // Soldiers may run before the horde exists (the squad is built first).

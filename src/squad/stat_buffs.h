@@ -14,8 +14,8 @@ class StatBuffs {
   // events may be null: nothing listens.
   explicit StatBuffs(BuffEvents* events);
 
-  // Gains or refreshes the buff of a stat type and publishes it with its notice; false (and no effect) for
-  // every other type.
+  // Gains or refreshes the buff of a stat type and publishes it with its notice; false (and no
+  // effect) for every other type.
   bool AddBuff(BuffType type);
   // The notice shown on gaining a stat buff, e.g. "Attack +20%"; empty for other types.
   static std::string Notice(BuffType type);

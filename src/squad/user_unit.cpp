@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "combat/norm_gun.h"
+#include "contracts/run_services.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "foundation/session_pool.h"
@@ -15,7 +16,6 @@
 #include "platform/render/renderer.h"
 #include "render/unit_dead.h"
 #include "render/unit_dead_float.h"
-#include "contracts/run_services.h"
 #include "squad/stat_buffs.h"
 #include "squad/utils_fx.h"
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "contracts/run_services.h"
 #include "foundation/pool_manager.h"
 #include "platform/core/fail.h"
-#include "contracts/run_services.h"
 
 namespace Ostrel::Kv::Utils {
 

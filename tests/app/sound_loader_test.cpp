@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 class SoundLoaderTest : public ::testing::Test {
  protected:
-  SoundLoaderTest() : dir_(fs::temp_directory_path() / ("rearguard-sounds-" + std::to_string(getpid()))) {
+  SoundLoaderTest()
+      : dir_(fs::temp_directory_path() / ("rearguard-sounds-" + std::to_string(getpid()))) {
     fs::create_directories(dir_);
     // Every clip 3 frames long: 0, half and full scale.
     for (std::string_view name : SoundSynth::kClipNames) {
@@ -57,7 +58,8 @@ TEST_F(SoundLoaderTest, SamplesOrOnlyLengthsFromTheWrittenFiles) {
 
 TEST_F(SoundLoaderTest, AMissingOrDamagedFileLeavesThatSoundSilentAndSaysSo) {
   fs::remove(dir_ / "music.wav");
-  std::ofstream(dir_ / "button.wav", std::ios::binary | std::ios::trunc) << "RIFF\x10\0\0\0WAVEjunk";
+  std::ofstream(dir_ / "button.wav", std::ios::binary | std::ios::trunc)
+      << "RIFF\x10\0\0\0WAVEjunk";
   std::ostringstream err;
   LoadSounds(dir_.string(), true, err);
   for (const char* name : {"music", "button"}) {

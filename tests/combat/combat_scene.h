@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "contracts/i_damage_receiver.h"
 #include "combat/projectile.h"
-#include "horde/area.h"
+#include "contracts/i_damage_receiver.h"
 #include "contracts/i_seperation.h"
+#include "horde/area.h"
 #include "support/run_scene.h"
 
 namespace Ostrel::Kv::Testing {

@@ -182,7 +182,8 @@ TEST(PoolManagerSceneTest, BrokenCapacitySettingsAreRefusedWithTheFix) {
   for (const Case& c : cases) {
     std::unique_ptr<Platform::Scene> scene = Platform::LoadSceneJson(
         std::string(R"({"nodes": [{"name": "Registry", "components": [{"type": "PoolManager",
-          "objectCapacities": [)") + c.entries + "]}]}]}",
+          "objectCapacities": [)") +
+            c.entries + "]}]}]}",
         "scenes/caps.json");
     Platform::SetCurrentScene(scene.get());
     scene->Activate();

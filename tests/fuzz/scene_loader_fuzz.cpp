@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "content/content.h"
 #include "app/game_types.h"
+#include "content/content.h"
 #include "platform/core/scene_loader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

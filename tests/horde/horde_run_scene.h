@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "contracts/i_seperation.h"
 #include "foundation/game_session.h"
 #include "foundation/run_state.h"
 #include "horde/enemy_unit.h"
-#include "contracts/i_seperation.h"
 #include "platform/core/random.h"
 #include "platform/render/animator.h"
 #include "support/run_scene.h"

@@ -7,11 +7,11 @@
 #include <limits>
 #include <vector>
 
+#include "contracts/target_queries.h"
+#include "horde/block_wall.h"
 #include "horde/enemy_unit.h"
 #include "horde/horde_run_scene.h"
-#include "horde/block_wall.h"
 #include "horde/permanent_wall.h"
-#include "contracts/target_queries.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -137,9 +137,9 @@ TEST_F(MainGroupTest, ANewRunsGridIgnoresThePlacesItsZombiesHadInTheLastRun) {
   game->SetHorde(nullptr);  // hands its zombies back, to be taken again from the next frame
   Platform::Time::BeginFrame(0.02f);
   horde = &BuildRun(-100.0f);
-  ASSERT_FALSE(std::ranges::none_of(
-      horde->enemies, [&](EnemyUnit* e) { return std::ranges::count(lastRun, e) > 0; }))
-      << "the second horde should reuse pooled zombies";
+  ASSERT_FALSE(std::ranges::none_of(horde->enemies, [&](EnemyUnit* e) {
+    return std::ranges::count(lastRun, e) > 0;
+  })) << "the second horde should reuse pooled zombies";
   for (int t = 0; t < 3; ++t) {
     Tick(*horde);  // under AddressSanitizer, a write through an old place stops here
     for (EnemyUnit* e : horde->enemies) {

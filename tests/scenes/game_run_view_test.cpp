@@ -270,8 +270,7 @@ TEST_F(GameRunViewTest, HudHoldsTheFiguresOfAWinUntilThePopup) {
   ExpectHudHoldsTheDecision(
       run, [&](int n) { Tick(n, &pilot); },
       [&] { return view->winPopup->GetNode()->ActiveInTree(); },
-      [&] { return std::pair(view->winPopup->movementDist, view->winPopup->totalKill); },
-      true);
+      [&] { return std::pair(view->winPopup->movementDist, view->winPopup->totalKill); }, true);
 }
 
 TEST_F(GameRunViewTest, HudHoldsTheFiguresOfALossUntilThePopup) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/constant.h"
 #include "app/game_types.h"
+#include "foundation/constant.h"
 #include "foundation/pool_manager.h"
 #include "horde/block_wall.h"
 #include "platform/core/node.h"
@@ -23,11 +23,11 @@
 #include "platform/render/shadow_caster.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_label.h"
-#include "support/scene_content.h"
 #include "platform/ui/ui_text.h"
 #include "road/road_loop.h"
 #include "run/game_manager.h"
 #include "squad/user_input.h"
+#include "support/scene_content.h"
 
 namespace Ostrel::Kv {
 namespace {

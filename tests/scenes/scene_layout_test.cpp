@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/paths.h"
 #include "app/game_types.h"
+#include "app/paths.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/game_types.h"
+#include "contracts/i_seperation.h"
 #include "foundation/asset_holder.h"
 #include "foundation/pool_manager.h"
 #include "horde/area.h"
-#include "contracts/i_seperation.h"
 #include "horde/main_group.h"
 #include "platform/core/node.h"
 #include "platform/core/routine_scheduler.h"

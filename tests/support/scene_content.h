@@ -4,10 +4,10 @@
 
 #include <sstream>
 
+#include "app/game_types.h"
 #include "app/paths.h"
 #include "app/sound_loader.h"
 #include "content/content.h"
-#include "app/game_types.h"
 
 namespace Ostrel::Kv::Testing {
 

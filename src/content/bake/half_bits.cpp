@@ -7,7 +7,7 @@ namespace Ostrel::Kv::Bake {
 namespace {
 
 constexpr std::uint32_t kFloatInf = 0x7f800000;
-constexpr std::uint32_t kSmallestHalfNormal = 0x38800000;  // 2^-14
+constexpr std::uint32_t kSmallestHalfNormal = 0x38800000;       // 2^-14
 constexpr std::uint32_t kHalfOfSmallestSubnormal = 0x33000000;  // 2^-25
 constexpr std::uint16_t kHalfInf = 0x7c00;
 constexpr std::uint16_t kHalfQuietBit = 0x0200;
@@ -27,7 +27,8 @@ std::uint16_t ToHalfBits(float value) {
   const auto sign = static_cast<std::uint16_t>((bits >> 16) & 0x8000);
   const std::uint32_t magnitude = bits & 0x7fffffff;
   if (magnitude > kFloatInf)
-    return static_cast<std::uint16_t>(sign | kHalfInf | kHalfQuietBit | ((magnitude >> 13) & 0x3ff));
+    return static_cast<std::uint16_t>(sign | kHalfInf | kHalfQuietBit |
+                                      ((magnitude >> 13) & 0x3ff));
   if (magnitude >= kSmallestHalfNormal) {
     // Rebias the exponent (127 -> 15) and round off 13 mantissa bits; a carry out of the
     // mantissa moves the exponent up, and past the largest finite half lands on infinity.

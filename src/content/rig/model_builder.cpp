@@ -31,7 +31,8 @@ void Wave(float length, float phase, int steps, int cycles, Key key) {
   const int count = steps * cycles;
   for (int i = 0; i <= count; ++i) {
     const float u = static_cast<float>(i) / static_cast<float>(count);
-    key(u * length, Platform::Libm::Sin(glm::two_pi<float>() * (u * static_cast<float>(cycles) + phase)));
+    key(u * length,
+        Platform::Libm::Sin(glm::two_pi<float>() * (u * static_cast<float>(cycles) + phase)));
   }
 }
 
@@ -138,7 +139,8 @@ void ModelBuilder::Ball(Binding bind, glm::vec3 center, glm::vec3 radii, int rin
   auto at = [&](int ring, int seg) {
     const float th = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
     const float ph = glm::two_pi<float>() * static_cast<float>(seg) / static_cast<float>(segments);
-    return center + radii * glm::vec3(Platform::Libm::Sin(th) * Platform::Libm::Sin(ph), Platform::Libm::Cos(th),
+    return center + radii * glm::vec3(Platform::Libm::Sin(th) * Platform::Libm::Sin(ph),
+                                      Platform::Libm::Cos(th),
                                       Platform::Libm::Sin(th) * Platform::Libm::Cos(ph));
   };
   for (int r = 0; r < rings; ++r)
@@ -190,7 +192,8 @@ void ClipBuilder::Swing(std::string_view bone, Euler mean, Euler amplitude, floa
                         int cycles) {
   BoneTrack& track = Track(bone);
   Wave(clip_.length, phase, steps, cycles, [&](float time, float s) {
-    track.rotations.push_back({time, Platform::Math::RadiansXyzToQuat(glm::radians(mean + amplitude * s))});
+    track.rotations.push_back(
+        {time, Platform::Math::RadiansXyzToQuat(glm::radians(mean + amplitude * s))});
   });
 }
 

@@ -38,7 +38,18 @@ struct PointerEvent {
 };
 
 // Every key (by its place on the keyboard) and controller button the desktop controls read.
-enum class ControlInput { KeyA, KeyD, KeyLeft, KeyRight, PadLeft, PadRight, PadA, PadB, PadX, PadY };
+enum class ControlInput {
+  KeyA,
+  KeyD,
+  KeyLeft,
+  KeyRight,
+  PadLeft,
+  PadRight,
+  PadA,
+  PadB,
+  PadX,
+  PadY
+};
 inline constexpr int kControlInputCount = 10;
 
 // A key or controller change: one input pressed or let go, the left stick moved sideways

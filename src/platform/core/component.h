@@ -1,6 +1,6 @@
 // Components attach behaviour and data to a node. A Script is a scene script: the scene calls
-// OnCreate (once, on creation), OnActivate / OnDeactivate (when it becomes active or inactive), Start
-// (once, before its first Update), Update (every frame while active) and OnDestroy.
+// OnCreate (once, on creation), OnActivate / OnDeactivate (when it becomes active or inactive),
+// Start (once, before its first Update), Update (every frame while active) and OnDestroy.
 #pragma once
 
 #include <cstdint>

@@ -92,7 +92,9 @@ namespace SceneFlow {
 void OpenScene(int index) {
   if (g_engine) g_engine->RequestLoad(index);
 }
-int ActiveSceneIndex() { return g_engine ? g_engine->CurrentIndex() : -1; }
+int ActiveSceneIndex() {
+  return g_engine ? g_engine->CurrentIndex() : -1;
+}
 }  // namespace SceneFlow
 
 }  // namespace Ostrel::Platform

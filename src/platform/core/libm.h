@@ -8,16 +8,38 @@
 
 namespace Ostrel::Platform::Libm {
 
-inline float Sin(float x) { return std::sin(x); }
-inline float Cos(float x) { return std::cos(x); }
-inline float Tan(float x) { return std::tan(x); }
-inline float Asin(float x) { return std::asin(x); }
-inline float Acos(float x) { return std::acos(x); }
-inline float Atan2(float y, float x) { return std::atan2(y, x); }
-inline float Exp(float x) { return std::exp(x); }
-inline float Pow(float base, float exponent) { return std::pow(base, exponent); }
-inline float Tanh(float x) { return std::tanh(x); }
-inline float Cbrt(float x) { return std::cbrt(x); }
-inline float Hypot(float x, float y) { return std::hypot(x, y); }
+inline float Sin(float x) {
+  return std::sin(x);
+}
+inline float Cos(float x) {
+  return std::cos(x);
+}
+inline float Tan(float x) {
+  return std::tan(x);
+}
+inline float Asin(float x) {
+  return std::asin(x);
+}
+inline float Acos(float x) {
+  return std::acos(x);
+}
+inline float Atan2(float y, float x) {
+  return std::atan2(y, x);
+}
+inline float Exp(float x) {
+  return std::exp(x);
+}
+inline float Pow(float base, float exponent) {
+  return std::pow(base, exponent);
+}
+inline float Tanh(float x) {
+  return std::tanh(x);
+}
+inline float Cbrt(float x) {
+  return std::cbrt(x);
+}
+inline float Hypot(float x, float y) {
+  return std::hypot(x, y);
+}
 
 }  // namespace Ostrel::Platform::Libm

@@ -15,7 +15,7 @@ glm::vec3 QuatToEuler(const glm::quat& q);  // degrees, each in [0, 360)
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0.0f, 1.0f, 0.0f});
 // Shortest-way spherical blend, linear when the two are within float epsilon; t clamped to [0, 1].
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t);   // t clamped to [0, 1]
+glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t);  // t clamped to [0, 1]
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDelta);
 float Distance(const glm::vec3& a, const glm::vec3& b);
 

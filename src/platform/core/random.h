@@ -20,8 +20,8 @@ class RandomGenerator {
 };
 
 namespace Random {
-int Range(int a, int b);          // [a, b), upper bound excluded
-float Range(float a, float b);    // [a, b], both ends included
+int Range(int a, int b);        // [a, b), upper bound excluded
+float Range(float a, float b);  // [a, b], both ends included
 void Seed(uint32_t seed);
 void SeedFromEntropy();
 }  // namespace Random

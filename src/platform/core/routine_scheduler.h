@@ -27,8 +27,8 @@ class RoutineScheduler {
   struct Entry {
     Script* owner;
     Routine::Handle handle;
-    double resumeAt;       // scaled level time, for Seconds
-    long long frame;       // frame of the wait, for NextFrame
+    double resumeAt;  // scaled level time, for Seconds
+    long long frame;  // frame of the wait, for NextFrame
     bool stopped;
     // Mid-step (possibly with nested routines on top): its frame is on the stack, so a stop
     // only marks it and Step frees it once the step reaches its wait.

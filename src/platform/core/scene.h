@@ -82,8 +82,7 @@ class Scene {
 
   std::string name_;
   std::vector<std::unique_ptr<Node>> roots_;
-  std::vector<Script*>
-      behaviours_;  // every script that has been live, in order; nulls compacted
+  std::vector<Script*> behaviours_;  // every script that has been live, in order; nulls compacted
   std::vector<Script*> pendingStart_;
   std::vector<Script*> startBatch_;  // the Starts being run this frame
   std::vector<Node*> pendingDestroy_;

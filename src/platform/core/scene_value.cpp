@@ -18,8 +18,7 @@ bool SceneValue::IsBool() const {
 bool SceneValue::IsInteger() const {
   // A whole number beyond int64 (only unsigned ones can be) is no integer for the codecs.
   const nlohmann::json& j = J(json_);
-  return j.is_number_integer() &&
-         !(j.is_number_unsigned() && j.get<std::uint64_t>() > INT64_MAX);
+  return j.is_number_integer() && !(j.is_number_unsigned() && j.get<std::uint64_t>() > INT64_MAX);
 }
 bool SceneValue::IsNumber() const {
   return J(json_).is_number();

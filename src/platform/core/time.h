@@ -14,10 +14,10 @@ float DeltaTime();          // real delta (clamped) x time scale
 float UnscaledDeltaTime();  // real delta (clamped)
 float TimeScale();
 void SetTimeScale(float scale);
-int64_t FrameCount();       // frames since the process started; survives scene loads
-float SceneTime();          // sum of scaled deltas since the current scene loaded
-double SceneTimePrecise();  // the same sum kept in double, for schedulers
-int WallClockMillisecond(); // 0..999
+int64_t FrameCount();        // frames since the process started; survives scene loads
+float SceneTime();           // sum of scaled deltas since the current scene loaded
+double SceneTimePrecise();   // the same sum kept in double, for schedulers
+int WallClockMillisecond();  // 0..999
 
 // Frame-rate cap requested by the game; the loop waits so frames start at most this often.
 void SetTargetFrameRate(int fps);

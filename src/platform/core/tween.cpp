@@ -12,10 +12,10 @@
 #include "platform/core/fail.h"
 #include "platform/core/libm.h"
 #include "platform/core/math.h"
-#include "platform/core/services.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
+#include "platform/core/services.h"
 #include "platform/ui/ui_image.h"
 
 namespace Ostrel::Platform {

@@ -4,7 +4,8 @@
 //
 //   struct Spinner : Script {
 //     float speed = 1;  Node* target = nullptr;
-//     static void Describe(FieldList<Spinner>& f) { f.Field("speed", &Spinner::speed).Field("target", &Spinner::target); }
+//     static void Describe(FieldList<Spinner>& f) { f.Field("speed",
+//     &Spinner::speed).Field("target", &Spinner::target); }
 //   };
 //   TypeRegistry::Global().Add<Spinner>("Spinner");
 // A reference the script dereferences unchecked is declared with Required(): the scene then
@@ -87,7 +88,9 @@ struct FieldCodec {
 };
 
 template <class M>
-concept HasRemap = requires(M& v, const CloneMap& m) { FieldCodec<M>::Remap(v, m); };
+concept HasRemap = requires(M& v, const CloneMap& m) {
+  FieldCodec<M>::Remap(v, m);
+};
 
 template <class T>
 class FieldList {
@@ -122,8 +125,7 @@ class FieldList {
 
   // A reference that must be set in the scene file.
   template <class M, class C>
-    requires std::is_pointer_v<M>
-  FieldList& Required(std::string name, M C::*member) {
+  requires std::is_pointer_v<M> FieldList& Required(std::string name, M C::*member) {
     Field(std::move(name), member);
     out_.back().isUnset = [member](const void* obj) {
       return static_cast<const T*>(obj)->*member == nullptr;
@@ -133,8 +135,7 @@ class FieldList {
 
   // A whole number from 0 to max.
   template <class M, class C>
-    requires std::is_integral_v<M>
-  FieldList& Count(std::string name, M C::*member, M max) {
+  requires std::is_integral_v<M> FieldList& Count(std::string name, M C::*member, M max) {
     Field(std::move(name), member);
     out_.back().read = [member, max](void* obj, const SceneValue& j, FieldReader& r) {
       M n{};
@@ -151,13 +152,14 @@ class FieldList {
 };
 
 template <class T>
-concept Describable = requires(FieldList<T>& f) { T::Describe(f); };
+concept Describable = requires(FieldList<T>& f) {
+  T::Describe(f);
+};
 
 // Reads a JSON object into the fields; a key that names no field is an error, and so is a
 // required reference left unset.
 void ReadFields(void* object, const std::vector<FieldInfo>& fields, const SceneValue& j,
-                FieldReader& r,
-                std::string_view skipKey = {});
+                FieldReader& r, std::string_view skipKey = {});
 
 struct TypeInfo {
   std::string name;
@@ -199,7 +201,7 @@ class TypeRegistry {
 // ---- codecs of the common field types ----
 
 template <class M>
-  requires std::is_arithmetic_v<M>
+requires std::is_arithmetic_v<M>
 struct FieldCodec<M> {
   static void Read(M& out, const SceneValue& j, FieldReader& r) {
     if constexpr (std::is_same_v<M, bool>) {
@@ -220,7 +222,7 @@ struct FieldCodec<M> {
 };
 
 template <class M>
-  requires std::is_enum_v<M>
+requires std::is_enum_v<M>
 struct FieldCodec<M> {
   static void Read(M& out, const SceneValue& j, FieldReader& r) {
     std::underlying_type_t<M> n{};
@@ -265,7 +267,7 @@ struct FieldCodec<Node*> {
 };
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldCodec<T*> {
   // The path of the node that carries the component, or null.
   static void Read(T*& out, const SceneValue& j, FieldReader& r) {
@@ -296,9 +298,7 @@ struct FieldCodec<std::vector<M>> {
     }
     r.field = field;
   }
-  static void Remap(std::vector<M>& v, const CloneMap& m)
-    requires HasRemap<M>
-  {
+  static void Remap(std::vector<M>& v, const CloneMap& m) requires HasRemap<M> {
     for (M& e : v) FieldCodec<M>::Remap(e, m);
   }
 };
@@ -314,9 +314,7 @@ struct FieldCodec<std::array<M, N>> {
     }
     r.field = field;
   }
-  static void Remap(std::array<M, N>& v, const CloneMap& m)
-    requires HasRemap<M>
-  {
+  static void Remap(std::array<M, N>& v, const CloneMap& m) requires HasRemap<M> {
     for (M& e : v) FieldCodec<M>::Remap(e, m);
   }
 };
@@ -334,8 +332,8 @@ const std::vector<FieldInfo>& StructFields() {
 }
 
 template <class S>
-  requires(std::is_class_v<S> && Describable<S> && !std::is_base_of_v<Component, S>)
-struct FieldCodec<S> {
+requires(std::is_class_v<S>&& Describable<S> &&
+         !std::is_base_of_v<Component, S>) struct FieldCodec<S> {
   static void Read(S& out, const SceneValue& j, FieldReader& r) {
     if (!j.IsObject()) r.Fail("expected an object");
     const std::string field = r.field;

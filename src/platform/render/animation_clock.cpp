@@ -5,8 +5,12 @@ namespace {
 double now = 0.0;
 }  // namespace
 
-double Now() { return now; }
+double Now() {
+  return now;
+}
 
-void Advance(float dt) { now += dt; }
+void Advance(float dt) {
+  now += dt;
+}
 
 }  // namespace Ostrel::Platform::AnimationTime

@@ -14,9 +14,9 @@ namespace {
 float HalfValue(std::uint16_t bits) {
   const int exponent = (bits >> 10) & 0x1f;
   const int mantissa = bits & 0x3ff;
-  const float magnitude = exponent == 0 ? std::ldexp(static_cast<float>(mantissa), -24)
-                                        : std::ldexp(static_cast<float>(mantissa | 0x400),
-                                                     exponent - 25);
+  const float magnitude = exponent == 0
+                              ? std::ldexp(static_cast<float>(mantissa), -24)
+                              : std::ldexp(static_cast<float>(mantissa | 0x400), exponent - 25);
   return (bits & 0x8000) ? -magnitude : magnitude;
 }
 
@@ -31,10 +31,10 @@ TEST(HalfBitsTest, AwkwardValues) {
       {-2.5f, 0xc100},
       {0.0f, 0x0000},
       {-0.0f, 0x8000},
-      {-1e-9f, 0x8000},                            // below every subnormal: signed zero
+      {-1e-9f, 0x8000},  // below every subnormal: signed zero
       {std::numeric_limits<float>::denorm_min(), 0x0000},
-      {1.0f + std::ldexp(1.0f, -11), 0x3c00},      // tie, even below
-      {1.0f + 3 * std::ldexp(1.0f, -11), 0x3c02},  // tie, even above
+      {1.0f + std::ldexp(1.0f, -11), 0x3c00},                          // tie, even below
+      {1.0f + 3 * std::ldexp(1.0f, -11), 0x3c02},                      // tie, even above
       {1.0f + std::ldexp(1.0f, -11) + std::ldexp(1.0f, -20), 0x3c01},  // just past the tie
       {std::ldexp(1.0f, -24), 0x0001},                                 // smallest subnormal
       {-std::ldexp(1.0f, -24), 0x8001},
@@ -45,7 +45,7 @@ TEST(HalfBitsTest, AwkwardValues) {
       {std::ldexp(1023.0f, -24), 0x03ff},                       // largest subnormal
       {std::ldexp(1.0f, -14) - std::ldexp(1.0f, -26), 0x0400},  // rounds up to the smallest normal
       {std::ldexp(1.0f, -14), 0x0400},
-      {65504.0f, 0x7bff},                                       // largest finite
+      {65504.0f, 0x7bff},  // largest finite
       {65519.0f, 0x7bff},
       {65520.0f, 0x7c00},  // the tie above the largest finite goes to infinity (even)
       {-65520.0f, 0xfc00},

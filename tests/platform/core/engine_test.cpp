@@ -8,9 +8,9 @@
 #include "platform/core/component.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
+#include "platform/core/type_registry.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
-#include "platform/core/type_registry.h"
 
 namespace Ostrel::Platform {
 namespace {

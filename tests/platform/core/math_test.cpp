@@ -21,12 +21,13 @@ TEST(MathTest, RotationsMatchTheMathsLibraryBitForBit) {
   for (const glm::vec3& axis : axes)
     for (float a : angles) EXPECT_TRUE(SameBits(AngleAxis(a, axis), glm::angleAxis(a, axis))) << a;
 
-  const glm::vec3 eulers[] = {{0, 0, 0}, {0.3f, -1.2f, 2.5f}, {3.1f, 0.0f, -0.7f}, {-6.0f, 6.0f, 1.0f}};
+  const glm::vec3 eulers[] = {
+      {0, 0, 0}, {0.3f, -1.2f, 2.5f}, {3.1f, 0.0f, -0.7f}, {-6.0f, 6.0f, 1.0f}};
   for (const glm::vec3& e : eulers) EXPECT_TRUE(SameBits(RadiansXyzToQuat(e), glm::quat(e)));
 
   const glm::quat a = glm::angleAxis(0.4f, axes[3]);
   const glm::quat pairs[][2] = {{a, glm::angleAxis(2.0f, axes[1])},
-                                {a, -glm::angleAxis(1.0f, axes[0])},  // the long way round
+                                {a, -glm::angleAxis(1.0f, axes[0])},          // the long way round
                                 {a, glm::angleAxis(0.4f + 1e-6f, axes[3])}};  // nearly equal
   for (const auto& [from, to] : pairs)
     for (float t : {0.0f, 0.25f, 0.5f, 1.0f})

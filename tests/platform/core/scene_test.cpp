@@ -70,7 +70,8 @@ TEST_F(SceneTest, LoadOrderIsCreateThenActivatePerObjectThenStartBeforeFirstUpda
   EXPECT_TRUE(log.empty()) << "nothing runs before the scene is activated";
 
   scene.Activate();
-  EXPECT_EQ(log, (std::vector<std::string>{"A.OnCreate", "A.OnActivate", "B.OnCreate", "B.OnActivate"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"A.OnCreate", "A.OnActivate", "B.OnCreate", "B.OnActivate"}));
   log.clear();
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update"}));
@@ -185,8 +186,8 @@ TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
   EXPECT_NE(scene.Find("A/B"), nullptr) << "still there until the frame ends";
   scene.FlushDestroyed();
   EXPECT_EQ(scene.Find("A"), nullptr);
-  EXPECT_EQ(log,
-            (std::vector<std::string>{"A.OnDeactivate", "B.OnDeactivate", "A.OnDestroy", "B.OnDestroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A.OnDeactivate", "B.OnDeactivate", "A.OnDestroy",
+                                           "B.OnDestroy"}));
   log.clear();
   Frame();
   EXPECT_TRUE(log.empty());
@@ -222,7 +223,8 @@ TEST_F(SceneTest, SceneTeardownDisablesAndDestroysEveryLiveScript) {
     n->AddComponent<Probe>();
     local.Activate();
   }
-  EXPECT_EQ(log, (std::vector<std::string>{"N.OnCreate", "N.OnActivate", "N.OnDeactivate", "N.OnDestroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"N.OnCreate", "N.OnActivate", "N.OnDeactivate",
+                                           "N.OnDestroy"}));
 }
 
 }  // namespace

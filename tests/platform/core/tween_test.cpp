@@ -163,11 +163,12 @@ TEST_F(TweenTest, LoopsEndOnTargetAfterOddPlaysAndOnStartAfterEvenBackAndForthPl
     RepeatMode type;
     float end;
   };
-  const Case cases[] = {{1, RepeatMode::BackAndForth, 2.0f},    {2, RepeatMode::BackAndForth, 0.0f},
-                        {3, RepeatMode::BackAndForth, 2.0f},    {4, RepeatMode::BackAndForth, 0.0f},
-                        {2, RepeatMode::Restart, 2.0f}, {3, RepeatMode::Restart, 2.0f}};
+  const Case cases[] = {{1, RepeatMode::BackAndForth, 2.0f}, {2, RepeatMode::BackAndForth, 0.0f},
+                        {3, RepeatMode::BackAndForth, 2.0f}, {4, RepeatMode::BackAndForth, 0.0f},
+                        {2, RepeatMode::Restart, 2.0f},      {3, RepeatMode::Restart, 2.0f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.plays << " plays, yoyo " << (c.type == RepeatMode::BackAndForth));
+    SCOPED_TRACE(testing::Message()
+                 << c.plays << " plays, yoyo " << (c.type == RepeatMode::BackAndForth));
     node->SetLocalPosition({0, 0, 0});
     int completions = 0;
     TweenRef ref = Tweens::MoveLocal(node, {2, 0, 0}, 0.5f)
@@ -187,7 +188,9 @@ TEST_F(TweenTest, LoopsEndOnTargetAfterOddPlaysAndOnStartAfterEvenBackAndForthPl
 
 TEST_F(TweenTest, BackAndForthPlaysRunBackwardsAndRestartPlaysBeginAgain) {
   Node* other = scene.CreateNode("other");
-  Tweens::MoveLocal(node, {2, 0, 0}, 1.0f).WithEase(Ease::Linear).Repeat(3, RepeatMode::BackAndForth);
+  Tweens::MoveLocal(node, {2, 0, 0}, 1.0f)
+      .WithEase(Ease::Linear)
+      .Repeat(3, RepeatMode::BackAndForth);
   Tweens::MoveLocal(other, {2, 0, 0}, 1.0f).WithEase(Ease::Linear).Repeat(3);
   Frames(13);
   EXPECT_NEAR(node->LocalPosition().x, 1.4f, 1e-4f);
@@ -228,8 +231,8 @@ TEST_F(TweenTest, KillWithCompletingJumpsToTheEndOfTheFinalPlayAndCompletesOnce)
       {"running", [](TweenRef&) {}, 3, 2.0f},
       {"still in its delay", [](TweenRef& r) { r.SetDelay(5.0f); }, 3, 2.0f},
       {"yoyo, two plays", [](TweenRef& r) { r.Repeat(2, RepeatMode::BackAndForth); }, 3, 0.0f},
-      {"looping forever, in its second play", [](TweenRef& r) { r.Repeat(-1, RepeatMode::BackAndForth); },
-       13, 0.0f},
+      {"looping forever, in its second play",
+       [](TweenRef& r) { r.Repeat(-1, RepeatMode::BackAndForth); }, 13, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,8 +21,8 @@ class UiBoxTest : public ::testing::Test {
   void SetUp() override { canvasNode->AddComponent<Canvas>(); }
   void TearDown() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
-  UiBox* Add(const char* name, Node* parent, glm::vec2 aMin, glm::vec2 aMax,
-                     glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {
+  UiBox* Add(const char* name, Node* parent, glm::vec2 aMin, glm::vec2 aMax, glm::vec2 pivot,
+             glm::vec2 pos, glm::vec2 size) {
     auto* rt = scene.CreateNode(name, parent)->AddComponent<UiBox>();
     rt->SetAnchorMin(aMin);
     rt->SetAnchorMax(aMax);
@@ -110,7 +110,7 @@ TEST_F(UiBoxTest, AnchorsPivotAndSizePlaceTheRectOnAHalfSizeScreen) {
 
 TEST_F(UiBoxTest, ChildrenFollowTheParentRectAndItsScaleAboutThePivot) {
   UiBox* panel = Add("Panel", canvasNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                             {400, 200});  // canvas (340, 860) .. (740, 1060)
+                     {400, 200});  // canvas (340, 860) .. (740, 1060)
   UiBox* corner = Add("Corner", panel->GetNode(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 20});
   // A node without a UiBox passes the panel's rect through.
   Node* group = scene.CreateNode("Group", panel->GetNode());

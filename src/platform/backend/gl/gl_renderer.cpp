@@ -1,10 +1,9 @@
 #include "platform/backend/gl/gl_renderer.h"
 
-#include <ctime>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <ctime>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string_view>

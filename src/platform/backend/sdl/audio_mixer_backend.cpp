@@ -135,8 +135,7 @@ void MixerAudioBackend::Stop(Voice voice) {
 
 std::string MixerAudioBackend::InaudibleReason() const {
   const char* driver = SDL_GetCurrentAudioDriver();
-  if (!driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0))
-    return "";
+  if (!driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0)) return "";
   return std::string("the audio driver '") + driver + "' plays nothing";
 }
 
