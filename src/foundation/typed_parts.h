@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/owned_part.h"
+
 namespace Ostrel::Kv {
 
 class TypedParts {
@@ -21,8 +23,8 @@ class TypedParts {
   T& Get() {
     const std::type_index key(typeid(T));
     for (auto& [type, part] : parts_)
-      if (type == key) return static_cast<Holder<T>*>(part.get())->value;
-    auto holder = std::make_unique<Holder<T>>();
+      if (type == key) return static_cast<Platform::OwnedPart<T>*>(part.get())->value;
+    auto holder = std::make_unique<Platform::OwnedPart<T>>();
     T& value = holder->value;
     parts_.emplace_back(key, std::move(holder));
     return value;
@@ -34,15 +36,7 @@ class TypedParts {
   }
 
  private:
-  struct PartBase {
-    virtual ~PartBase() = default;
-  };
-  template <class T>
-  struct Holder : PartBase {
-    T value;
-  };
-
-  std::vector<std::pair<std::type_index, std::unique_ptr<PartBase>>> parts_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<Platform::OwnedPartBase>>> parts_;
 };
 
 }  // namespace Ostrel::Kv

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/core/owned_part.h"
+
 namespace Ostrel::Platform {
 
 class Services {
@@ -28,21 +30,13 @@ class Services {
   // The part of that slot, made on first use. Each slot holds one type: its service's state.
   template <class T>
   T& Get(Slot slot) {
-    std::unique_ptr<PartBase>& part = parts_[static_cast<std::size_t>(slot)];
-    if (!part) part = std::make_unique<Holder<T>>();
-    return static_cast<Holder<T>&>(*part).value;
+    std::unique_ptr<OwnedPartBase>& part = parts_[static_cast<std::size_t>(slot)];
+    if (!part) part = std::make_unique<OwnedPart<T>>();
+    return static_cast<OwnedPart<T>&>(*part).value;
   }
 
  private:
-  struct PartBase {
-    virtual ~PartBase() = default;
-  };
-  template <class T>
-  struct Holder : PartBase {
-    T value;
-  };
-
-  std::array<std::unique_ptr<PartBase>, static_cast<std::size_t>(Slot::Count)> parts_;
+  std::array<std::unique_ptr<OwnedPartBase>, static_cast<std::size_t>(Slot::Count)> parts_;
 };
 
 // The set in charge now: the running engine's, else the process's own.
