@@ -83,6 +83,17 @@ class GameRunViewTest : public ::testing::Test {
     App::TickFixedFrames(session_->GetEngine(), frames, hooks);
   }
 
+  // Plays 900 ticks with the autopilot, then takes every soldier off, so the run's decision
+  // follows. The run's view; nullptr when it has none or the run ended early.
+  const MainView* PlayThenLoseTheSquad(GameManager& run, App::Autopilot& pilot) {
+    const auto* view = dynamic_cast<const MainView*>(run.view);
+    if (!view) return nullptr;
+    Tick(900, &pilot);
+    if (run.HasDone()) return nullptr;
+    run.Squad()->Remove(run.Squad()->Total());
+    return view;
+  }
+
   fs::path dataDir_;
   std::optional<App::Session> session_;
 };
@@ -261,12 +272,9 @@ void ExpectHudHoldsTheDecision(GameManager& run, const std::function<void(int)>&
 
 TEST_F(GameRunViewTest, HudHoldsTheFiguresOfAWinUntilThePopup) {
   GameManager& run = Start(GameMode::Endless, 300);
-  const auto* view = dynamic_cast<const MainView*>(run.view);
-  ASSERT_NE(view, nullptr);
   App::Autopilot pilot;
-  Tick(900, &pilot);
-  ASSERT_FALSE(run.HasDone());
-  run.Squad()->Remove(run.Squad()->Total());
+  const MainView* view = PlayThenLoseTheSquad(run, pilot);
+  ASSERT_NE(view, nullptr);
   ExpectHudHoldsTheDecision(
       run, [&](int n) { Tick(n, &pilot); },
       [&] { return view->winPopup->GetNode()->ActiveInTree(); },
@@ -275,12 +283,9 @@ TEST_F(GameRunViewTest, HudHoldsTheFiguresOfAWinUntilThePopup) {
 
 TEST_F(GameRunViewTest, HudHoldsTheFiguresOfALossUntilThePopup) {
   GameManager& run = Start(GameMode::Normal, 300);
-  const auto* view = dynamic_cast<const MainView*>(run.view);
-  ASSERT_NE(view, nullptr);
   App::Autopilot pilot;
-  Tick(900, &pilot);
-  ASSERT_FALSE(run.HasDone());
-  run.Squad()->Remove(run.Squad()->Total());
+  const MainView* view = PlayThenLoseTheSquad(run, pilot);
+  ASSERT_NE(view, nullptr);
   int kill = -1;
   ExpectHudHoldsTheDecision(
       run, [&](int n) { Tick(n, &pilot); },
