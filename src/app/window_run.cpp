@@ -271,8 +271,8 @@ bool WindowRun::Frame() {
   if (s.stats) {
     const Platform::RenderStats& r = s.renderer->LastFrame();
     const Clock::time_point workDone = Clock::now();
-    s.stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone),
-                  s.poseSeconds + r.prepareSeconds},
+    s.stats->Add({r.DrawCalls(), r.WorldDrawCalls(), r.instances, r.triangles,
+                  SecondsBetween(frameStart, workDone), s.poseSeconds + r.prepareSeconds},
                  SecondsBetween(s.start, workDone));
   }
   if (s.frame + 1 == options.frames && !options.screenshot.empty() &&

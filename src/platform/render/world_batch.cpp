@@ -16,18 +16,16 @@ const PosedMesh* WorldBatch::PoseOf(const Renderer* r) const {
   return nullptr;
 }
 
-void WorldBatch::Collect(const Scene& scene) {
+void WorldBatch::Collect(const FrameObjects& objects) {
   renderers_.clear();
   instances_.clear();
   groups_.clear();
-  posedScratch_.clear();
   posed_.clear();
-  scene.FindObjectsOfType<PosedMesh>(posedScratch_);
-  for (const PosedMesh* pose : posedScratch_)
+  for (const PosedMesh* pose : objects.posed)
     if (!pose->Vertices().empty())
       if (const auto* r = pose->GetNode()->GetComponent<Renderer>()) posed_.emplace_back(r, pose);
-  scene.FindObjectsOfType<Renderer>(renderers_);
-  std::erase_if(renderers_, [](const Renderer* r) { return !r->IsVisible() || r->Mesh().empty(); });
+  for (Renderer* r : objects.renderers)
+    if (r->IsVisible() && !r->Mesh().empty()) renderers_.push_back(r);
   std::stable_sort(
       renderers_.begin(), renderers_.end(), [this](const Renderer* a, const Renderer* b) {
         if (a->SharedMaterial() != b->SharedMaterial())
@@ -48,11 +46,11 @@ void WorldBatch::Collect(const Scene& scene) {
           {&r->Mesh(), r->SharedMaterial(), instances_.size(), 0, clip != nullptr, pose});
     }
     ++groups_.back().count;
-    const Color c = r->GetColor("_Color");
+    const Color c = r->GetColor(colorId_);
     const glm::mat4 model = r->GetNode()->LocalToWorldMatrix();
-    glm::vec4 params(r->GetFloat("_Hit"), 0.0f, 0.0f, 0.0f);
+    glm::vec4 params(r->GetFloat(hitId_), 0.0f, 0.0f, 0.0f);
     if (clip) {
-      const float at = r->Clock().running ? r->Clock().At(clockNow) : r->GetFloat("_DT");
+      const float at = r->Clock().running ? r->Clock().At(clockNow) : r->GetFloat(clockId_);
       const BakedRows rows = SelectBakedRows(at, *clip);
       params = {params.x, static_cast<float>(rows.row0), static_cast<float>(rows.row1), rows.blend};
     }

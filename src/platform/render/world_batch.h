@@ -15,6 +15,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/render/baked_animation.h"
+#include "platform/render/frame_objects.h"
 #include "platform/render/material.h"
 #include "platform/render/posed_mesh.h"
 #include "platform/render/renderer.h"
@@ -44,16 +45,19 @@ class WorldBatch {
   void SetBakedClip(const std::string& mesh, const BakedClipTiming& timing);
   void RemoveBakedClip(const std::string& mesh) { clips_.erase(mesh); }
 
-  void Collect(const Scene& scene);
+  void Collect(const FrameObjects& objects);
   const std::vector<InstanceData>& Instances() const { return instances_; }
   const std::vector<DrawGroup>& Groups() const { return groups_; }
 
  private:
   const PosedMesh* PoseOf(const Renderer* r) const;
 
+  // The overrides read per object, looked up by name once.
+  const int colorId_ = PropertyId("_Color");
+  const int hitId_ = PropertyId("_Hit");
+  const int clockId_ = PropertyId("_DT");
   std::unordered_map<std::string, BakedClipTiming> clips_;
   std::vector<Renderer*> renderers_;
-  std::vector<PosedMesh*> posedScratch_;
   std::vector<std::pair<const Renderer*, const PosedMesh*>> posed_;
   std::vector<InstanceData> instances_;
   std::vector<DrawGroup> groups_;

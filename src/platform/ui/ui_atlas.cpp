@@ -44,7 +44,7 @@ AtlasRegion UiAtlas::SpriteRegion(const Sprite* sprite) {
     warnedFull_ = true;
     return white_;
   }
-  Blit(at, sprite->width, sprite->height, sprite->pixels.data());
+  Blit(at, sprite->width, sprite->height, Sprites::Pixels(*sprite).data());
   // Half a texel in from the edge, so a stretched sprite never filters in the empty gap.
   AtlasRegion region = RegionOf(at, sprite->width, sprite->height);
   const glm::vec2 half(0.5f / static_cast<float>(kSize));

@@ -59,10 +59,8 @@ void InstanceAttributes(std::size_t first) {
   FloatAttribute(Shaders::kInstanceParams, 4, stride, base + offsetof(InstanceData, params), 1);
 }
 
-const Camera* MainCamera(const Scene& scene, std::vector<Camera*>& scratch) {
-  scratch.clear();
-  scene.FindObjectsOfType<Camera>(scratch);
-  for (const Camera* c : scratch)
+const Camera* MainCamera(const std::vector<Camera*>& cameras) {
+  for (const Camera* c : cameras)
     if (c->IsMain()) return c;
   return nullptr;
 }
@@ -252,22 +250,25 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
 
-  const Camera* camera = MainCamera(scene, cameras_);
+  const double gatherStart = ThreadCpuSeconds();
+  objects_.Gather(scene);
+  const Camera* camera = MainCamera(objects_.cameras);
+  stats_.prepareSeconds += ThreadCpuSeconds() - gatherStart;
   quads_.Clear();
   glm::mat4 viewProjection(1.0f);
   if (camera) {
     viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
     const double collectStart = ThreadCpuSeconds();
-    world_.Collect(scene);
-    shadows_.Build(scene);
-    particles_.Update(scene, Time::DeltaTime());
+    world_.Collect(objects_);
+    shadows_.Build(objects_);
+    particles_.Update(objects_, Time::DeltaTime());
     stats_.prepareSeconds += ThreadCpuSeconds() - collectStart;
     DrawWorld(*camera, viewProjection);
     stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
     stats_.particles = particles_.Count();
   }
   const double quadsStart = ThreadCpuSeconds();
-  if (camera) labels_.Build(scene, *camera, atlas_, font_, quads_);
+  if (camera) labels_.Build(objects_, *camera, atlas_, font_, quads_);
   const std::size_t worldQuads = quads_.QuadCount();
   ui_.Build(scene, atlas_, font_, quads_);
   stats_.prepareSeconds += ThreadCpuSeconds() - quadsStart;
@@ -280,7 +281,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   glDisable(GL_DEPTH_TEST);
   const glm::mat4 pixels =
       glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-  DrawQuads(worldQuads, quads_.QuadCount() - worldQuads, pixels);
+  stats_.uiDrawCalls = DrawQuads(worldQuads, quads_.QuadCount() - worldQuads, pixels);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -361,8 +362,8 @@ void GlRenderer::UploadQuads() {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
 }
 
-void GlRenderer::DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection) {
-  if (count == 0) return;
+int GlRenderer::DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection) {
+  if (count == 0) return 0;
   glUseProgram(quadProgram_.Id());
   glUniformMatrix4fv(quadProgram_.Uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(projection));
   glUniform1i(quadProgram_.Uniform("u_atlas"), 0);
@@ -371,6 +372,7 @@ void GlRenderer::DrawQuads(std::size_t first, std::size_t count, const glm::mat4
   ++stats_.quadDrawCalls;
   stats_.quads += static_cast<int>(count);
   stats_.triangles += static_cast<int>(count) * 2;
+  return 1;
 }
 
 }  // namespace Ostrel::Platform

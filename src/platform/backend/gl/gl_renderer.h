@@ -23,6 +23,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/baked_animation.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_objects.h"
 #include "platform/render/mesh_data.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/world_batch.h"
@@ -37,6 +38,7 @@ struct RenderStats {
   int meshDrawCalls = 0;
   int instances = 0;
   int quadDrawCalls = 0;
+  int uiDrawCalls = 0;  // of the quad draws, those of the canvases over the world
   int quads = 0;
   int triangles = 0;
   int shadowDrawCalls = 0;
@@ -50,6 +52,8 @@ struct RenderStats {
   int DrawCalls() const {
     return meshDrawCalls + shadowDrawCalls + particleDrawCalls + quadDrawCalls;
   }
+  // The draws of the 3D world: meshes, shadows, particles, world sprites and labels.
+  int WorldDrawCalls() const { return DrawCalls() - uiDrawCalls; }
 };
 
 class GlRenderer {
@@ -92,7 +96,8 @@ class GlRenderer {
 
   void DrawWorld(const Camera& camera, const glm::mat4& viewProjection);
   void DrawGroups(bool translucent);
-  void DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection);
+  // Returns the draw calls made (0 or 1).
+  int DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection);
   void UploadQuads();
   static void Grow(GLenum target, GLuint buffer, std::size_t bytes, std::size_t& capacity);
   static void VertexAttributes();
@@ -117,7 +122,7 @@ class GlRenderer {
   std::size_t quadCapacity_ = 0;
   GLuint atlasTexture_ = 0;
 
-  std::vector<Camera*> cameras_;
+  FrameObjects objects_;
   FontAtlas font_;
   UiAtlas atlas_;
   WorldBatch world_;
