@@ -351,9 +351,13 @@ void GlRenderer::UploadQuads() {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   if (atlas_.Dirty()) {
+    // Only the changed rows: a sprite shown for the first time sends its own rows, not the
+    // whole texture.
+    const RowSpan rows = atlas_.DirtyRows();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, UiAtlas::kSize, UiAtlas::kSize, GL_RGBA,
-                    GL_UNSIGNED_BYTE, atlas_.Pixels().data());
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, rows.first, UiAtlas::kSize, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
+        atlas_.Pixels().data() + static_cast<std::size_t>(rows.first) * UiAtlas::kSize * 4);
     atlas_.MarkUploaded();
   }
   const std::vector<QuadVertex>& vertices = quads_.Vertices();
