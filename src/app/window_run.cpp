@@ -209,7 +209,8 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   exitCode = 1;
   if (!s->window.IsOpen()) return nullptr;
   s->script = std::move(script);
-  s->session.emplace(options);
+  // The sound device opens while the renderer and its assets load; the session takes it over.
+  Backend::StartOpeningAudioDevice();
   bool rendering = false;
   Platform::Catching<std::runtime_error>(
       [&] {
@@ -224,6 +225,7 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   for (const auto& [name, mesh] : Meshes::Build()) renderer.AddMesh(name, mesh);
   InstallBodyAnimation(renderer, DefaultBakedDir(options.assetsDir));
   renderer.LoadFont(FontFile(options.assetsDir));
+  s->session.emplace(options);
   State* state = s.get();
   s->session->GetEngine().Hooks().render = [state](Platform::Scene& scene) {
     // Live bodies are skinned here, only in frames that draw.

@@ -2,8 +2,10 @@
 // for sound (audio_mixer_backend.h).
 #include <SDL.h>
 
+#include <future>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "platform/audio/audio_backend.h"
 #include "platform/backend/backend.h"
@@ -23,6 +25,20 @@ struct Window {
 };
 
 Window g_window;
+
+struct OpenedMixer {
+  std::unique_ptr<MixerAudioBackend> mixer;
+  std::string error;
+};
+
+OpenedMixer OpenMixer() {
+  OpenedMixer opened;
+  opened.mixer = MixerAudioBackend::Open(opened.error);
+  return opened;
+}
+
+// The sound device opening on its own thread (StartOpeningAudioDevice), until handed over.
+std::future<OpenedMixer> g_audioOpening;
 
 void Report(const char* what) {
   std::cerr << "rearguard: cannot " << what << ": " << SDL_GetError()
@@ -155,12 +171,19 @@ void ToggleFullscreen() {
 
 bool OpenAudioDevice() {
   if (Audio::DeviceOpen()) return true;
-  std::string error;
-  std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::Open(error);
-  return Audio::UseDevice(std::move(mixer), error);
+  OpenedMixer opened = g_audioOpening.valid() ? g_audioOpening.get() : OpenMixer();
+  return Audio::UseDevice(std::move(opened.mixer), opened.error);
+}
+
+// The window is open by now, so SDL's own start-up is done and the audio subsystem can start
+// on another thread while this one goes on.
+void StartOpeningAudioDevice() {
+  if (Audio::DeviceOpen() || g_audioOpening.valid()) return;
+  g_audioOpening = std::async(std::launch::async, OpenMixer);
 }
 
 void Shutdown() {
+  if (g_audioOpening.valid()) g_audioOpening.get();  // never handed over: closed here
   Url::SetSystemOpener(nullptr);
   if (g_window.context) SDL_GL_DeleteContext(g_window.context);
   if (g_window.window) SDL_DestroyWindow(g_window.window);
