@@ -192,8 +192,6 @@ struct WindowRun::State {
   bool fixedSteps = false;
   int64_t frame = 0;
   int exitCode = 0;
-  double poseSeconds = 0.0;
-  std::vector<SkeletalBody*> liveBodies;
 };
 
 std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCode) {
@@ -227,12 +225,12 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   renderer.LoadFont(FontFile(options.assetsDir));
   s->session.emplace(options);
   State* state = s.get();
+  // Live bodies are skinned as the renderer gathers them, only in frames that draw.
+  renderer.SetPosing([](const std::vector<Platform::PosedMesh*>& posed) {
+    for (const Platform::PosedMesh* mesh : posed)
+      if (SkeletalBody* body = SkeletalBody::Posing(*mesh)) body->Pose();
+  });
   s->session->GetEngine().Hooks().render = [state](Platform::Scene& scene) {
-    // Live bodies are skinned here, only in frames that draw.
-    const Clock::time_point poseStart = Clock::now();
-    scene.FindObjectsOfType<SkeletalBody>(state->liveBodies);
-    for (SkeletalBody* body : state->liveBodies) body->Pose();
-    state->poseSeconds = SecondsBetween(poseStart, Clock::now());
     const GameViewport& v = state->window.Viewport();
     state->renderer->Render(scene, v.width, v.height, v.x, v.y);
     state->window.ClearBars();
@@ -274,7 +272,7 @@ bool WindowRun::Frame() {
     const Platform::RenderStats& r = s.renderer->LastFrame();
     const Clock::time_point workDone = Clock::now();
     s.stats->Add({r.DrawCalls(), r.WorldDrawCalls(), r.instances, r.triangles,
-                  SecondsBetween(frameStart, workDone), s.poseSeconds + r.prepareSeconds},
+                  SecondsBetween(frameStart, workDone), r.prepareSeconds},
                  SecondsBetween(s.start, workDone));
   }
   if (s.frame + 1 == options.frames && !options.screenshot.empty() &&

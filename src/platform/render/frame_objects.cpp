@@ -11,6 +11,7 @@
 #include "platform/render/shadow_caster.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_label.h"
+#include "platform/ui/canvas.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -34,19 +35,26 @@ void FrameObjects::Gather(const Scene& scene) {
   sprites.clear();
   labels.clear();
   effects.clear();
-  for (const auto& root : scene.Roots()) Walk(*root);
+  canvases.clear();
+  for (const auto& root : scene.Roots()) Walk(*root, false);
 }
 
-void FrameObjects::Walk(const Node& node) {
+void FrameObjects::Walk(const Node& node, bool inCanvas) {
   if (!node.ActiveInTree()) return;
+  bool canvas = false;
   for (const auto& owned : node.Components()) {
     Component* c = owned.get();
     const std::type_info& type = typeid(*c);
+    if (type == typeid(Canvas)) {
+      if (!inCanvas && !canvas) canvases.push_back(static_cast<Canvas*>(c));
+      canvas = true;
+      continue;
+    }
     Take(type, c, renderers) || Take(type, c, shadowCasters) || Take(type, c, posed) ||
         Take(type, c, sprites) || Take(type, c, labels) || Take(type, c, effects) ||
         Take(type, c, cameras);
   }
-  for (int i = 0; i < node.ChildCount(); ++i) Walk(*node.GetChild(i));
+  for (int i = 0; i < node.ChildCount(); ++i) Walk(*node.GetChild(i), inCanvas || canvas);
 }
 
 }  // namespace Ostrel::Platform

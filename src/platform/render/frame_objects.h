@@ -11,6 +11,7 @@
 namespace Ostrel::Platform {
 
 class Camera;
+class Canvas;
 class ParticleSystem;
 class PosedMesh;
 class Renderer;
@@ -26,12 +27,14 @@ struct FrameObjects {
   std::vector<SpriteRenderer*> sprites;
   std::vector<TextLabel*> labels;
   std::vector<ParticleSystem*> effects;
+  // Canvases not inside another canvas (those draw with the one around them).
+  std::vector<Canvas*> canvases;
 
   // Refills every list from the scene's active objects, keeping the storage.
   void Gather(const Scene& scene);
 
  private:
-  void Walk(const Node& node);
+  void Walk(const Node& node, bool inCanvas);
 };
 
 }  // namespace Ostrel::Platform

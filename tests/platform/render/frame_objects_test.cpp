@@ -10,6 +10,7 @@
 #include "platform/render/shadow_caster.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_label.h"
+#include "platform/ui/canvas.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -36,6 +37,12 @@ TEST(FrameObjectsTest, OneWalkGathersEveryKindInHierarchyOrderAndSkipsInactiveBr
   TextLabel* label = last->AddComponent<TextLabel>();
   ParticleSystem* effect = last->AddComponent<ParticleSystem>();
   Camera* camera = last->AddComponent<Camera>();
+  Node* hud = scene.CreateNode("Hud");
+  Canvas* outer = hud->AddComponent<Canvas>();
+  Node* inner = scene.CreateNode("Inner");
+  inner->SetParent(hud);
+  inner->AddComponent<Canvas>();  // draws with the canvas around it
+  TextLabel* innerLabel = inner->AddComponent<TextLabel>();
 
   FrameObjects objects;
   for (int pass = 0; pass < 2; ++pass) {  // gathering again replaces, never appends
@@ -44,7 +51,8 @@ TEST(FrameObjectsTest, OneWalkGathersEveryKindInHierarchyOrderAndSkipsInactiveBr
     EXPECT_EQ(objects.shadowCasters, std::vector<ShadowCaster*>{shadow});
     EXPECT_EQ(objects.posed, std::vector<PosedMesh*>{pose});
     EXPECT_EQ(objects.sprites, std::vector<SpriteRenderer*>{sprite});
-    EXPECT_EQ(objects.labels, std::vector<TextLabel*>{label});
+    EXPECT_EQ(objects.labels, (std::vector<TextLabel*>{label, innerLabel}));
+    EXPECT_EQ(objects.canvases, std::vector<Canvas*>{outer});
     EXPECT_EQ(objects.effects, std::vector<ParticleSystem*>{effect});
     EXPECT_EQ(objects.cameras, std::vector<Camera*>{camera});
   }

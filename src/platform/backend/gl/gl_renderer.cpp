@@ -252,6 +252,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
 
   const double gatherStart = ThreadCpuSeconds();
   objects_.Gather(scene);
+  if (posing_) posing_(objects_.posed);
   const Camera* camera = MainCamera(objects_.cameras);
   stats_.prepareSeconds += ThreadCpuSeconds() - gatherStart;
   quads_.Clear();
@@ -270,7 +271,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   const double quadsStart = ThreadCpuSeconds();
   if (camera) labels_.Build(objects_, *camera, atlas_, font_, quads_);
   const std::size_t worldQuads = quads_.QuadCount();
-  ui_.Build(scene, atlas_, font_, quads_);
+  ui_.Build(objects_, atlas_, font_, quads_);
   stats_.prepareSeconds += ThreadCpuSeconds() - quadsStart;
   UploadQuads();
 

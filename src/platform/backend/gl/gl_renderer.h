@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/frame_objects.h"
 #include "platform/render/mesh_data.h"
+#include "platform/render/posed_mesh.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/world_batch.h"
 #include "platform/render/world_labels.h"
@@ -76,6 +78,13 @@ class GlRenderer {
   // The font texts are drawn with; without one, texts are skipped.
   bool LoadFont(const std::string& ttfPath);
 
+  // Runs in each Render once the scene's objects are gathered, before their meshes are
+  // collected, with the frame's posed meshes: code that poses bodies writes their vertices
+  // there, only in frames that draw. Its time counts as preparing the frame.
+  void SetPosing(std::function<void(const std::vector<PosedMesh*>&)> pose) {
+    posing_ = std::move(pose);
+  }
+
   // Draws the frame into the current framebuffer, width x height pixels from (x, y).
   void Render(const Scene& scene, int width, int height, int x = 0, int y = 0);
   const RenderStats& LastFrame() const { return stats_; }
@@ -123,6 +132,7 @@ class GlRenderer {
   GLuint atlasTexture_ = 0;
 
   FrameObjects objects_;
+  std::function<void(const std::vector<PosedMesh*>&)> posing_;
   FontAtlas font_;
   UiAtlas atlas_;
   WorldBatch world_;
