@@ -137,8 +137,7 @@ void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
     FreePosed(old->second);
     posed_.erase(old);
   }
-  baked_.Remove(name);
-  world_.RemoveBakedClip(name);
+  DropBakedBodyOf(name);
   GpuMesh mesh;
   mesh.indexCount = static_cast<GLsizei>(data.indices.size());
   mesh.vertexCount = static_cast<GLsizei>(data.vertices.size());
@@ -159,15 +158,42 @@ void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
   missingMeshes_.erase(name);
 }
 
-std::string GlRenderer::AddBakedClip(const std::string& name, const BakedClipData& clip) {
+void GlRenderer::DropBakedBodyOf(const std::string& mesh) {
+  for (auto it = bakedBodies_.begin(); it != bakedBodies_.end(); ++it) {
+    const std::vector<std::string>& members = it->second.members;
+    if (std::find(members.begin(), members.end(), mesh) == members.end()) continue;
+    for (const std::string& m : members) world_.RemoveBakedClip(m);
+    baked_.Remove(members.front());
+    bakedBodies_.erase(it);
+    return;
+  }
+}
+
+std::string GlRenderer::AddBakedClip(const std::string& name, const BakedClipData& clip,
+                                     const std::string& body) {
   const auto mesh = meshes_.find(name);
   if (mesh == meshes_.end()) return "there is no mesh named " + name;
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   std::string problem = CheckBakedClipData(clip, mesh->second.vertexCount, maxSize);
   if (!problem.empty()) return problem;
-  baked_.Add(name, clip);
-  world_.SetBakedClip(name, clip.timing);
+  DropBakedBodyOf(name);  // a mesh plays one clip
+  const std::string& key = body.empty() ? name : body;
+  if (const auto joined = bakedBodies_.find(key); joined != bakedBodies_.end()) {
+    const BakedClipData& rows = joined->second.rows;
+    if (clip.width != rows.width || clip.vertexCount != rows.vertexCount ||
+        rows.timing.frames + clip.timing.frames > maxSize)
+      return "its texture does not stack with the other clips of " + key;
+  }
+  BakedBody& b = bakedBodies_[key];
+  if (b.members.empty()) b.rows = {clip.width, clip.vertexCount, {clip.timing.length, 0}, {}, {}};
+  const int firstRow = b.rows.timing.frames;
+  b.rows.timing.frames += clip.timing.frames;
+  b.rows.positions.insert(b.rows.positions.end(), clip.positions.begin(), clip.positions.end());
+  b.rows.normals.insert(b.rows.normals.end(), clip.normals.begin(), clip.normals.end());
+  b.members.push_back(name);
+  baked_.Add(b.members.front(), b.rows);
+  world_.SetBakedClip(name, clip.timing, firstRow, b.members.front());
   return "";
 }
 

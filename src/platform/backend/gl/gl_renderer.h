@@ -67,11 +67,16 @@ class GlRenderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   // Uploads a mesh under a name renderers use; a second mesh of the same name replaces it
-  // (and drops what was added for the old one below).
+  // (and drops what was added for the old one below, and the clips of its body).
   void AddMesh(const std::string& name, const MeshData& mesh);
-  // The baked clip an added mesh plays from its objects' "_DT". Returns "" when taken, else why
-  // not (no such mesh, other vertex count, inconsistent sizes); the mesh then stays static.
-  std::string AddBakedClip(const std::string& mesh, const BakedClipData& clip);
+  // The baked clip an added mesh plays from its objects' "_DT". Meshes added under one `body`
+  // (meshes of one model: the same vertices and triangles) share one pair of textures, their
+  // clips stacked row on row, and draw together, as the body's first mesh, one draw call per
+  // material instead of one per mesh; without a body a mesh is a body of its own. Returns ""
+  // when taken, else why not (no such mesh, other vertex count, inconsistent sizes, a clip
+  // that does not stack with its body's); the mesh then stays static.
+  std::string AddBakedClip(const std::string& mesh, const BakedClipData& clip,
+                           const std::string& body = {});
   // Vertex buffers for up to `count` objects of an added mesh drawn from their own PosedMesh
   // vertices at once; more than that show the mesh as it is (reported once).
   void ReservePosedBodies(const std::string& mesh, int count);
@@ -97,6 +102,11 @@ class GlRenderer {
     GLsizei indexCount = 0;
     GLsizei vertexCount = 0;
   };
+  // The stacked clips of one body, kept to upload again when another member joins.
+  struct BakedBody {
+    std::vector<std::string> members;  // the first is the mesh they all draw as
+    BakedClipData rows;
+  };
   struct PosedBuffer {
     GLuint vertexArray = 0;
     GLuint vertices = 0;
@@ -111,6 +121,8 @@ class GlRenderer {
   static void Grow(GLenum target, GLuint buffer, std::size_t bytes, std::size_t& capacity);
   static void VertexAttributes();
   static void FreeMesh(GpuMesh& mesh);
+  // Forgets the clips of the body the mesh belongs to, if any.
+  void DropBakedBodyOf(const std::string& mesh);
   static void FreePosed(std::vector<PosedBuffer>& buffers);
   // The vertex array that draws the posed object this frame: a free reserved buffer holding its
   // vertices, or the mesh's own when none is free or the vertices do not fit.
@@ -120,7 +132,8 @@ class GlRenderer {
   GlProgram quadProgram_;
   std::unordered_map<std::string, GpuMesh> meshes_;
   std::unordered_set<std::string> missingMeshes_;
-  BakedAnimationTextures baked_;
+  BakedAnimationTextures baked_;  // by the first mesh of each body
+  std::unordered_map<std::string, BakedBody> bakedBodies_;
   std::unordered_map<std::string, std::vector<PosedBuffer>> posed_;
   std::unordered_set<std::string> posedReported_;
   std::uint64_t frame_ = 0;
