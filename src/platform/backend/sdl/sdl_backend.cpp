@@ -2,7 +2,6 @@
 // for sound (audio_mixer_backend.h).
 #include <SDL.h>
 
-#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -37,8 +36,28 @@ OpenedMixer OpenMixer() {
   return opened;
 }
 
-// The sound device opening on its own thread (StartOpeningAudioDevice), until handed over.
-std::future<OpenedMixer> g_audioOpening;
+// The sound device opening on its own thread (StartOpeningAudioDevice), until handed over. An
+// SDL thread, since SDL frees the per-thread state (its error text) of its own threads only.
+struct AudioOpening {
+  SDL_Thread* thread = nullptr;
+  OpenedMixer opened;
+};
+
+AudioOpening g_audioOpening;
+
+int OpenMixerOnThread(void* opening) {
+  static_cast<AudioOpening*>(opening)->opened = OpenMixer();
+  return 0;
+}
+
+// Waits for the opening thread, if one runs, and takes what it opened.
+OpenedMixer FinishOpening() {
+  if (!g_audioOpening.thread) return {};
+  SDL_WaitThread(g_audioOpening.thread, nullptr);
+  OpenedMixer opened = std::move(g_audioOpening.opened);
+  g_audioOpening = {};
+  return opened;
+}
 
 void Report(const char* what) {
   std::cerr << "rearguard: cannot " << what << ": " << SDL_GetError()
@@ -171,19 +190,20 @@ void ToggleFullscreen() {
 
 bool OpenAudioDevice() {
   if (Audio::DeviceOpen()) return true;
-  OpenedMixer opened = g_audioOpening.valid() ? g_audioOpening.get() : OpenMixer();
+  OpenedMixer opened = g_audioOpening.thread ? FinishOpening() : OpenMixer();
   return Audio::UseDevice(std::move(opened.mixer), opened.error);
 }
 
 // The window is open by now, so SDL's own start-up is done and the audio subsystem can start
 // on another thread while this one goes on.
 void StartOpeningAudioDevice() {
-  if (Audio::DeviceOpen() || g_audioOpening.valid()) return;
-  g_audioOpening = std::async(std::launch::async, OpenMixer);
+  if (Audio::DeviceOpen() || g_audioOpening.thread) return;
+  // Without a thread, OpenAudioDevice opens it then.
+  g_audioOpening.thread = SDL_CreateThread(OpenMixerOnThread, "audio open", &g_audioOpening);
 }
 
 void Shutdown() {
-  if (g_audioOpening.valid()) g_audioOpening.get();  // never handed over: closed here
+  FinishOpening();  // a device never handed over is closed here
   Url::SetSystemOpener(nullptr);
   if (g_window.context) SDL_GL_DeleteContext(g_window.context);
   if (g_window.window) SDL_DestroyWindow(g_window.window);
