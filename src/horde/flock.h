@@ -9,14 +9,21 @@
 namespace Ostrel::Kv {
 
 class ISeperation;
+class MainGroup;
 
 class Flock : public BaseFlock {
  public:
+  // A flock of no horde, for a zombie or a wall on its own: nothing pushes.
   Flock() { seperationForce = 15.0f; }
+  // The flock of horde, reading its grid.
+  explicit Flock(const MainGroup& horde) : Flock() { horde_ = &horde; }
 
   // The push on unit in the x-z plane (y is always 0), scaled by seperationForce, from the 3 x 3
-  // grid cells around it; zero when no run is on.
+  // grid cells around it; zero without a horde.
   glm::vec3 GetSeperation(const ISeperation& unit) const;
+
+ private:
+  const MainGroup* horde_ = nullptr;
 };
 
 }  // namespace Ostrel::Kv

@@ -71,7 +71,11 @@ TEST_F(MainGroupTest, PositionToCellHalvesAndRoundsTiesToEven) {
     int w, h;  // -1: outside the grid
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
   for (const Case& c : std::vector<Case>{{-10.0f, 0.0f, 0, 0},
+                                         {-10.5f, 0.0f, 0, 0},       // -0.25 -> 0
+                                         {-11.0f, 0.0f, 0, 0},       // -0.5 -> 0
+                                         {-11.0001f, 0.0f, -1, -1},  // just below -0.5
                                          {-11.1f, 0.0f, -1, -1},
                                          {-9.0f, 0.0f, 0, 0},  // 0.5 -> 0
                                          {-8.0f, 0.0f, 1, 0},
@@ -82,7 +86,11 @@ TEST_F(MainGroupTest, PositionToCellHalvesAndRoundsTiesToEven) {
                                          {-10.0f, -1.1f, -1, -1},
                                          {-10.0f, 198.9f, 0, 99},
                                          {-10.0f, 199.0f, -1, -1},  // 99.5 -> 100
-                                         {nan, 0.0f, -1, -1}}) {
+                                         {nan, 0.0f, -1, -1},
+                                         {-10.0f, nan, -1, -1},
+                                         {inf, 0.0f, -1, -1},
+                                         {-inf, 0.0f, -1, -1},
+                                         {-10.0f, 1e30f, -1, -1}}) {
     Area* a = horde.GetArea(glm::vec3(c.x, 42.0f, c.z));
     if (c.w < 0) {
       EXPECT_EQ(a, nullptr) << c.x << "," << c.z;
