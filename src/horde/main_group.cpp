@@ -250,24 +250,36 @@ void MainGroup::RebuildAreas() {
   // The live move up to the registry's tail in their order as they are visited, so the dead
   // leave it in one move of the rest.
   auto kept = units.end();
+  const auto visit = [&](auto& member, bool isZombie) {
+    if (!member.IsAlive()) return;
+    *--kept = &member;
+    const glm::vec3 pos = member.SPos();
+    const int cell = CellOf(pos);
+    member.SetArea(cell < 0 ? nullptr : &areas[static_cast<std::size_t>(cell)]);
+    if (cell < 0 || member.gridGeneration == generation) return;
+    member.gridGeneration = generation;
+    visits_.push_back({&member, pos, member.Radius(), member.SeperationRadius(), cell, isZombie});
+    cells.Count(cell);
+  };
+  // The zombies stand in the registry in the order of the zombie list, which names their kind:
+  // walking both from the end, a member that is the next zombie is read without virtual calls,
+  // and the sweep keeps its entry current.
+  auto zombie = enemies.end();
   for (auto it = units.end(); it != units.begin();) {
     ISeperation* member = *--it;
-    if (!member->IsAlive()) continue;
-    *--kept = member;
-    const glm::vec3 pos = member->SPos();
-    const int cell = CellOf(pos);
-    member->SetArea(cell < 0 ? nullptr : &areas[static_cast<std::size_t>(cell)]);
-    if (cell < 0 || member->gridGeneration == generation) continue;
-    member->gridGeneration = generation;
-    visits_.push_back({member, pos, member->Radius(), member->SeperationRadius(), cell});
-    cells.Count(cell);
+    if (zombie != enemies.begin() && member == *(zombie - 1)) {
+      visit(**--zombie, true);
+    } else {
+      visit(*member, false);
+    }
   }
   units.erase(units.begin(), kept);
   cells.Lay(visits_);
 }
 
 void MainGroup::RefreshEntries() {
-  for (std::size_t k = 0; k < cells.Size(); ++k) cells.Write(static_cast<int>(k), *cells.owner[k]);
+  for (const int slot : cells.unkept)
+    cells.Write(slot, *cells.owner[static_cast<std::size_t>(slot)]);
 }
 
 // ---- spawning ----

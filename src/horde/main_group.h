@@ -90,8 +90,9 @@ class MainGroup {
   void CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out);
   // Sorts the registry into the cells from its last member to its first, dropping dead ones.
   void RebuildAreas();
-  // Copies every packed member's position and radii into its entry again: members outside the
-  // horde (box hit points) move between rebuilds.
+  // Copies the position and radii of every packed member but the zombies into its entry again:
+  // box hit points move between rebuilds, and a wall laid out anew reuses its points. The
+  // zombies' entries are current: they change only in the sweep, which writes them.
   void RefreshEntries();
 
   // --- spawning ---

@@ -10,6 +10,7 @@ std::uint64_t lastGeneration = 0;  // shared by every grid, so no two fillings m
 void PackedCells::Reserve(std::size_t members) {
   owner.reserve(members);
   radius.reserve(members);
+  unkept.reserve(members);
   for (std::vector<float>* column : {&x, &y, &z, &seperationRadius})
     column->reserve(members + kPadding);
 }
@@ -31,6 +32,7 @@ void PackedCells::Lay(const std::vector<Entry>& entries) {
   radius.resize(packed);
   for (std::vector<float>* column : {&x, &y, &z, &seperationRadius})
     column->resize(packed + kPadding);
+  unkept.clear();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     const int slot = --start[static_cast<std::size_t>(it->cell)];
     const auto k = static_cast<std::size_t>(slot);
@@ -42,6 +44,7 @@ void PackedCells::Lay(const std::vector<Entry>& entries) {
     z[k] = it->pos.z;
     radius[k] = it->radius;
     seperationRadius[k] = it->seperationRadius;
+    if (!it->keptCurrent) unkept.push_back(slot);
   }
 }
 

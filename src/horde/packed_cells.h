@@ -28,6 +28,7 @@ struct PackedCells {
     float radius;
     float seperationRadius;
     int cell;
+    bool keptCurrent;  // whatever changes the member writes its entry too (the sweep, for zombies)
   };
 
   std::vector<int> start;  // cells + 1 offsets
@@ -35,6 +36,8 @@ struct PackedCells {
   std::vector<float> x, y, z;  // SPos
   std::vector<float> radius;
   std::vector<float> seperationRadius;
+  // The entries not kept current, which have to be copied in again before they are read.
+  std::vector<int> unkept;
 
   // Room for this many members, so the per-frame rebuilds do not allocate.
   void Reserve(std::size_t members);
@@ -54,8 +57,10 @@ struct PackedCells {
   int SlotOf(const ISeperation& member) const {
     return member.gridGeneration == generation_ ? member.gridSlot : -1;
   }
-  // Copies the member's position and radii into its entry.
-  void Write(int slot, const ISeperation& member) {
+  // Copies the member's position and radii into its entry; a member of a known kind is read
+  // without virtual calls.
+  template <typename Member>
+  void Write(int slot, const Member& member) {
     const auto k = static_cast<std::size_t>(slot);
     const glm::vec3 p = member.SPos();
     x[k] = p.x;

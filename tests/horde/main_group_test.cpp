@@ -131,6 +131,26 @@ TEST_F(MainGroupTest, RebuildPlacesLiveMembersInReverseRegistryOrderAndDropsDead
   EXPECT_EQ(CellMembers(horde, 0, 0), (std::vector<ISeperation*>{&a, &c, &b}));
 }
 
+// Between rebuilds the sweep reads the packed entries: a member outside the horde that moved
+// since (a box hit point) is copied in again first; the zombies write their own in the sweep.
+TEST_F(MainGroupTest, EntriesAreCurrentWhenTheSweepReadsThem) {
+  MainGroup& horde = BuildRun(-100.0f);
+  TestMember box({0.0f, 0.0f, -95.0f});
+  horde.AddSeperateUnit(&box);
+  Tick(horde);
+  const int slot = horde.cells.SlotOf(box);
+  ASSERT_GE(slot, 0);
+  box.pos = {0.5f, 0.0f, -95.5f};
+  box.seperation = 2.0f;
+
+  horde.RefreshEntries();
+
+  const auto k = static_cast<std::size_t>(slot);
+  EXPECT_EQ(horde.cells.x[k], 0.5f);
+  EXPECT_EQ(horde.cells.z[k], -95.5f);
+  EXPECT_EQ(horde.cells.seperationRadius[k], 2.0f);
+}
+
 // Zombies come from a pool that outlives a run: the next run's horde takes back the very
 // objects, still carrying their places in the last run's grid. Those places must count for
 // nothing there: no write through them, and no one left out of a cell because its last place
