@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "contracts/i_seperation.h"
+#include "horde/enemy_unit.h"
 #include "horde/main_group.h"
 
 namespace Ostrel::Kv {
@@ -34,16 +35,26 @@ bool Any(LaneMask m) {
 
 }  // namespace
 
-glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
-  static_assert(kLanes - 1 <= PackedCells::kPadding);
+template <typename Member>
+glm::vec3 Flock::Of(const Member& unit) const {
   if (!horde_) return glm::vec3(0.0f);
-  const glm::vec3 pos = unit.SPos();
-  const float radius = unit.SeperationRadius();
+  return Push(unit.SPos(), unit.SeperationRadius(), horde_->cells.SlotOf(unit));
+}
+
+glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
+  return Of(unit);
+}
+
+glm::vec3 Flock::GetSeperation(const EnemyUnit& unit) const {
+  return Of(unit);
+}
+
+glm::vec3 Flock::Push(const glm::vec3& pos, float radius, int self) const {
+  static_assert(kLanes - 1 <= PackedCells::kPadding);
   const PackedCells& cells = horde_->cells;
   // This runs for every zombie every frame. The columns are scanned four entries at a time for
   // the neighbours in reach (the member itself known by its entry); only those are then asked,
   // in entry order, whether they still live, and push.
-  const int self = cells.SlotOf(unit);
   const float* const x = cells.x.data();
   const float* const y = cells.y.data();
   const float* const z = cells.z.data();
@@ -52,14 +63,13 @@ glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
   const Lanes py = Broadcast(pos.y);
   const Lanes pz = Broadcast(pos.z);
   const Lanes r = Broadcast(radius);
-  const LaneMask lane = {0, 1, 2, 3};
   constexpr int kBatch = 64;
   int inReach[kBatch];
   float reach[kBatch];
   int count = 0;
   float sumX = 0.0f;
   float sumZ = 0.0f;
-  const auto push = [&] {
+  const auto sumInReach = [&] {
     for (int i = 0; i < count; ++i) {
       const auto k = static_cast<std::size_t>(inReach[i]);
       if (!cells.owner[k]->IsAlive()) continue;
@@ -71,26 +81,25 @@ glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
   };
   horde_->ForEachRow(pos, 1, [&](int from, int to) {
     // The last four may reach past the row's end (the columns are padded for it): those lanes,
-    // like the member's own entry, are masked off.
+    // like the member's own entry, are left out.
     for (int k = from; k < to; k += kLanes) {
       const Lanes nd = (Load(seperationRadius + k) + r) * 0.5f + 0.33f;
       const Lanes dx = Load(x + k) - px;
       const Lanes dy = Load(y + k) - py;
       const Lanes dz = Load(z + k) - pz;
-      const LaneMask entry = lane + k;
-      const LaneMask near =
-          (dx * dx + dy * dy + dz * dz < nd * nd) & (entry != self) & (entry < to);
+      const LaneMask near = dx * dx + dy * dy + dz * dz < nd * nd;
       if (!Any(near)) continue;
       for (int i = 0; i < kLanes; ++i) {
-        if (!near[i]) continue;
-        inReach[count] = k + i;
+        const int entry = k + i;
+        if (!near[i] || entry >= to || entry == self) continue;
+        inReach[count] = entry;
         reach[count] = nd[i];
         ++count;
       }
-      if (count > kBatch - kLanes) push();
+      if (count > kBatch - kLanes) sumInReach();
     }
   });
-  push();
+  sumInReach();
   return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
 }
 

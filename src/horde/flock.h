@@ -8,6 +8,7 @@
 
 namespace Ostrel::Kv {
 
+class EnemyUnit;
 class ISeperation;
 class MainGroup;
 
@@ -21,8 +22,15 @@ class Flock : public BaseFlock {
   // The push on unit in the x-z plane (y is always 0), scaled by seperationForce, from the 3 x 3
   // grid cells around it; zero without a horde.
   glm::vec3 GetSeperation(const ISeperation& unit) const;
+  // The same for a zombie, whose position and radius are read without virtual calls.
+  glm::vec3 GetSeperation(const EnemyUnit& unit) const;
 
  private:
+  template <typename Member>
+  glm::vec3 Of(const Member& unit) const;
+  // The push on a member at pos of that radius whose own entry is self (-1: none).
+  glm::vec3 Push(const glm::vec3& pos, float radius, int self) const;
+
   const MainGroup* horde_ = nullptr;
 };
 
