@@ -9,6 +9,7 @@
 #include "foundation/constant.h"
 #include "horde/utils_world_ui_pos.h"
 #include "overlay/world_ui.h"
+#include "platform/core/child_mover.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "render/unit_dead.h"
@@ -62,7 +63,8 @@ void EnemyUnit::ApplyPos(const glm::vec3& position) {
   sPos_ = position;
 }
 
-void EnemyUnit::Update(float dt, float anchorZ, float speedBonus) {
+void EnemyUnit::Update(float dt, float anchorZ, float speedBonus,
+                       const Platform::ChildMover& nodes) {
   atkTimer -= dt;
   const float z0 = pos_.z;
   glm::vec3 dir(0.0f);
@@ -106,7 +108,8 @@ void EnemyUnit::Update(float dt, float anchorZ, float speedBonus) {
 
   dir = Platform::Math::Normalize(dir + kSeperationWeight * GetSeperation());
   sPos_ += dir * (multiplier * speedBonus * moveSpeed) * dt;
-  SetPos(pos_ + (sPos_ - pos_) * std::clamp(kGlide * dt, 0.0f, 1.0f));
+  pos_ += (sPos_ - pos_) * std::clamp(kGlide * dt, 0.0f, 1.0f);
+  nodes.SetPosition(*transform, pos_);
 }
 
 void EnemyUnit::Look(const glm::vec3& dir, float dt) {

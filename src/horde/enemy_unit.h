@@ -16,6 +16,10 @@
 #include "foundation/slot_pool.h"
 #include "platform/core/node.h"
 
+namespace Ostrel::Platform {
+class ChildMover;
+}
+
 namespace Ostrel::Kv {
 
 class IDamageCreator;
@@ -37,15 +41,16 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   ~EnemyUnit() override = default;
 
   // ISeperation
-  glm::vec3 SPos() const override { return sPos_; }
-  float Radius() const override { return radius_; }
-  float SeperationRadius() const override { return seperationRadius_; }
-  bool IsAlive() const override { return isAlive_; }
-  Kv::Area* GetArea() const override { return area_; }
-  void SetArea(Kv::Area* area) override { area_ = area; }
+  // Final, so the horde's sweep reads them without a virtual call.
+  glm::vec3 SPos() const final { return sPos_; }
+  float Radius() const final { return radius_; }
+  float SeperationRadius() const final { return seperationRadius_; }
+  bool IsAlive() const final { return isAlive_; }
+  Kv::Area* GetArea() const final { return area_; }
+  void SetArea(Kv::Area* area) final { area_ = area; }
 
   // IDamageReceiver: the displayed position.
-  glm::vec3 Pos() override { return pos_; }
+  glm::vec3 Pos() final { return pos_; }
   // Applies a hit, shows the number and leaves a corpse on death; ignored once dead.
   void GetDamage(IDamageCreator* source) override;
 
@@ -54,8 +59,9 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   // Places a freshly built zombie: both positions and the node.
   void ApplyPos(const glm::vec3& position);
 
-  // dt: the run's scaled frame time; speedBonus: the horde's catch-up factor.
-  virtual void Update(float dt, float anchorZ, float speedBonus);
+  // dt: the run's scaled frame time; speedBonus: the horde's catch-up factor; nodes: writes the
+  // node's position (the horde makes one for all its zombies' nodes a sweep).
+  virtual void Update(float dt, float anchorZ, float speedBonus, const Platform::ChildMover& nodes);
   // The steering push away from neighbours, length 1 or zero.
   virtual glm::vec3 GetSeperation() { return glm::vec3(0.0f); }
   virtual void ResetSeperationRadius() {}

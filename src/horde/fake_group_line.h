@@ -7,6 +7,10 @@
 #include "horde/fake_group.h"
 #include "horde/fake_group_unit.h"
 
+namespace Ostrel::Platform {
+class ChildMover;
+}
+
 namespace Ostrel::Kv {
 
 class FakeGroup::Line {
@@ -14,7 +18,7 @@ class FakeGroup::Line {
   // Fills the line with figures from the pool "EnemyF", stepZ apart from positionZ.
   Line(float x, float stepZ, float positionZ);
 
-  void Update(float dt, const glm::vec3& mainPos);
+  void Update(float dt, const glm::vec3& mainPos, const Platform::ChildMover& nodes);
   // The front figure's position; its node moves to the back slot, one unit behind the figure
   // that stood there, and every other figure moves up one slot.
   glm::vec3 Get();

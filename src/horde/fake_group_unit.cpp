@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/utils_random.h"
+#include "platform/core/child_mover.h"
 #include "platform/core/node.h"
 
 namespace Ostrel::Kv {
@@ -34,7 +35,8 @@ void FakeGroup::Unit::Reset() {
   lPos.x = std::clamp(lPos.x + offset.x, -kMaxX, kMaxX);
 }
 
-void FakeGroup::Unit::Update(float dt, const glm::vec3& mainPos) {
+void FakeGroup::Unit::Update(float dt, const glm::vec3& mainPos,
+                             const Platform::ChildMover& nodes) {
   lPos.x += dir * spd * dt;
   if (lPos.x - originX > kSwayReach)
     dir = -1.0f;
@@ -42,7 +44,7 @@ void FakeGroup::Unit::Update(float dt, const glm::vec3& mainPos) {
     dir = 1.0f;
   const float c = std::clamp(0.5f * dt, 0.0f, 1.0f);
   wPos += ((lPos + mainPos) - wPos) * c;
-  tf->SetPosition(wPos);
+  nodes.SetPosition(*tf, wPos);
 }
 
 }  // namespace Ostrel::Kv

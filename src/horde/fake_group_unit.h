@@ -9,8 +9,9 @@
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Platform {
+class ChildMover;
 class Node;
-}
+}  // namespace Ostrel::Platform
 
 namespace Ostrel::Kv {
 
@@ -21,8 +22,8 @@ class FakeGroup::Unit {
 
   Unit(Platform::Node* tf, const glm::vec3& position);
 
-  // Sways, glides towards the slot around mainPos, moves the node and ticks the animation.
-  void Update(float dt, const glm::vec3& mainPos);
+  // Sways, glides towards the slot around mainPos and moves the node through nodes.
+  void Update(float dt, const glm::vec3& mainPos, const Platform::ChildMover& nodes);
   // Takes on a new jitter; the sway centre stays.
   void Reset();
   void CalcOffset();
