@@ -96,7 +96,7 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   // The health left after a hit of dmg; the kinds differ in how the remaining health scales.
   virtual int HpAfterHit(int dmg) const { return hp_ - dmg; }
   // Turns the node towards dir by the fraction 10 x dt.
-  void Look(const glm::vec3& dir, float dt);
+  void Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes);
 
   float seperationRadius_ = 0.0f;
   float radius_ = 0.0f;
