@@ -26,10 +26,16 @@ CurrentRun::~CurrentRun() {
   if (last.part == this) last = {};
 }
 
+// Out of line, so the usual path through CurrentPart stays a compare and a load.
+[[gnu::noinline]] CurrentRun& LookUp(GameSession& session) {
+  last = {&session, &session.Part<CurrentRun>()};
+  return *last.part;
+}
+
 CurrentRun& CurrentPart() {
   GameSession& session = GameSession::Current();
-  if (last.session != &session) last = {&session, &session.Part<CurrentRun>()};
-  return *last.part;
+  if (last.session == &session) return *last.part;
+  return LookUp(session);
 }
 
 }  // namespace
