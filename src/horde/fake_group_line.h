@@ -7,10 +7,6 @@
 #include "horde/fake_group.h"
 #include "horde/fake_group_unit.h"
 
-namespace Ostrel::Platform {
-class ChildMover;
-}
-
 namespace Ostrel::Kv {
 
 class FakeGroup::Line {

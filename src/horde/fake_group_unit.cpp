@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/utils_random.h"
-#include "platform/core/child_mover.h"
 #include "platform/core/node.h"
 
 namespace Ostrel::Kv {
@@ -33,18 +32,6 @@ void FakeGroup::Unit::Reset() {
   lPos.y += offset.y;
   lPos.z += offset.z;
   lPos.x = std::clamp(lPos.x + offset.x, -kMaxX, kMaxX);
-}
-
-void FakeGroup::Unit::Update(float dt, const glm::vec3& mainPos,
-                             const Platform::ChildMover& nodes) {
-  lPos.x += dir * spd * dt;
-  if (lPos.x - originX > kSwayReach)
-    dir = -1.0f;
-  else if (lPos.x - originX < -kSwayReach)
-    dir = 1.0f;
-  const float c = std::clamp(0.5f * dt, 0.0f, 1.0f);
-  wPos += ((lPos + mainPos) - wPos) * c;
-  nodes.SetPosition(*tf, wPos);
 }
 
 }  // namespace Ostrel::Kv
