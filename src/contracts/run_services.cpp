@@ -20,21 +20,21 @@ struct LastLookup {
   const GameSession* session = nullptr;
   CurrentRun* part = nullptr;
 };
-LastLookup last;
+LastLookup lastLookup;
 
 CurrentRun::~CurrentRun() {
-  if (last.part == this) last = {};
+  if (lastLookup.part == this) lastLookup = {};
 }
 
 // Out of line, so the usual path through CurrentPart stays a compare and a load.
 [[gnu::noinline]] CurrentRun& LookUp(GameSession& session) {
-  last = {&session, &session.Part<CurrentRun>()};
-  return *last.part;
+  lastLookup = {&session, &session.Part<CurrentRun>()};
+  return *lastLookup.part;
 }
 
 CurrentRun& CurrentPart() {
   GameSession& session = GameSession::Current();
-  if (last.session == &session) return *last.part;
+  if (lastLookup.session == &session) return *lastLookup.part;
   return LookUp(session);
 }
 

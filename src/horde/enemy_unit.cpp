@@ -118,9 +118,9 @@ void EnemyUnit::Update(float dt, float anchorZ, float speedBonus,
 }
 
 void EnemyUnit::Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes) {
-  nodes.SetRotation(*transform, Platform::Math::Slerp(nodes.Rotation(*transform),
-                                                      Platform::Math::LookRotation(dir),
-                                                      kTurnRate * dt));
+  nodes.SetRotation(*transform,
+                    Platform::Math::Slerp(nodes.Rotation(*transform),
+                                          Platform::Math::LookRotation(dir), kTurnRate * dt));
 }
 
 void EnemyUnit::Kill() {

@@ -10,7 +10,6 @@
 #include "platform/core/child_mover.h"
 #include "render/unit_renderer.h"
 
-
 namespace Ostrel::Kv {
 
 class FakeGroup::Unit {
