@@ -41,27 +41,20 @@ TEST(ChildMoverTest, WritesAndReadsTheBitsTheNodeItselfWould) {
     Node* holder = scene.CreateNode("Holder", root);
     holder->SetLocalPosition(c.holderPos);
     holder->SetLocalEulerAngles(c.holderEuler);
-    Node* moved = scene.CreateNode("Moved", holder);
-    Node* byNode = scene.CreateNode("ByNode", holder);
-    Node* elsewhere = scene.CreateNode("Elsewhere", root);
-    Node* elsewhereByNode = scene.CreateNode("ElsewhereByNode", root);
-
-    const ChildMover mover(holder);
-    mover.SetPosition(*moved, world);
-    byNode->SetPosition(world);
-    EXPECT_TRUE(SameBits(moved->LocalPosition(), byNode->LocalPosition())) << c.name;
-    mover.SetRotation(*moved, turn);
-    byNode->SetRotation(turn);
-    EXPECT_TRUE(SameBits(moved->LocalRotation(), byNode->LocalRotation())) << c.name;
-    EXPECT_TRUE(SameBits(mover.Rotation(*moved), byNode->Rotation())) << c.name;
-
-    mover.SetPosition(*elsewhere, world);
-    elsewhereByNode->SetPosition(world);
-    EXPECT_TRUE(SameBits(elsewhere->LocalPosition(), elsewhereByNode->LocalPosition())) << c.name;
-    mover.SetRotation(*elsewhere, turn);
-    elsewhereByNode->SetRotation(turn);
-    EXPECT_TRUE(SameBits(elsewhere->LocalRotation(), elsewhereByNode->LocalRotation())) << c.name;
-    EXPECT_TRUE(SameBits(mover.Rotation(*elsewhere), elsewhereByNode->Rotation())) << c.name;
+    // A child of the holder, and one of the root the mover must leave to the node itself; each
+    // beside a twin moved by its own functions.
+    for (Node* parent : {holder, root}) {
+      Node* moved = scene.CreateNode("Moved", parent);
+      Node* byNode = scene.CreateNode("ByNode", parent);
+      const ChildMover mover(holder);
+      mover.SetPosition(*moved, world);
+      byNode->SetPosition(world);
+      EXPECT_TRUE(SameBits(moved->LocalPosition(), byNode->LocalPosition())) << c.name;
+      mover.SetRotation(*moved, turn);
+      byNode->SetRotation(turn);
+      EXPECT_TRUE(SameBits(moved->LocalRotation(), byNode->LocalRotation())) << c.name;
+      EXPECT_TRUE(SameBits(mover.Rotation(*moved), byNode->Rotation())) << c.name;
+    }
   }
 }
 
