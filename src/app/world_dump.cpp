@@ -12,6 +12,7 @@
 #include "foundation/constant.h"
 #include "horde/enemy_unit.h"
 #include "horde/fake_group.h"
+#include "horde/fake_group_line.h"
 #include "horde/main_group.h"
 #include "platform/backend/gl/shadow_pass.h"
 #include "platform/core/fail.h"
@@ -91,7 +92,10 @@ Json Live(const GameManager& run, const Platform::Camera* camera) {
     ++zombies;
     if (camera && InView(*camera, unit->transform->Position())) ++inView;
   }
-  const int background = run.Horde()->fakeGroup ? run.Horde()->fakeGroup->Figures() : 0;
+  std::size_t background = 0;
+  if (run.Horde()->fakeGroup)
+    for (const FakeGroup::Line& line : run.Horde()->fakeGroup->lines)
+      background += line.units.size();
   Json live;
   live["zombies"] = zombies;
   live["zombiesInView"] = inView;
