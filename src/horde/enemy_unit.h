@@ -40,8 +40,7 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   EnemyUnit& operator=(const EnemyUnit&) = delete;
   ~EnemyUnit() override = default;
 
-  // ISeperation
-  // Final, so the horde's sweep reads them without a virtual call.
+  // ISeperation; final, so the horde's grid and sweep reach them without a virtual call.
   glm::vec3 SPos() const final { return sPos_; }
   float Radius() const final { return radius_; }
   float SeperationRadius() const final { return seperationRadius_; }
