@@ -221,7 +221,7 @@ void MainGroup::CreateAreas(Platform::Node* /*startTF*/) {
   areaHeightCount = static_cast<int>(std::nearbyint(roadHeight * 0.5f));
   areas.clear();
   areas.reserve(static_cast<std::size_t>(areaWidthCount) * areaHeightCount);
-  cells.Clear(static_cast<std::size_t>(areaWidthCount) * areaHeightCount);
+  cells.Clear(static_cast<std::size_t>(areaWidthCount) * areaHeightCount, areaWidthCount);
   for (int h = 0; h < areaHeightCount; ++h)
     for (int w = 0; w < areaWidthCount; ++w)
       areas.emplace_back(glm::vec3(Area::Size * w, 0.0f, Area::Size * h), w, h);
@@ -244,7 +244,7 @@ void MainGroup::CollectUnits(const glm::vec3& pos, int size, std::vector<ISepera
 void MainGroup::RebuildAreas() {
   // Counting sort: count the members per cell while visiting the registry from its end, then
   // lay the cells out one after another, each with its members in the order they were met.
-  cells.Begin(areas.size());
+  cells.Begin(areas.size(), areaWidthCount);
   visits_.clear();
   const std::uint64_t generation = cells.Generation();
   // The live move up to the registry's tail in their order as they are visited, so the dead

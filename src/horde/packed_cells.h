@@ -31,7 +31,9 @@ struct PackedCells {
     bool keptCurrent;  // whatever changes the member writes its entry too (the sweep, for zombies)
   };
 
-  std::vector<int> start;  // cells + 1 offsets
+  // cells + 1 offsets, current for the cells of the filled rows and the one after them; zero
+  // everywhere else.
+  std::vector<int> start;
   std::vector<ISeperation*> owner;
   std::vector<float> x, y, z;  // SPos
   std::vector<float> radius;
@@ -41,18 +43,31 @@ struct PackedCells {
 
   // Room for this many members, so the per-frame rebuilds do not allocate.
   void Reserve(std::size_t members);
-  // Empties every cell of a grid of `cells` cells and starts a new generation.
-  void Clear(std::size_t cells) {
-    Begin(cells);
+  // Empties every cell of a grid of rows `width` cells wide and starts a new generation.
+  void Clear(std::size_t cells, int width) {
+    Begin(cells, width);
     Lay({});
   }
-  // Starts a new generation of a grid of `cells` cells, to be filled by counting every member
-  // into its cell and then laying the members out.
-  void Begin(std::size_t cells);
-  void Count(int cell) { ++start[static_cast<std::size_t>(cell)]; }
+  // Starts a new generation of such a grid, to be filled by counting every member into its cell
+  // and then laying the members out.
+  void Begin(std::size_t cells, int width);
+  void Count(int cell) {
+    ++start[static_cast<std::size_t>(cell)];
+    firstCell_ = cell < firstCell_ ? cell : firstCell_;
+    lastCell_ = cell > lastCell_ ? cell : lastCell_;
+  }
   // Gives each member its entry, cell after cell and within a cell in the order of entries; the
   // members are exactly the ones counted.
   void Lay(const std::vector<Entry>& entries);
+  // The rows holding members, first to last (none: LastRow() < FirstRow()).
+  int FirstRow() const { return firstRow_; }
+  int LastRow() const { return lastRow_; }
+  // The first entry of any cell of the grid (the cell count for the end).
+  int StartOf(int cell) const {
+    if (cell < firstRow_ * width_) return 0;
+    if (cell > (lastRow_ + 1) * width_) return static_cast<int>(Size());
+    return start[static_cast<std::size_t>(cell)];
+  }
   // The member's entry in this generation, or -1 while it has none.
   int SlotOf(const ISeperation& member) const {
     return member.gridGeneration == generation_ ? member.gridSlot : -1;
@@ -74,6 +89,11 @@ struct PackedCells {
 
  private:
   std::uint64_t generation_ = 0;
+  int width_ = 1;
+  int firstRow_ = 0;
+  int lastRow_ = -1;
+  int firstCell_ = 0;  // the counted cells so far
+  int lastCell_ = -1;
 };
 
 }  // namespace Ostrel::Kv

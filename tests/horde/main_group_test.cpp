@@ -22,9 +22,9 @@ class MainGroupTest : public Testing::HordeRunScene {};
 
 // The members the packed grid holds in cell (w, h), in their order there.
 std::vector<ISeperation*> CellMembers(const MainGroup& horde, int w, int h) {
-  const auto cell = static_cast<std::size_t>(w + h * horde.areaWidthCount);
-  return {horde.cells.owner.begin() + horde.cells.start[cell],
-          horde.cells.owner.begin() + horde.cells.start[cell + 1]};
+  const int cell = w + h * horde.areaWidthCount;
+  return {horde.cells.owner.begin() + horde.cells.StartOf(cell),
+          horde.cells.owner.begin() + horde.cells.StartOf(cell + 1)};
 }
 
 int CountBosses(const MainGroup& horde) {
