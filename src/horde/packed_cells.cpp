@@ -28,40 +28,33 @@ void PackedCells::Begin(std::size_t cells, int width) {
   width_ = width;
   firstRow_ = 0;
   lastRow_ = -1;
-  firstCell_ = static_cast<int>(cells);
-  lastCell_ = -1;
 }
 
-void PackedCells::Lay(const std::vector<Entry>& entries) {
-  // start[c] holds the count of cell c; summed up over the filled rows, it is the end of c. Laid
-  // out from the last member back, each takes the entry before where its cell's end has come to,
-  // so the members of a cell keep their order and start[c] ends at the first entry of c.
-  if (lastCell_ >= 0) {
-    firstRow_ = firstCell_ / width_;
-    lastRow_ = lastCell_ / width_;
+void PackedCells::Sum(const std::vector<Entry>& entries) {
+  // start[c] counts the entries of cell c; summed up over the filled rows, it is the end of c.
+  int* const count = start.data();
+  int firstCell = static_cast<int>(start.size());
+  int lastCell = -1;
+  for (const Entry& entry : entries) {
+    const int cell = entry.cell;
+    ++count[cell];
+    firstCell = std::min(firstCell, cell);
+    lastCell = std::max(lastCell, cell);
   }
+  if (lastCell >= 0) {
+    firstRow_ = firstCell / width_;
+    lastRow_ = lastCell / width_;
+  }
+  const std::size_t packed = entries.size();
   const auto from = static_cast<std::size_t>(firstRow_ * width_);
   const auto end = static_cast<std::size_t>((lastRow_ + 1) * width_);
   for (std::size_t c = from + 1; c < end; ++c) start[c] += start[c - 1];
-  const std::size_t packed = entries.size();
   start[end] = static_cast<int>(packed);
   owner.resize(packed);
   radius.resize(packed);
   for (std::vector<float>* column : {&x, &y, &z, &seperationRadius})
     column->resize(packed + kPadding);
   unkept.clear();
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    const int slot = --start[static_cast<std::size_t>(it->cell)];
-    const auto k = static_cast<std::size_t>(slot);
-    owner[k] = it->member;
-    it->member->gridSlot = slot;
-    x[k] = it->pos.x;
-    y[k] = it->pos.y;
-    z[k] = it->pos.z;
-    radius[k] = it->radius;
-    seperationRadius[k] = it->seperationRadius;
-    if (!it->keptCurrent) unkept.push_back(slot);
-  }
 }
 
 }  // namespace Ostrel::Kv

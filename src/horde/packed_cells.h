@@ -21,14 +21,13 @@ struct PackedCells {
   // that a scan several entries wide may read past the end of a row.
   static constexpr std::size_t kPadding = 3;
 
-  // One member as the rebuild found it, and its cell.
+  // One member the rebuild found, and its cell.
   struct Entry {
     ISeperation* member;
-    glm::vec3 pos;  // SPos
-    float radius;
-    float seperationRadius;
     int cell;
-    bool keptCurrent;  // whatever changes the member writes its entry too (the sweep, for zombies)
+    // Whatever changes the member writes its entry too (the sweep, for zombies); such a member
+    // is of the kind the rebuild lays out without virtual calls.
+    bool keptCurrent;
   };
 
   // cells + 1 offsets, current for the cells of the filled rows and the one after them; zero
@@ -46,18 +45,13 @@ struct PackedCells {
   // Empties every cell of a grid of rows `width` cells wide and starts a new generation.
   void Clear(std::size_t cells, int width) {
     Begin(cells, width);
-    Lay({});
+    Lay<ISeperation>({});
   }
-  // Starts a new generation of such a grid, to be filled by counting every member into its cell
-  // and then laying the members out.
+  // Starts a new generation of such a grid, to be filled by laying its members out.
   void Begin(std::size_t cells, int width);
-  void Count(int cell) {
-    ++start[static_cast<std::size_t>(cell)];
-    firstCell_ = cell < firstCell_ ? cell : firstCell_;
-    lastCell_ = cell > lastCell_ ? cell : lastCell_;
-  }
   // Gives each member its entry, cell after cell and within a cell in the order of entries; the
-  // members are exactly the ones counted.
+  // members are exactly the ones counted, and those kept current are Kept ones.
+  template <typename Kept>
   void Lay(const std::vector<Entry>& entries);
   // The rows holding members, first to last (none: LastRow() < FirstRow()).
   int FirstRow() const { return firstRow_; }
@@ -88,12 +82,32 @@ struct PackedCells {
   std::uint64_t Generation() const { return generation_; }
 
  private:
+  // Counts the entries into their cells, turns the counts of the filled rows into the ends of
+  // their cells and sizes the columns for the entries.
+  void Sum(const std::vector<Entry>& entries);
+
   std::uint64_t generation_ = 0;
   int width_ = 1;
   int firstRow_ = 0;
   int lastRow_ = -1;
-  int firstCell_ = 0;  // the counted cells so far
-  int lastCell_ = -1;
 };
+
+template <typename Kept>
+void PackedCells::Lay(const std::vector<Entry>& entries) {
+  // Laid out from the last member back, each takes the entry before where its cell's end has come
+  // to, so the members of a cell keep their order and start[c] ends at the first entry of c.
+  Sum(entries);
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    const int slot = --start[static_cast<std::size_t>(it->cell)];
+    owner[static_cast<std::size_t>(slot)] = it->member;
+    it->member->gridSlot = slot;
+    if (it->keptCurrent) {
+      Write(slot, static_cast<const Kept&>(*it->member));
+    } else {
+      Write(slot, *it->member);
+      unkept.push_back(slot);
+    }
+  }
+}
 
 }  // namespace Ostrel::Kv
