@@ -97,17 +97,36 @@ void PackedCells::Lay(const std::vector<Entry>& entries) {
   // Laid out from the last member back, each takes the entry before where its cell's end has come
   // to, so the members of a cell keep their order and start[c] ends at the first entry of c.
   Sum(entries);
+  // The columns through locals, and no calls in the loop: the entries of the other members are
+  // written after it, so that nothing needs to be reloaded or saved around a call.
+  int* const ends = start.data();
+  ISeperation** const owners = owner.data();
+  float* const xs = x.data();
+  float* const ys = y.data();
+  float* const zs = z.data();
+  float* const radii = radius.data();
+  float* const seperationRadii = seperationRadius.data();
+  unkept.resize(entries.size());
+  int* others = unkept.data();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    const int slot = --start[static_cast<std::size_t>(it->cell)];
-    owner[static_cast<std::size_t>(slot)] = it->member;
-    it->member->gridSlot = slot;
-    if (it->keptCurrent) {
-      Write(slot, static_cast<const Kept&>(*it->member));
-    } else {
-      Write(slot, *it->member);
-      unkept.push_back(slot);
+    ISeperation* const member = it->member;
+    const int slot = --ends[it->cell];
+    const auto k = static_cast<std::size_t>(slot);
+    owners[k] = member;
+    member->gridSlot = slot;
+    if (!it->keptCurrent) {
+      *others++ = slot;
+      continue;
     }
+    const Kept& kept = static_cast<const Kept&>(*member);
+    xs[k] = kept.SPos().x;
+    ys[k] = kept.SPos().y;
+    zs[k] = kept.SPos().z;
+    radii[k] = kept.Radius();
+    seperationRadii[k] = kept.SeperationRadius();
   }
+  unkept.resize(static_cast<std::size_t>(others - unkept.data()));
+  for (const int slot : unkept) Write(slot, *owner[static_cast<std::size_t>(slot)]);
 }
 
 }  // namespace Ostrel::Kv
