@@ -260,9 +260,9 @@ void MainGroup::RebuildAreas() {
   const auto visit = [&](auto& member, bool isZombie) {
     if (!member.IsAlive()) return;
     *--kept = &member;
-    const glm::vec3 pos = member.SPos();
-    const int w = CellIndex(pos.x, originX);
-    const int h = CellIndex(pos.z, originZ);
+    // Read a coordinate at a time: a zombie's are then plain loads.
+    const int w = CellIndex(member.SPos().x, originX);
+    const int h = CellIndex(member.SPos().z, originZ);
     if (w < 0 || h < 0 || w >= width || h >= height) {
       member.SetArea(nullptr);
       return;
