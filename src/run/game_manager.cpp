@@ -115,16 +115,16 @@ void GameManager::OnCreate() {
   projectiles.reserve(kListRoom);
   timerObjects.reserve(kListRoom);
   PoolManager::Init();
-  // The effect and projectile wrappers of a busy run, made up front: peaks of a 500-zombie run
-  // with turrets and rockets, with room to spare; the effects also cover every clone of the
-  // scene's effect pools showing at once (224 today). The overlay prewarms its own elements.
+  // The effect and projectile wrappers of a busy run, made up front: the effects cover every
+  // clone of the scene's effect pools showing at once (224 today), the projectiles as many as
+  // the scene pools nodes for. The overlay prewarms its own elements.
   PoolManager::Objects<VFXObject>().Prewarm(256);
-  PoolManager::Objects<Bullet>().Prewarm(32);
-  PoolManager::Objects<Rocket>().Prewarm(32);
+  PoolManager::Objects<Bullet>().Prewarm(PoolAmount(PoolKey::BulletBasic));
+  PoolManager::Objects<Rocket>().Prewarm(PoolAmount(PoolKey::RocketBasic));
   PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
-  // Road objects, their lists and the soldier query get room for as many as the scene pools
-  // nodes for, so a run allocates none of them.
+  // Road objects, their lists and the soldier and zombie queries get room for as many as the
+  // scene pools nodes for, so a run allocates none of them.
   const std::size_t gates = PoolAmount(PoolKey::StaticBox);
   const std::size_t boxes = PoolAmount(PoolKey::MovingBox);
   const std::size_t mines = PoolAmount(PoolKey::LandingMine);
@@ -135,6 +135,8 @@ void GameManager::OnCreate() {
   movingBoxes.reserve(boxes);
   landingMines.reserve(mines);
   Utils::ReserveUserQuery(PoolAmount(PoolKey::User));
+  Utils::ReserveUnitQuery(PoolAmount(PoolKey::EnemyNormal) + PoolAmount(PoolKey::Enemy2D));
+  Utils::PosXs();  // the mine lanes, made on first use otherwise
 }
 
 void GameManager::Start() {
