@@ -46,6 +46,8 @@ namespace {
 constexpr int kFrameRate = 60;
 // Starting room of the projectile and timed-object lists.
 constexpr std::size_t kListRoom = 512;
+// Tweens live at once in a busy run: every HP bar's trail, with the road's and the HUD's.
+constexpr std::size_t kTweenRoom = 256;
 // The squad is ready once the anchor is this far past the start wall.
 constexpr float kStartWallMargin = 3.0f;
 // Gates and the moving box of the opening stand here, whatever the anchor's start.
@@ -114,6 +116,7 @@ void GameManager::OnCreate() {
   // Room for a busy run, so the sweeps' lists never grow mid-run.
   projectiles.reserve(kListRoom);
   timerObjects.reserve(kListRoom);
+  Platform::Tweens::Reserve(kTweenRoom);
   PoolManager::Init();
   // The effect and projectile wrappers of a busy run, made up front: the effects cover every
   // clone of the scene's effect pools showing at once (224 today), the projectiles as many as

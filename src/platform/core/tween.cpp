@@ -486,6 +486,21 @@ int ActiveCount() {
   return P().live;
 }
 
+void Reserve(std::size_t count) {
+  Pool& p = P();
+  p.pendingRelease.reserve(count);
+  p.freeSlots.reserve(count);
+  const std::size_t made = p.slots.size();
+  if (count <= made) return;
+  p.slots.resize(count);
+  // Free slots are taken from the back: the new ones go beneath, the lowest index on top.
+  std::vector<uint32_t> below;
+  below.reserve(count);
+  for (std::size_t i = count; i-- > made;) below.push_back(static_cast<uint32_t>(i));
+  below.insert(below.end(), p.freeSlots.begin(), p.freeSlots.end());
+  p.freeSlots.swap(below);
+}
+
 void ForgetNode(Node* node) {
   Pool& p = P();
   if (!node || p.live == 0) return;
