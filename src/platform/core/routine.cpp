@@ -16,7 +16,19 @@ constexpr std::size_t kFrameClasses = 32;
 // Set once the store is gone at exit: frames freed after that go straight back to the heap.
 bool g_storeClosed = false;
 
+// Frames of every class made with the store, and room to keep more, so that a routine rarely
+// started (a trap's, a turret's) finds its frame waiting even the first time.
+constexpr int kFramesAhead = 2;
+constexpr std::size_t kFrameRoom = 16;
+
 struct FrameStore {
+  FrameStore() {
+    for (std::size_t c = 0; c < kFrameClasses; ++c) {
+      free[c].reserve(kFrameRoom);
+      for (int i = 0; i < kFramesAhead; ++i)
+        free[c].push_back(::operator new((c + 1) * kFrameStep));
+    }
+  }
   std::array<std::vector<void*>, kFrameClasses> free;
   ~FrameStore() {
     for (std::vector<void*>& frames : free)
