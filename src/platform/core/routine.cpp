@@ -20,9 +20,9 @@ bool g_storeClosed = false;
 // started (a trap's, a turret's) finds its frame waiting even the first time. The small classes
 // hold most routines, many of them running at once.
 constexpr std::size_t kSmallClasses = 4;
-constexpr int kSmallFramesAhead = 32;
+constexpr int kSmallFramesAhead = 128;
 constexpr int kFramesAhead = 2;
-constexpr std::size_t kFrameRoom = 64;
+constexpr std::size_t kFrameRoom = 256;
 
 struct FrameStore {
   FrameStore() {
