@@ -36,13 +36,13 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   EnemyUnit& operator=(const EnemyUnit&) = delete;
   ~EnemyUnit() override = default;
 
-  // ISeperation
-  glm::vec3 SPos() const override { return sPos_; }
-  float Radius() const override { return radius_; }
-  float SeperationRadius() const override { return seperationRadius_; }
-  bool IsAlive() const override { return isAlive_; }
-  Kv::Area* GetArea() const override { return area_; }
-  void SetArea(Kv::Area* area) override { area_ = area; }
+  // ISeperation; final, so the horde's grid reaches them without a virtual call.
+  glm::vec3 SPos() const final { return sPos_; }
+  float Radius() const final { return radius_; }
+  float SeperationRadius() const final { return seperationRadius_; }
+  bool IsAlive() const final { return isAlive_; }
+  Kv::Area* GetArea() const final { return area_; }
+  void SetArea(Kv::Area* area) final { area_ = area; }
 
   // IDamageReceiver: the displayed position.
   glm::vec3 Pos() override { return pos_; }

@@ -39,17 +39,6 @@ Platform::Node* TakeNode(const char* poolKey) {
   return node;
 }
 
-// Cell index of a grid-space coordinate: halved in single precision, then rounded in double,
-// ties to even. -1 for anything that cannot be a cell (including NaN), so the bounds test
-// rejects it without an out-of-range conversion.
-int CellIndex(float value, float origin) {
-  const float halved = (value - origin) * 0.5f;
-  const double rounded = std::nearbyint(static_cast<double>(halved));
-  if (!(rounded >= 0.0 && rounded <= static_cast<double>(std::numeric_limits<int>::max())))
-    return -1;
-  return static_cast<int>(rounded);
-}
-
 }  // namespace
 
 MainGroup::MainGroup(Platform::Camera* worldcam, Platform::Node* anchorTF)
@@ -244,7 +233,8 @@ Area* MainGroup::GetArea(int x, int y) {
 }
 
 Area* MainGroup::GetArea(const glm::vec3& pos) {
-  return GetArea(CellIndex(pos.x, areaOffset.x), CellIndex(pos.z, areaOffset.z));
+  const int cell = CellOf(pos);
+  return cell < 0 ? nullptr : &areas[static_cast<std::size_t>(cell)];
 }
 
 void MainGroup::CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out) {
@@ -253,42 +243,43 @@ void MainGroup::CollectUnits(const glm::vec3& pos, int size, std::vector<ISepera
 
 void MainGroup::RebuildAreas() {
   // Counting sort: count the members per cell while visiting the registry from its end, then
-  // lay the cells out one after another and place the members in the order they were met.
-  cells.Clear(areas.size());
+  // lay the cells out one after another, each with its members in the order they were met.
+  cells.Begin(areas.size());
   visits_.clear();
-  bool anyDead = false;
-  for (int i = static_cast<int>(units.size()) - 1; i >= 0; --i) {
-    ISeperation* member = units[i];
-    if (!member->IsAlive()) {
-      anyDead = true;
-      continue;
+  const std::uint64_t generation = cells.Generation();
+  // The live move up to the registry's tail in their order as they are visited, so the dead
+  // leave it in one move of the rest.
+  auto kept = units.end();
+  const auto visit = [&](auto& member, bool isZombie) {
+    if (!member.IsAlive()) return;
+    *--kept = &member;
+    const glm::vec3 pos = member.SPos();
+    const int cell = CellOf(pos);
+    member.SetArea(cell < 0 ? nullptr : &areas[static_cast<std::size_t>(cell)]);
+    if (cell < 0 || member.gridGeneration == generation) return;
+    member.gridGeneration = generation;
+    visits_.push_back({&member, pos, member.Radius(), member.SeperationRadius(), cell, isZombie});
+    cells.Count(cell);
+  };
+  // The zombies stand in the registry in the order of the zombie list, which names their kind:
+  // walking both from the end, a member that is the next zombie is read without virtual calls,
+  // and the sweep keeps its entry current.
+  auto zombie = enemies.end();
+  for (auto it = units.end(); it != units.begin();) {
+    ISeperation* member = *--it;
+    if (zombie != enemies.begin() && member == *(zombie - 1)) {
+      visit(**--zombie, true);
+    } else {
+      visit(*member, false);
     }
-    Area* area = GetArea(member->SPos());
-    member->SetArea(area);
-    if (!area || member->gridGeneration == cells.Generation()) continue;
-    member->gridGeneration = cells.Generation();
-    const int cell = area->w + area->h * areaWidthCount;
-    visits_.push_back({member, cell});
-    ++cells.start[static_cast<std::size_t>(cell) + 1];
   }
-  if (anyDead) std::erase_if(units, [](const ISeperation* member) { return !member->IsAlive(); });
-  for (std::size_t c = 1; c < cells.start.size(); ++c) cells.start[c] += cells.start[c - 1];
-  const std::size_t packed = visits_.size();
-  cells.owner.resize(packed);
-  for (std::vector<float>* column :
-       {&cells.x, &cells.y, &cells.z, &cells.radius, &cells.seperationRadius})
-    column->resize(packed);
-  // start[c] is the next free entry of cell c while placing; afterwards it is the end of c,
-  // which is where c + 1 starts, so shifting by one restores the offsets.
-  for (const Visit& visit : visits_) {
-    cells.Place(cells.start[static_cast<std::size_t>(visit.cell)]++, *visit.member);
-  }
-  for (std::size_t c = cells.start.size() - 1; c > 0; --c) cells.start[c] = cells.start[c - 1];
-  cells.start[0] = 0;
+  units.erase(units.begin(), kept);
+  cells.Lay(visits_);
 }
 
 void MainGroup::RefreshEntries() {
-  for (std::size_t k = 0; k < cells.Size(); ++k) cells.Write(static_cast<int>(k), *cells.owner[k]);
+  for (const int slot : cells.unkept)
+    cells.Write(slot, *cells.owner[static_cast<std::size_t>(slot)]);
 }
 
 // ---- spawning ----

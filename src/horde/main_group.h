@@ -78,16 +78,21 @@ class MainGroup {
   // Null outside the grid.
   Area* GetArea(int x, int y);
   Area* GetArea(const glm::vec3& pos);
-  // Calls fn with the packed entry of each member of the (2 size + 1)^2 cells around the cell of
-  // pos, rows outer, columns inner; fn must not rebuild the grid.
+  // Calls fn(from, to) for each row of the (2 size + 1)^2 cells around the cell of pos that lies
+  // in the grid, in row order: the row's members are the packed entries from .. to - 1, cell
+  // after cell. Nothing when pos lies outside the grid; fn must not rebuild the grid.
+  template <typename Fn>
+  void ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const;
+  // Calls fn with the packed entry of each member of those cells, in the same order.
   template <typename Fn>
   void ForEachEntry(const glm::vec3& pos, int size, Fn&& fn) const;
   // Appends to out the members of the (2 size + 1)^2 cells around the cell of pos.
   void CollectUnits(const glm::vec3& pos, int size, std::vector<ISeperation*>& out);
   // Sorts the registry into the cells from its last member to its first, dropping dead ones.
   void RebuildAreas();
-  // Copies every packed member's position and radii into its entry again: members outside the
-  // horde (box hit points) move between rebuilds.
+  // Copies the position and radii of every packed member but the zombies into its entry again:
+  // box hit points move between rebuilds, and a wall laid out anew reuses its points. The
+  // zombies' entries are current: they change only in the sweep, which writes them.
   void RefreshEntries();
 
   // --- spawning ---
@@ -100,7 +105,7 @@ class MainGroup {
   // The horde's speed from the squad's size, faster while few zombies are near the anchor.
   static float BaseSpeed(int userCount, int enemyNearCount);
 
-  Flock flock;
+  Flock flock{*this};
   std::vector<EnemyUnit*> enemies;
   std::vector<PermanentWall*> permWalls;
   std::vector<BlockWall*> tempWalls;
@@ -138,29 +143,55 @@ class MainGroup {
   void Refill();
   void UpdateWalls(float dt);
 
+  // Cell index of a grid-space coordinate: halved in single precision, then rounded to the
+  // nearest integer, ties to even; -1 for anything that cannot be a cell (NaN included).
+  static int CellIndex(float value, float origin);
+
+  // The cell of pos, -1 outside the grid.
+  int CellOf(const glm::vec3& pos) const;
+
   int totalKill_ = 0;
-  struct Visit {
-    ISeperation* member;
-    int cell;
-  };
-  std::vector<Visit> visits_;  // the rebuild's scratch, kept for its capacity
+  std::vector<PackedCells::Entry> visits_;  // the rebuild's scratch, kept for its capacity
 };
+
+inline int MainGroup::CellIndex(float value, float origin) {
+  const float halved = (value - origin) * 0.5f;
+  constexpr float kNoFraction = 8388608.0f;  // 2^23: from here on floats are whole numbers
+  if (!(halved >= -0.5f && halved < 0.5f * kNoFraction)) return -1;  // NaN too
+  // The sum lies where floats are one apart (or a half, just below 2^23), so it rounds halved to
+  // the nearest whole number, ties to even, as nearbyint does, without a library call; taking
+  // 2^23 off again is exact, and what is left of -0.5 .. 0 truncates to zero.
+  return static_cast<int>((halved + kNoFraction) - kNoFraction);
+}
+
+inline int MainGroup::CellOf(const glm::vec3& pos) const {
+  const int w = CellIndex(pos.x, areaOffset.x);
+  const int h = CellIndex(pos.z, areaOffset.z);
+  if (w < 0 || h < 0 || w >= areaWidthCount || h >= areaHeightCount) return -1;
+  return w + h * areaWidthCount;
+}
+
+template <typename Fn>
+void MainGroup::ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const {
+  const int cw = CellIndex(pos.x, areaOffset.x);
+  const int ch = CellIndex(pos.z, areaOffset.z);
+  if (cw < 0 || ch < 0 || cw >= areaWidthCount || ch >= areaHeightCount) return;
+  // The block clipped to the grid once, instead of a bounds test per cell; the cells of a row
+  // are one run of entries.
+  const int w0 = std::max(cw - size, 0);
+  const int w1 = std::min(cw + size, areaWidthCount - 1);
+  const int h0 = std::max(ch - size, 0);
+  const int h1 = std::min(ch + size, areaHeightCount - 1);
+  const int* const start = cells.start.data();
+  for (int h = h0; h <= h1; ++h)
+    fn(start[w0 + h * areaWidthCount], start[w1 + 1 + h * areaWidthCount]);
+}
 
 template <typename Fn>
 void MainGroup::ForEachEntry(const glm::vec3& pos, int size, Fn&& fn) const {
-  const Area* centre = const_cast<MainGroup*>(this)->GetArea(pos);
-  if (!centre) return;
-  // The block clipped to the grid once, instead of a bounds test per cell; the cells of a row
-  // are one run of entries.
-  const int w0 = std::max(centre->w - size, 0);
-  const int w1 = std::min(centre->w + size, areaWidthCount - 1);
-  const int h0 = std::max(centre->h - size, 0);
-  const int h1 = std::min(centre->h + size, areaHeightCount - 1);
-  for (int h = h0; h <= h1; ++h) {
-    const int end = cells.start[static_cast<std::size_t>(w1 + 1 + h * areaWidthCount)];
-    for (int k = cells.start[static_cast<std::size_t>(w0 + h * areaWidthCount)]; k < end; ++k)
-      fn(k);
-  }
+  ForEachRow(pos, size, [&](int from, int to) {
+    for (int k = from; k < to; ++k) fn(k);
+  });
 }
 
 }  // namespace Ostrel::Kv

@@ -12,27 +12,63 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "contracts/i_seperation.h"
+
 namespace Ostrel::Kv {
 
-class ISeperation;
-
 struct PackedCells {
+  // The position and separation radius columns run this many entries past the last member, so
+  // that a scan several entries wide may read past the end of a row.
+  static constexpr std::size_t kPadding = 3;
+
+  // One member as the rebuild found it, and its cell.
+  struct Entry {
+    ISeperation* member;
+    glm::vec3 pos;  // SPos
+    float radius;
+    float seperationRadius;
+    int cell;
+    bool keptCurrent;  // whatever changes the member writes its entry too (the sweep, for zombies)
+  };
+
   std::vector<int> start;  // cells + 1 offsets
   std::vector<ISeperation*> owner;
   std::vector<float> x, y, z;  // SPos
   std::vector<float> radius;
   std::vector<float> seperationRadius;
+  // The entries not kept current, which have to be copied in again before they are read.
+  std::vector<int> unkept;
 
   // Room for this many members, so the per-frame rebuilds do not allocate.
   void Reserve(std::size_t members);
   // Empties every cell of a grid of `cells` cells and starts a new generation.
-  void Clear(std::size_t cells);
-  // Gives the member entry `slot` of this generation.
-  void Place(int slot, ISeperation& member);
+  void Clear(std::size_t cells) {
+    Begin(cells);
+    Lay({});
+  }
+  // Starts a new generation of a grid of `cells` cells, to be filled by counting every member
+  // into its cell and then laying the members out.
+  void Begin(std::size_t cells);
+  void Count(int cell) { ++start[static_cast<std::size_t>(cell)]; }
+  // Gives each member its entry, cell after cell and within a cell in the order of entries; the
+  // members are exactly the ones counted.
+  void Lay(const std::vector<Entry>& entries);
   // The member's entry in this generation, or -1 while it has none.
-  int SlotOf(const ISeperation& member) const;
-  // Copies the member's position and radii into its entry.
-  void Write(int slot, const ISeperation& member);
+  int SlotOf(const ISeperation& member) const {
+    return member.gridGeneration == generation_ ? member.gridSlot : -1;
+  }
+  // Copies the member's position and radii into its entry; a member of a known kind is read
+  // without virtual calls.
+  template <typename Member>
+  void Write(int slot, const Member& member) {
+    const auto k = static_cast<std::size_t>(slot);
+    const glm::vec3 p = member.SPos();
+    x[k] = p.x;
+    y[k] = p.y;
+    z[k] = p.z;
+    radius[k] = member.Radius();
+    seperationRadius[k] = member.SeperationRadius();
+  }
   std::size_t Size() const { return owner.size(); }
   std::uint64_t Generation() const { return generation_; }
 

@@ -71,7 +71,11 @@ TEST_F(MainGroupTest, PositionToCellHalvesAndRoundsTiesToEven) {
     int w, h;  // -1: outside the grid
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
   for (const Case& c : std::vector<Case>{{-10.0f, 0.0f, 0, 0},
+                                         {-10.5f, 0.0f, 0, 0},       // -0.25 -> 0
+                                         {-11.0f, 0.0f, 0, 0},       // -0.5 -> 0
+                                         {-11.0001f, 0.0f, -1, -1},  // just below -0.5
                                          {-11.1f, 0.0f, -1, -1},
                                          {-9.0f, 0.0f, 0, 0},  // 0.5 -> 0
                                          {-8.0f, 0.0f, 1, 0},
@@ -82,7 +86,11 @@ TEST_F(MainGroupTest, PositionToCellHalvesAndRoundsTiesToEven) {
                                          {-10.0f, -1.1f, -1, -1},
                                          {-10.0f, 198.9f, 0, 99},
                                          {-10.0f, 199.0f, -1, -1},  // 99.5 -> 100
-                                         {nan, 0.0f, -1, -1}}) {
+                                         {nan, 0.0f, -1, -1},
+                                         {-10.0f, nan, -1, -1},
+                                         {inf, 0.0f, -1, -1},
+                                         {-inf, 0.0f, -1, -1},
+                                         {-10.0f, 1e30f, -1, -1}}) {
     Area* a = horde.GetArea(glm::vec3(c.x, 42.0f, c.z));
     if (c.w < 0) {
       EXPECT_EQ(a, nullptr) << c.x << "," << c.z;
@@ -121,6 +129,26 @@ TEST_F(MainGroupTest, RebuildPlacesLiveMembersInReverseRegistryOrderAndDropsDead
   horde.RebuildAreas();
   EXPECT_TRUE(CellMembers(horde, 2, 0).empty());
   EXPECT_EQ(CellMembers(horde, 0, 0), (std::vector<ISeperation*>{&a, &c, &b}));
+}
+
+// Between rebuilds the sweep reads the packed entries: a member outside the horde that moved
+// since (a box hit point) is copied in again first; the zombies write their own in the sweep.
+TEST_F(MainGroupTest, EntriesAreCurrentWhenTheSweepReadsThem) {
+  MainGroup& horde = BuildRun(-100.0f);
+  TestMember box({0.0f, 0.0f, -95.0f});
+  horde.AddSeperateUnit(&box);
+  Tick(horde);
+  const int slot = horde.cells.SlotOf(box);
+  ASSERT_GE(slot, 0);
+  box.pos = {0.5f, 0.0f, -95.5f};
+  box.seperation = 2.0f;
+
+  horde.RefreshEntries();
+
+  const auto k = static_cast<std::size_t>(slot);
+  EXPECT_EQ(horde.cells.x[k], 0.5f);
+  EXPECT_EQ(horde.cells.z[k], -95.5f);
+  EXPECT_EQ(horde.cells.seperationRadius[k], 2.0f);
 }
 
 // Zombies come from a pool that outlives a run: the next run's horde takes back the very
