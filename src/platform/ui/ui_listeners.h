@@ -15,12 +15,7 @@ class Listeners {
   Listeners(const Listeners&) {}
   Listeners& operator=(const Listeners&) = delete;
 
-  // Also makes the room Invoke's snapshot needs, so the first click allocates nothing either
-  // (not while the snapshot is being walked).
-  void Add(std::function<void(Args...)> handler) {
-    handlers_.push_back(std::move(handler));
-    if (!invoking_) snapshot_.reserve(handlers_.capacity());
-  }
+  void Add(std::function<void(Args...)> handler) { handlers_.push_back(std::move(handler)); }
   void Clear() { handlers_.clear(); }
 
   // Runs the handlers attached when the call starts; a handler may add or remove handlers. The
