@@ -22,6 +22,7 @@ std::vector<LoadedBakedBody> LoadBakedBodies(const std::string& dir,
     }
     LoadedBakedBody& loaded = out.emplace_back();
     loaded.mesh = body.mesh;
+    loaded.model = body.model;
     loaded.clip.width = static_cast<int>(clip.width);
     loaded.clip.vertexCount = static_cast<int>(clip.vertexCount);
     loaded.clip.timing = {clip.length, static_cast<int>(clip.frames), clip.loop};
@@ -41,7 +42,7 @@ void InstallBodyAnimation(Platform::GlRenderer& renderer, const std::string& dir
   }
   std::vector<std::string> problems;
   for (const LoadedBakedBody& body : LoadBakedBodies(dir, problems)) {
-    const std::string problem = renderer.AddBakedClip(body.mesh, body.clip);
+    const std::string problem = renderer.AddBakedClip(body.mesh, body.clip, body.model);
     if (!problem.empty()) problems.push_back(body.mesh + ": " + problem);
   }
   if (problems.empty()) return;

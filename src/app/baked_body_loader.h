@@ -16,6 +16,7 @@ namespace Ostrel::Kv::App {
 
 struct LoadedBakedBody {
   std::string mesh;
+  std::string model;  // meshes of one model draw together
   Platform::BakedClipData clip;
 };
 

@@ -17,6 +17,7 @@ void FrameStats::Add(const FrameSample& frame, double now) {
   Window& w = window_;
   ++w.frames;
   w.drawCalls += frame.drawCalls;
+  w.worldDrawCalls += frame.worldDrawCalls;
   w.instances += frame.instances;
   w.triangles += frame.triangles;
   w.cpuTotal += frame.cpuSeconds;
@@ -28,13 +29,13 @@ void FrameStats::Add(const FrameSample& frame, double now) {
 void FrameStats::Print() const {
   const Window& w = window_;
   const double n = w.frames;
-  char line[192];
+  char line[208];
   std::snprintf(line, sizeof line,
-                "stats: fps %d draws %ld instances %ld triangles %ld cpu %.2f ms avg %.2f ms max "
-                "prep %.2f ms\n",
-                w.frames, std::lrint(w.drawCalls / n), std::lrint(w.instances / n),
-                std::lrint(w.triangles / n), w.cpuTotal / n * 1000.0, w.cpuMax * 1000.0,
-                w.prepareTotal / n * 1000.0);
+                "stats: fps %d draws %ld world %ld instances %ld triangles %ld cpu %.2f ms avg "
+                "%.2f ms max prep %.2f ms\n",
+                w.frames, std::lrint(w.drawCalls / n), std::lrint(w.worldDrawCalls / n),
+                std::lrint(w.instances / n), std::lrint(w.triangles / n), w.cpuTotal / n * 1000.0,
+                w.cpuMax * 1000.0, w.prepareTotal / n * 1000.0);
   out_ << line << std::flush;
 }
 

@@ -192,8 +192,6 @@ struct WindowRun::State {
   bool fixedSteps = false;
   int64_t frame = 0;
   int exitCode = 0;
-  double poseSeconds = 0.0;
-  std::vector<SkeletalBody*> liveBodies;
 };
 
 std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCode) {
@@ -209,7 +207,8 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   exitCode = 1;
   if (!s->window.IsOpen()) return nullptr;
   s->script = std::move(script);
-  s->session.emplace(options);
+  // The sound device opens while the renderer and its assets load; the session takes it over.
+  Backend::StartOpeningAudioDevice();
   bool rendering = false;
   Platform::Catching<std::runtime_error>(
       [&] {
@@ -224,13 +223,14 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   for (const auto& [name, mesh] : Meshes::Build()) renderer.AddMesh(name, mesh);
   InstallBodyAnimation(renderer, DefaultBakedDir(options.assetsDir));
   renderer.LoadFont(FontFile(options.assetsDir));
+  s->session.emplace(options);
   State* state = s.get();
+  // Live bodies are skinned as the renderer gathers them, only in frames that draw.
+  renderer.SetPosing([](const std::vector<Platform::PosedMesh*>& posed) {
+    for (const Platform::PosedMesh* mesh : posed)
+      if (SkeletalBody* body = SkeletalBody::Posing(*mesh)) body->Pose();
+  });
   s->session->GetEngine().Hooks().render = [state](Platform::Scene& scene) {
-    // Live bodies are skinned here, only in frames that draw.
-    const Clock::time_point poseStart = Clock::now();
-    scene.FindObjectsOfType<SkeletalBody>(state->liveBodies);
-    for (SkeletalBody* body : state->liveBodies) body->Pose();
-    state->poseSeconds = SecondsBetween(poseStart, Clock::now());
     const GameViewport& v = state->window.Viewport();
     state->renderer->Render(scene, v.width, v.height, v.x, v.y);
     state->window.ClearBars();
@@ -271,8 +271,8 @@ bool WindowRun::Frame() {
   if (s.stats) {
     const Platform::RenderStats& r = s.renderer->LastFrame();
     const Clock::time_point workDone = Clock::now();
-    s.stats->Add({r.DrawCalls(), r.instances, r.triangles, SecondsBetween(frameStart, workDone),
-                  s.poseSeconds + r.prepareSeconds},
+    s.stats->Add({r.DrawCalls(), r.WorldDrawCalls(), r.instances, r.triangles,
+                  SecondsBetween(frameStart, workDone), r.prepareSeconds},
                  SecondsBetween(s.start, workDone));
   }
   if (s.frame + 1 == options.frames && !options.screenshot.empty() &&

@@ -63,14 +63,12 @@ glm::vec2 RoadAround(const std::vector<glm::vec2>& pieces, float z) {
   return best;
 }
 
-Json Drawn(const Platform::Scene& scene, std::vector<glm::vec2>& roadPieces) {
+Json Drawn(const Platform::FrameObjects& objects, std::vector<glm::vec2>& roadPieces) {
   Platform::WorldBatch batch;
-  batch.Collect(scene);
+  batch.Collect(objects);
   std::map<std::string, std::size_t> perMesh;
   for (const Platform::DrawGroup& g : batch.Groups()) perMesh[*g.mesh] += g.count;
-  std::vector<Platform::Renderer*> renderers;
-  scene.FindObjectsOfType<Platform::Renderer>(renderers);
-  for (const Platform::Renderer* r : renderers) {
+  for (const Platform::Renderer* r : objects.renderers) {
     if (!r->IsVisible() || r->Mesh() != kRoadMesh) continue;
     const Platform::Node& node = *r->GetNode();
     const float half = 0.5f * std::abs(node.LossyScale().z);
@@ -138,10 +136,11 @@ Json DumpWorld(const Platform::Scene& scene, int64_t frame) {
   j["frame"] = frame;
   if (run && run->Horde() && run->Squad()) j["live"] = Live(*run, camera);
   std::vector<glm::vec2> roadPieces;
-  j["drawn"] = Drawn(scene, roadPieces);
-  std::vector<Platform::ShadowCaster*> casters;
+  Platform::FrameObjects objects;
+  objects.Gather(scene);
+  j["drawn"] = Drawn(objects, roadPieces);
   std::vector<Platform::ShadowInstance> shadows;
-  Platform::ShadowPass::Collect(scene, casters, shadows);
+  Platform::ShadowPass::Collect(objects.shadowCasters, shadows);
   j["shadows"] = shadows.size();
   glm::vec2 viewZ(0.0f);
   if (camera) {

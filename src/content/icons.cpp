@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <iterator>
 #include <string>
 
 #include "platform/core/libm.h"
@@ -231,9 +232,10 @@ Platform::Sprite Gold() {
   return c.ToSprite("IconGold");
 }
 
+constexpr int kWhiteSize = 8;
+
 Platform::Sprite White() {
-  constexpr int kSize = 8;
-  return {"White", kSize, kSize, std::vector<uint8_t>(kSize * kSize * 4, 255)};
+  return {"White", kWhiteSize, kWhiteSize, std::vector<uint8_t>(kWhiteSize * kWhiteSize * 4, 255)};
 }
 
 // White with alpha fading over the outer part of the radius.
@@ -261,6 +263,19 @@ float Chevrons(glm::vec2 p) {
   return d;
 }
 
+struct Icon {
+  Platform::Sprite (*draw)();
+  int size;
+};
+
+// In the order of kSpriteNames.
+constexpr Icon kIcons[] = {
+    {FireRate, kIconSize},   {Damage, kIconSize},      {Crit, kIconSize},
+    {PeneRate, kIconSize},   {Grenade, kIconSize},     {HealthKit, kIconSize},
+    {MineWalker, kIconSize}, {WallPhasing, kIconSize}, {Gold, kIconSize},
+    {White, kWhiteSize},     {SoftDisc, kIconSize}};
+static_assert(std::size(kIcons) == kSpriteNames.size());
+
 }  // namespace
 
 Platform::Sprite AppIcon(int size) {
@@ -281,14 +296,16 @@ Platform::Sprite AppIcon(int size) {
 std::vector<Platform::Sprite> Draw() {
   std::vector<Platform::Sprite> sprites;
   sprites.reserve(kSpriteNames.size());
-  for (auto draw : {FireRate, Damage, Crit, PeneRate, Grenade, HealthKit, MineWalker, WallPhasing,
-                    Gold, White, SoftDisc})
-    sprites.push_back(draw());
+  for (const Icon& icon : kIcons) sprites.push_back(icon.draw());
   return sprites;
 }
 
+// Each is drawn when the UI first shows it: drawing all of them costs more than the rest of
+// start-up.
 void RegisterIcons() {
-  for (Platform::Sprite& s : Draw()) Platform::Sprites::Register(std::move(s));
+  for (std::size_t i = 0; i < kSpriteNames.size(); ++i)
+    Platform::Sprites::RegisterDrawnLater(std::string(kSpriteNames[i]), kIcons[i].size,
+                                          kIcons[i].size, kIcons[i].draw);
 }
 
 }  // namespace Ostrel::Kv::Icons

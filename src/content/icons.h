@@ -20,7 +20,7 @@ inline constexpr std::array<std::string_view, 11> kSpriteNames = {
 std::vector<Platform::Sprite> Draw();
 // The application's icon for desktop launchers, size x size pixels: a shield on the badge.
 Platform::Sprite AppIcon(int size);
-// Draws every sprite and registers it under its name.
+// Registers every sprite under its name, each to be drawn when its pixels are first needed.
 void RegisterIcons();
 
 }  // namespace Ostrel::Kv::Icons

@@ -53,8 +53,9 @@ void EnemyBoss::Setup(Platform::Node* tf) {
   for (Platform::Renderer* r : found) renderers.emplace_back(r, 0.0f);
 }
 
-void EnemyBoss::Update(float dt, float anchorZ, float speedBonus) {
-  EnemyUnit::Update(dt, anchorZ, speedBonus);
+void EnemyBoss::Update(float dt, float anchorZ, float speedBonus,
+                       const Platform::ChildMover& nodes) {
+  EnemyUnit::Update(dt, anchorZ, speedBonus, nodes);
 
   if (atkAnimTimer > 0.0f) {
     atkAnimTimer -= dt;

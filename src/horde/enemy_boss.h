@@ -33,7 +33,8 @@ class EnemyBoss : public EnemyUnit {
 
   EnemyBoss() = default;
 
-  void Update(float dt, float anchorZ, float speedBonus) override;
+  void Update(float dt, float anchorZ, float speedBonus,
+              const Platform::ChildMover& nodes) override;
   void Attack(ISoldier* target) override;
   void GetDamage(IDamageCreator* source) override;
   void Destroy() override;

@@ -64,9 +64,10 @@ void EnemyNormal::Setup(Platform::Node* tf, Flock* generalflock, float bonusHp) 
   atkRange = kAttackRange;
 }
 
-void EnemyNormal::Update(float dt, float anchorZ, float speedBonus) {
+void EnemyNormal::Update(float dt, float anchorZ, float speedBonus,
+                         const Platform::ChildMover& nodes) {
   renderer.UpdateHit(dt * kAnimClockFactor);
-  EnemyUnit::Update(dt, anchorZ, speedBonus);
+  EnemyUnit::Update(dt, anchorZ, speedBonus, nodes);
 }
 
 glm::vec3 EnemyNormal::GetSeperation() {

@@ -23,7 +23,8 @@ class EnemyNormal : public EnemyUnit {
 
   EnemyNormal() = default;
 
-  void Update(float dt, float anchorZ, float speedBonus) override;
+  void Update(float dt, float anchorZ, float speedBonus,
+              const Platform::ChildMover& nodes) override;
   glm::vec3 GetSeperation() override;
   void ResetSeperationRadius() override { seperationRadius_ = 1.0f; }
   void Attack(ISoldier* target) override;

@@ -9,6 +9,7 @@
 #include "foundation/constant.h"
 #include "horde/utils_world_ui_pos.h"
 #include "overlay/world_ui.h"
+#include "platform/core/child_mover.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "render/unit_dead.h"
@@ -38,6 +39,11 @@ constexpr float kDeadAnimSpeed = 2.0f;
 constexpr float kMinThrow = 0.5f;
 constexpr float kMaxThrow = 1.75f;
 
+const glm::quat& FacingDownTheRoad() {
+  static const glm::quat facing = Platform::Math::LookRotation(Constant::MOVE_DIR);
+  return facing;
+}
+
 }  // namespace
 
 void EnemyUnit::Setup(Platform::Node* tf) {
@@ -45,7 +51,7 @@ void EnemyUnit::Setup(Platform::Node* tf) {
   transform = tf;
   sPos_ = pos_ = glm::vec3(0.0f);
   area_ = nullptr;
-  transform->SetRotation(Platform::Math::LookRotation(Constant::MOVE_DIR));
+  transform->SetRotation(FacingDownTheRoad());
   isAlive_ = true;
   atkTimer = 0.0f;
   isAniming = false;
@@ -62,7 +68,8 @@ void EnemyUnit::ApplyPos(const glm::vec3& position) {
   sPos_ = position;
 }
 
-void EnemyUnit::Update(float dt, float anchorZ, float speedBonus) {
+void EnemyUnit::Update(float dt, float anchorZ, float speedBonus,
+                       const Platform::ChildMover& nodes) {
   atkTimer -= dt;
   const float z0 = pos_.z;
   glm::vec3 dir(0.0f);
@@ -81,7 +88,7 @@ void EnemyUnit::Update(float dt, float anchorZ, float speedBonus) {
       const glm::vec3 delta = soldier->Pos() - pos_;
       const float dist = glm::length(delta);
       const glm::vec3 toTarget = Platform::Math::Normalize(delta);
-      if (toTarget != glm::vec3(0.0f)) Look(toTarget, dt);
+      if (toTarget != glm::vec3(0.0f)) Look(toTarget, dt, nodes);
       if (std::abs(delta.z) > kLevelWithTarget) dir = toTarget;
       // The lookup may answer with a soldier that died earlier this frame (it leaves the squad's
       // list only in the squad's update); biting it again would leave a second body.
@@ -106,12 +113,14 @@ void EnemyUnit::Update(float dt, float anchorZ, float speedBonus) {
 
   dir = Platform::Math::Normalize(dir + kSeperationWeight * GetSeperation());
   sPos_ += dir * (multiplier * speedBonus * moveSpeed) * dt;
-  SetPos(pos_ + (sPos_ - pos_) * std::clamp(kGlide * dt, 0.0f, 1.0f));
+  pos_ += (sPos_ - pos_) * std::clamp(kGlide * dt, 0.0f, 1.0f);
+  nodes.SetPosition(*transform, pos_);
 }
 
-void EnemyUnit::Look(const glm::vec3& dir, float dt) {
-  transform->SetRotation(Platform::Math::Slerp(transform->Rotation(),
-                                               Platform::Math::LookRotation(dir), kTurnRate * dt));
+void EnemyUnit::Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes) {
+  nodes.SetRotation(*transform,
+                    Platform::Math::Slerp(nodes.Rotation(*transform),
+                                          Platform::Math::LookRotation(dir), kTurnRate * dt));
 }
 
 void EnemyUnit::Kill() {

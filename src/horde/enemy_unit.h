@@ -16,6 +16,10 @@
 #include "foundation/slot_pool.h"
 #include "platform/core/node.h"
 
+namespace Ostrel::Platform {
+class ChildMover;
+}
+
 namespace Ostrel::Kv {
 
 class IDamageCreator;
@@ -36,7 +40,7 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   EnemyUnit& operator=(const EnemyUnit&) = delete;
   ~EnemyUnit() override = default;
 
-  // ISeperation; final, so the horde's grid reaches them without a virtual call.
+  // ISeperation; final, so the horde's grid and sweep reach them without a virtual call.
   glm::vec3 SPos() const final { return sPos_; }
   float Radius() const final { return radius_; }
   float SeperationRadius() const final { return seperationRadius_; }
@@ -45,7 +49,7 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   void SetArea(Kv::Area* area) final { area_ = area; }
 
   // IDamageReceiver: the displayed position.
-  glm::vec3 Pos() override { return pos_; }
+  glm::vec3 Pos() final { return pos_; }
   // Applies a hit, shows the number and leaves a corpse on death; ignored once dead.
   void GetDamage(IDamageCreator* source) override;
 
@@ -54,8 +58,9 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   // Places a freshly built zombie: both positions and the node.
   void ApplyPos(const glm::vec3& position);
 
-  // dt: the run's scaled frame time; speedBonus: the horde's catch-up factor.
-  virtual void Update(float dt, float anchorZ, float speedBonus);
+  // dt: the run's scaled frame time; speedBonus: the horde's catch-up factor; nodes: writes the
+  // node's position (the horde makes one for all its zombies' nodes a sweep).
+  virtual void Update(float dt, float anchorZ, float speedBonus, const Platform::ChildMover& nodes);
   // The steering push away from neighbours, length 1 or zero.
   virtual glm::vec3 GetSeperation() { return glm::vec3(0.0f); }
   virtual void ResetSeperationRadius() {}
@@ -90,7 +95,7 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   // The health left after a hit of dmg; the kinds differ in how the remaining health scales.
   virtual int HpAfterHit(int dmg) const { return hp_ - dmg; }
   // Turns the node towards dir by the fraction 10 x dt.
-  void Look(const glm::vec3& dir, float dt);
+  void Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes);
 
   float seperationRadius_ = 0.0f;
   float radius_ = 0.0f;

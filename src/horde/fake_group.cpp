@@ -6,6 +6,7 @@
 
 #include "foundation/utils_random.h"
 #include "horde/fake_group_line.h"
+#include "platform/core/child_mover.h"
 #include "platform/core/fail.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
@@ -49,8 +50,10 @@ float FakeGroup::TargetZ(float wavePosZ, float lineMinZ) {
 void FakeGroup::Update(float dt, float wavePosZ) {
   const float target = TargetZ(wavePosZ, lineMinZ);
   position.z += std::clamp(2.0f * dt, 0.0f, 1.0f) * (target - position.z);
+  // The figures' nodes share the pool's holder node, whose chain is looked at once here.
+  const Platform::ChildMover nodes(lines.front().units.front().tf->Parent());
   for (Line& line : lines) {
-    line.Update(dt, position);
+    line.Update(dt, position, nodes);
     if (lineMinZ > line.minZ) lineMinZ = line.minZ;
   }
 }

@@ -25,8 +25,9 @@ FakeGroup::Line::Line(float x, float stepZ, float positionZ) : posX(x) {
   }
 }
 
-void FakeGroup::Line::Update(float dt, const glm::vec3& mainPos) {
-  for (std::size_t i = 0; i < posZs.size(); ++i) units[i].Update(dt, mainPos);
+void FakeGroup::Line::Update(float dt, const glm::vec3& mainPos,
+                             const Platform::ChildMover& nodes) {
+  for (std::size_t i = 0; i < posZs.size(); ++i) units[i].Update(dt, mainPos, nodes);
   minZ = units.front().wPos.z;
 }
 

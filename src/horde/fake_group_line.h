@@ -14,7 +14,7 @@ class FakeGroup::Line {
   // Fills the line with figures from the pool "EnemyF", stepZ apart from positionZ.
   Line(float x, float stepZ, float positionZ);
 
-  void Update(float dt, const glm::vec3& mainPos);
+  void Update(float dt, const glm::vec3& mainPos, const Platform::ChildMover& nodes);
   // The front figure's position; its node moves to the back slot, one unit behind the figure
   // that stood there, and every other figure moves up one slot.
   glm::vec3 Get();

@@ -34,15 +34,4 @@ void FakeGroup::Unit::Reset() {
   lPos.x = std::clamp(lPos.x + offset.x, -kMaxX, kMaxX);
 }
 
-void FakeGroup::Unit::Update(float dt, const glm::vec3& mainPos) {
-  lPos.x += dir * spd * dt;
-  if (lPos.x - originX > kSwayReach)
-    dir = -1.0f;
-  else if (lPos.x - originX < -kSwayReach)
-    dir = 1.0f;
-  const float c = std::clamp(0.5f * dt, 0.0f, 1.0f);
-  wPos += ((lPos + mainPos) - wPos) * c;
-  tf->SetPosition(wPos);
-}
-
 }  // namespace Ostrel::Kv

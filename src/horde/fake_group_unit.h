@@ -3,14 +3,12 @@
 // small side-to-side sway around the slot's first x.
 #pragma once
 
+#include <algorithm>
 #include <glm/glm.hpp>
 
 #include "horde/fake_group.h"
+#include "platform/core/child_mover.h"
 #include "render/unit_renderer.h"
-
-namespace Ostrel::Platform {
-class Node;
-}
 
 namespace Ostrel::Kv {
 
@@ -21,8 +19,8 @@ class FakeGroup::Unit {
 
   Unit(Platform::Node* tf, const glm::vec3& position);
 
-  // Sways, glides towards the slot around mainPos, moves the node and ticks the animation.
-  void Update(float dt, const glm::vec3& mainPos);
+  // Sways, glides towards the slot around mainPos and moves the node through nodes.
+  void Update(float dt, const glm::vec3& mainPos, const Platform::ChildMover& nodes);
   // Takes on a new jitter; the sway centre stays.
   void Reset();
   void CalcOffset();
@@ -36,5 +34,18 @@ class FakeGroup::Unit {
   float originX = 0.0f;
   UnitRenderer renderer;
 };
+
+// Inline: the crowd's lines run it for 510 figures a frame.
+inline void FakeGroup::Unit::Update(float dt, const glm::vec3& mainPos,
+                                    const Platform::ChildMover& nodes) {
+  lPos.x += dir * spd * dt;
+  if (lPos.x - originX > kSwayReach)
+    dir = -1.0f;
+  else if (lPos.x - originX < -kSwayReach)
+    dir = 1.0f;
+  const float c = std::clamp(0.5f * dt, 0.0f, 1.0f);
+  wPos += ((lPos + mainPos) - wPos) * c;
+  nodes.SetPosition(*tf, wPos);
+}
 
 }  // namespace Ostrel::Kv

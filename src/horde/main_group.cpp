@@ -17,6 +17,7 @@
 #include "horde/fake_group.h"
 #include "horde/permanent_wall.h"
 #include "horde/wall.h"
+#include "platform/core/child_mover.h"
 #include "platform/core/fail.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
@@ -137,6 +138,8 @@ void MainGroup::SweepEnemies(float dt, float base) {
   float minZ = std::numeric_limits<float>::max();
   float maxZ = -std::numeric_limits<float>::max();
   RefreshEntries();
+  // The zombies' nodes share the pool's holder node, whose chain is looked at once here.
+  const Platform::ChildMover nodes(enemies.empty() ? nullptr : enemies.back()->transform->Parent());
   // The dead leave the list in one pass after the sweep, not one shift of the tail each.
   bool anyDead = false;
   for (int i = static_cast<int>(enemies.size()) - 1; i >= 0; --i) {
@@ -149,7 +152,7 @@ void MainGroup::SweepEnemies(float dt, float base) {
       unit->Destroy();
       continue;
     }
-    unit->Update(dt, anchorZ, SpeedBonus(base, unit->SPos().z, anchorZ));
+    unit->Update(dt, anchorZ, SpeedBonus(base, unit->SPos().z, anchorZ), nodes);
     // The zombies after this one see where it went.
     if (const int slot = cells.SlotOf(*unit); slot >= 0) cells.Write(slot, *unit);
     if (std::abs(unit->Pos().x) > strayX) {

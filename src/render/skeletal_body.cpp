@@ -27,6 +27,12 @@ void BlendOver(std::vector<glm::mat4>& pose, const std::vector<glm::mat4>& over,
 
 }  // namespace
 
+SkeletalBody* SkeletalBody::Posing(const Platform::PosedMesh& mesh) {
+  for (Platform::Node* n = mesh.GetNode(); n; n = n->Parent())
+    if (auto* body = n->GetComponent<SkeletalBody>(); body && body->body_ == &mesh) return body;
+  return nullptr;
+}
+
 void SkeletalBody::OnCreate() {
   animator_ = GetComponent<Platform::Animator>();
   std::vector<Platform::Renderer*>& found = GameSession::Current().Run().renderers;

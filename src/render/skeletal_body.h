@@ -28,6 +28,8 @@ class SkeletalBody : public Platform::Script {
 
   // Poses the body at the animator's current states and times.
   void Pose();
+  // The body that poses `mesh`: on its node or one above it; null when none does.
+  static SkeletalBody* Posing(const Platform::PosedMesh& mesh);
 
  private:
   Platform::Animator* animator_ = nullptr;

@@ -35,5 +35,17 @@ TEST(IconsTest, ShapesSitInsideTransparentCorners) {
   }
 }
 
+TEST(IconsTest, RegisteredIconsAreDrawnWhenFirstNeededAsDrawAlone) {
+  RegisterIcons();
+  for (const Platform::Sprite& drawn : Draw()) {
+    SCOPED_TRACE(drawn.name);
+    const Platform::Sprite* s = Platform::Sprites::Find(drawn.name);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->width, drawn.width);
+    EXPECT_EQ(s->height, drawn.height);
+    EXPECT_EQ(Platform::Sprites::Pixels(*s), drawn.pixels);
+  }
+}
+
 }  // namespace
 }  // namespace Ostrel::Kv::Icons

@@ -60,7 +60,7 @@ TEST_F(EnemyBossTest, AttackLandsHalfASecondLaterAndRepeatsEveryTwoAndAHalf) {
   soldier->SetPos({2.0f, 0.0f, 0.0f});
   EnemyBoss* boss = Spawn({0.0f, 0.0f, 0.5f});
 
-  boss->Update(kDt, 0.0f, 1.0f);  // frame 0: the attack starts
+  Step(*boss, kDt, 0.0f, 1.0f);  // frame 0: the attack starts
   EXPECT_TRUE(boss->animator->GetBool(AnimParam::IsAttacking));
   EXPECT_EQ(boss->animator->GetLayerWeight(1), 1.0f);
   EXPECT_EQ(boss->SeperationRadius(), 0.0f);
@@ -70,7 +70,7 @@ TEST_F(EnemyBossTest, AttackLandsHalfASecondLaterAndRepeatsEveryTwoAndAHalf) {
   int animOff = -1;
   int secondAttack = -1;
   for (int frame = 1; frame <= 23; ++frame) {
-    boss->Update(kDt, 0.0f, 1.0f);
+    Step(*boss, kDt, 0.0f, 1.0f);
     if (landed < 0 && soldier->Hp() != 50) landed = frame;
     if (animOff < 0 && !boss->animator->GetBool(AnimParam::IsAttacking)) animOff = frame;
     if (animOff > 0 && secondAttack < 0 && boss->animator->GetBool(AnimParam::IsAttacking))
@@ -89,10 +89,10 @@ TEST_F(EnemyBossTest, BlowOnATargetThatDiedMeanwhileDoesNothing) {
   UserUnit* soldier = Soldier();
   soldier->SetPos({2.0f, 0.0f, 0.0f});
   EnemyBoss* boss = Spawn({0.0f, 0.0f, 0.5f});
-  boss->Update(kDt, 0.0f, 1.0f);
+  Step(*boss, kDt, 0.0f, 1.0f);
   soldier->GetKilled();
   const std::size_t bodies = game->TimerObjects().size();
-  for (int frame = 0; frame < 6; ++frame) boss->Update(kDt, 0.0f, 1.0f);
+  for (int frame = 0; frame < 6; ++frame) Step(*boss, kDt, 0.0f, 1.0f);
   EXPECT_EQ(game->TimerObjects().size(), bodies);
   EXPECT_LE(soldier->Hp(), 0);
 }

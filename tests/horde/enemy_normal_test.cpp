@@ -207,7 +207,7 @@ TEST_P(EnemyNormalWalkTest, FreeWalkSpeedByDistanceToAnchor) {
   EnemyNormal* e = Spawn({0.0f, 0.0f, 20.0f});
   const float dt = 0.1f;
   const float bonus = 0.8f;
-  e->Update(dt, GetParam().anchorZ, bonus);
+  Step(*e, dt, GetParam().anchorZ, bonus);
 
   const float step = GetParam().multiplier * bonus * e->moveSpeed * dt;
   EXPECT_NEAR(e->SPos().z, 20.0f - step, 1e-5f);
@@ -240,7 +240,7 @@ TEST_F(EnemyNormalTest, EngagedLevelWithTargetHoldsAndBitesOncePerSecond) {
   std::vector<int> bites;
   int hp = soldier->Hp();
   for (; frame < 20; ++frame) {
-    e->Update(dt, 0.0f, 1.0f);
+    Step(*e, dt, 0.0f, 1.0f);
     if (soldier->Hp() != hp) bites.push_back(frame);
     hp = soldier->Hp();
   }
@@ -258,7 +258,7 @@ TEST_F(EnemyNormalTest, EngagedFarInZChasesItsTarget) {
   soldier->SetPos({0.0f, 0.0f, 0.0f});
   EnemyNormal* e = Spawn({3.0f, 0.0f, 4.0f});
   e->Anim();
-  e->Update(0.1f, 0.0f, 1.0f);
+  Step(*e, 0.1f, 0.0f, 1.0f);
   // Straight at the soldier, at 2.75 times its speed; not in reach, so no bite.
   const glm::vec3 expected =
       glm::vec3(3.0f, 0.0f, 4.0f) + glm::vec3(-0.6f, 0.0f, -0.8f) * (2.75f * e->moveSpeed * 0.1f);
@@ -271,7 +271,7 @@ TEST_F(EnemyNormalTest, LosingTheLastTargetNearTheAnchorDisengages) {
   EmptySquad();
   EnemyNormal* e = Spawn({0.0f, 0.0f, 1.0f});
   e->Anim();
-  e->Update(0.1f, 0.0f, 1.0f);
+  Step(*e, 0.1f, 0.0f, 1.0f);
   EXPECT_FALSE(e->isAniming);
   EXPECT_EQ(e->SeperationRadius(), 1.0f);
   EXPECT_NEAR(e->SPos().z, 1.0f - 2.75f * e->moveSpeed * 0.1f, 1e-5f);
@@ -284,7 +284,7 @@ TEST_F(EnemyNormalTest, DeadTargetStillListedIsNotBittenAgain) {
   const std::size_t bodies = game->TimerObjects().size();
   EnemyNormal* e = Spawn({0.0f, 0.0f, 0.5f});
   e->Anim();
-  e->Update(0.1f, 0.0f, 1.0f);
+  Step(*e, 0.1f, 0.0f, 1.0f);
   EXPECT_EQ(game->TimerObjects().size(), bodies);
   // The bite waits for a living target instead of being used up.
   EXPECT_LT(e->atkTimer, 0.0f);
@@ -308,7 +308,7 @@ TEST_F(EnemyNormalTest, HitFlashesOnlyWhileAlive) {
   FixedHit small(1, false, false);
   e->GetDamage(&small);
   EXPECT_EQ(e->renderer.hitDir, -1.0f);
-  e->Update(0.05f, 0.0f, 1.0f);
+  Step(*e, 0.05f, 0.0f, 1.0f);
   EXPECT_GT(e->renderer.renderer->GetFloat("_Hit"), 0.0f);
 }
 
@@ -318,7 +318,7 @@ TEST_F(EnemyNormalTest, DestroyReturnsNodeAndReusedNodeStartsFresh) {
   Ref<EnemyUnit> ref(e);
   FixedHit small(1, false, false);
   e->GetDamage(&small);
-  e->Update(0.05f, 0.0f, 1.0f);
+  Step(*e, 0.05f, 0.0f, 1.0f);
   e->Anim();
   e->Kill();
   e->Destroy();

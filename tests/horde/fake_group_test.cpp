@@ -7,6 +7,7 @@
 
 #include "horde/fake_group_line.h"
 #include "horde/horde_run_scene.h"
+#include "platform/core/child_mover.h"
 #include "platform/core/node.h"
 
 namespace Ostrel::Kv {
@@ -81,15 +82,16 @@ TEST_F(FakeGroupTest, UpdateGlidesCrowdAndFiguresAndKeepsTheLowestFront) {
 TEST_F(FakeGroupTest, SwayTurnsBackBeyondATenthOfAUnit) {
   FakeGroup crowd;
   FakeGroup::Unit& u = crowd.lines[8].units[0];
+  const Platform::ChildMover nodes(u.tf->Parent());
   u.lPos.x = u.originX + 0.2f;
   u.dir = 1.0f;
-  u.Update(0.01f, crowd.position);
+  u.Update(0.01f, crowd.position, nodes);
   EXPECT_EQ(u.dir, -1.0f);
   u.lPos.x = u.originX - 0.2f;
-  u.Update(0.01f, crowd.position);
+  u.Update(0.01f, crowd.position, nodes);
   EXPECT_EQ(u.dir, 1.0f);
   u.lPos.x = u.originX;
-  u.Update(0.01f, crowd.position);
+  u.Update(0.01f, crowd.position, nodes);
   EXPECT_EQ(u.dir, 1.0f);
 }
 

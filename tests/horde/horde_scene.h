@@ -16,6 +16,7 @@
 #include "horde/enemy_unit.h"
 #include "overlay/hp_lost_ui.h"
 #include "overlay/world_ui.h"
+#include "platform/core/child_mover.h"
 #include "platform/render/animator.h"
 #include "platform/ui/ui_text.h"
 #include "squad/user_unit.h"
@@ -67,6 +68,11 @@ class HordeScene : public testing::Test, protected RunScene {
   void Frame(float dt) {
     Platform::Time::BeginFrame(dt);
     Platform::Tweens::Tick(Platform::Time::DeltaTime());
+  }
+
+  // One update of a zombie on its own, its node moved the way the horde's sweep moves it.
+  static void Step(EnemyUnit& e, float dt, float anchorZ, float speedBonus) {
+    e.Update(dt, anchorZ, speedBonus, Platform::ChildMover(e.transform->Parent()));
   }
 
   UserGroup& Squad() { return *game->Squad(); }

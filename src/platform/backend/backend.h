@@ -88,6 +88,10 @@ void ToggleFullscreen();
 // Opens the sound device and hands it to the audio layer (audio_backend.h). Without one the
 // game plays on silently, told once on stderr; returns whether a device is open.
 bool OpenAudioDevice();
+// Starts opening the sound device beside the rest of start-up where the machine allows it (a
+// device can take a tenth of a second to answer, or to fail); the next OpenAudioDevice waits
+// for it and hands it over. Where nothing can run alongside, OpenAudioDevice does it all.
+void StartOpeningAudioDevice();
 
 // Closes the window and the device; Init may be called again afterwards.
 void Shutdown();

@@ -7,11 +7,6 @@
 
 namespace Ostrel::Platform::Math {
 
-glm::vec3 Normalize(const glm::vec3& v) {
-  const float len = glm::length(v);
-  return len > 1e-5f ? v / len : glm::vec3(0.0f);
-}
-
 glm::quat EulerToQuat(const glm::vec3& degrees) {
   const glm::vec3 r = glm::radians(degrees);
   const glm::quat qx = AngleAxis(r.x, glm::vec3(1, 0, 0));

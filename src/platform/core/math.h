@@ -7,8 +7,12 @@
 
 namespace Ostrel::Platform::Math {
 
-// A vector of length 1e-5 or less normalises to zero instead of blowing up.
-glm::vec3 Normalize(const glm::vec3& v);
+// A vector of length 1e-5 or less normalises to zero instead of blowing up. Inline: the horde
+// normalises twice a zombie a frame.
+inline glm::vec3 Normalize(const glm::vec3& v) {
+  const float len = glm::length(v);
+  return len > 1e-5f ? v / len : glm::vec3(0.0f);
+}
 glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEuler(const glm::quat& q);  // degrees, each in [0, 360)
 // Local +z along forward, local +y as close to up as possible; zero forward gives identity.

@@ -77,6 +77,9 @@ class Node {
   glm::vec3 ToLocalPoint(const glm::vec3& world) const;
   // Turns the node so its forward points at the world point.
   void LookAt(const glm::vec3& worldPoint);
+  // True when this node and its ancestors only translate; offset is then their summed position,
+  // which SetPosition takes off a child's world position.
+  bool ChainOnlyTranslates(glm::vec3& offset) const;
 
   // --- components ---
   template <class T>
@@ -109,8 +112,6 @@ class Node {
   Node(Scene* scene, std::string name);
 
   void RefreshActiveInTree(bool notify);
-  // True when this node and its ancestors only translate; offset is then their summed position.
-  bool ChainOnlyTranslates(glm::vec3& offset) const;
   void NotifyActivation(bool nowActive);
 
   Scene* scene_;

@@ -43,13 +43,11 @@ glm::vec3 InBall(RandomGenerator& random, float radius) {
 
 ParticleEmitters::ParticleEmitters(std::size_t capacity) : pool_(capacity), random_(kSeed) {}
 
-void ParticleEmitters::Update(const Scene& scene, float dt) {
+void ParticleEmitters::Update(const std::vector<ParticleSystem*>& effects, float dt) {
   pool_.Step(dt);
-  effects_.clear();
-  scene.FindObjectsOfType<ParticleSystem>(effects_);
   std::swap(previous_, cursors_);
   cursors_.clear();
-  for (const ParticleSystem* effect : effects_) {
+  for (const ParticleSystem* effect : effects) {
     if (effect->PlayId() == 0) continue;
     Cursor now{effect->PlayId(), 0, effect->GetNode()->Position(), glm::vec3(0.0f), effect};
     const auto seen = std::lower_bound(previous_.begin(), previous_.end(), now, kByPlay);

@@ -23,8 +23,8 @@ class ParticleEmitters {
 
   explicit ParticleEmitters(std::size_t capacity = ParticlePool::kDefaultCapacity);
 
-  // One frame of dt seconds of scaled time.
-  void Update(const Scene& scene, float dt);
+  // One frame of dt seconds of scaled time for the scene's active effects, in hierarchy order.
+  void Update(const std::vector<ParticleSystem*>& effects, float dt);
   const ParticlePool& Pool() const { return pool_; }
 
  private:
@@ -41,7 +41,6 @@ class ParticleEmitters {
 
   ParticlePool pool_;
   RandomGenerator random_;
-  std::vector<ParticleSystem*> effects_;
   std::vector<Cursor> cursors_;  // sorted by play id
   std::vector<Cursor> previous_;
 };

@@ -42,7 +42,7 @@ struct ParticleEmission {
 };
 
 // The emission settings are the effect's own scene fields, hence the second base.
-class ParticleSystem : public Script, public ParticleEmission {
+class ParticleSystem final : public Script, public ParticleEmission {
  public:
   ParticleSystem() = default;
   ParticleSystem(const ParticleSystem&) = default;

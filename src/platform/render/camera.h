@@ -11,7 +11,7 @@
 
 namespace Ostrel::Platform {
 
-class Camera : public Component {
+class Camera final : public Component {
  public:
   Camera() = default;
   Camera(const Camera&) = default;

@@ -12,7 +12,7 @@
 
 namespace Ostrel::Platform {
 
-class PosedMesh : public Component {
+class PosedMesh final : public Component {
  public:
   PosedMesh() = default;
   PosedMesh(const PosedMesh&) = default;

@@ -29,6 +29,7 @@ class PropertyOverrides {
   Color GetColor(std::string_view name) const;
   Color GetColor(int id) const;
   bool Has(std::string_view name) const;
+  bool Has(int id) const { return FindEntry(id) != nullptr; }
 
   bool Empty() const { return count_ == 0; }
   // Drops every value but keeps the storage.

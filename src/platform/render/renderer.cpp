@@ -9,15 +9,13 @@ bool Renderer::IsVisible() const {
   return enabled_ && GetNode() && GetNode()->ActiveInTree();
 }
 
-float Renderer::GetFloat(std::string_view property) const {
-  const int id = PropertyId(property);
-  if (overrides_.Has(property) || !material_) return overrides_.GetFloat(id);
+float Renderer::GetFloat(int id) const {
+  if (overrides_.Has(id) || !material_) return overrides_.GetFloat(id);
   return material_->Parameters().GetFloat(id);
 }
 
-Color Renderer::GetColor(std::string_view property) const {
-  const int id = PropertyId(property);
-  if (overrides_.Has(property) || !material_) return overrides_.GetColor(id);
+Color Renderer::GetColor(int id) const {
+  if (overrides_.Has(id) || !material_) return overrides_.GetColor(id);
   return material_->Parameters().GetColor(id);
 }
 

@@ -16,7 +16,7 @@
 
 namespace Ostrel::Platform {
 
-class Renderer : public Component {
+class Renderer final : public Component {
  public:
   Renderer() = default;
   Renderer(const Renderer&) = default;
@@ -34,11 +34,13 @@ class Renderer : public Component {
 
   // Per-object overrides. A getter falls back to the shared material's value, then 0 / white.
   void SetFloat(std::string_view property, float value) { overrides_.SetFloat(property, value); }
-  float GetFloat(std::string_view property) const;
+  float GetFloat(std::string_view property) const { return GetFloat(PropertyId(property)); }
+  float GetFloat(int propertyId) const;
   void SetColor(std::string_view property, const Color& value) {
     overrides_.SetColor(property, value);
   }
-  Color GetColor(std::string_view property) const;
+  Color GetColor(std::string_view property) const { return GetColor(PropertyId(property)); }
+  Color GetColor(int propertyId) const;
 
   // Replaces all overrides with a copy of block (storage is reused, so no allocation once warm).
   void SetPropertyBlock(const PropertyOverrides& block) { overrides_ = block; }

@@ -12,7 +12,7 @@
 
 namespace Ostrel::Platform {
 
-class ShadowCaster : public Component {
+class ShadowCaster final : public Component {
  public:
   ShadowCaster() = default;
   ShadowCaster(const ShadowCaster&) = default;

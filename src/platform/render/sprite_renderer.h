@@ -9,7 +9,7 @@
 
 namespace Ostrel::Platform {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
   SpriteRenderer() = default;
   SpriteRenderer(const SpriteRenderer&) = default;

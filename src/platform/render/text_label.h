@@ -10,7 +10,7 @@
 
 namespace Ostrel::Platform {
 
-class TextLabel : public Component {
+class TextLabel final : public Component {
  public:
   TextLabel() = default;
   TextLabel(const TextLabel&) = default;

@@ -5,8 +5,9 @@
 #include "platform/core/node.h"
 
 namespace Ostrel::Platform {
-void WorldBatch::SetBakedClip(const std::string& mesh, const BakedClipTiming& timing) {
-  clips_.insert_or_assign(mesh, timing);
+void WorldBatch::SetBakedClip(const std::string& mesh, const BakedClipTiming& timing, int firstRow,
+                              const std::string& drawnAs) {
+  clips_.insert_or_assign(mesh, BakedDraw{timing, firstRow, drawnAs.empty() ? mesh : drawnAs});
 }
 
 const PosedMesh* WorldBatch::PoseOf(const Renderer* r) const {
@@ -16,45 +17,48 @@ const PosedMesh* WorldBatch::PoseOf(const Renderer* r) const {
   return nullptr;
 }
 
-void WorldBatch::Collect(const Scene& scene) {
-  renderers_.clear();
+void WorldBatch::Collect(const FrameObjects& objects) {
+  entries_.clear();
   instances_.clear();
   groups_.clear();
-  posedScratch_.clear();
   posed_.clear();
-  scene.FindObjectsOfType<PosedMesh>(posedScratch_);
-  for (const PosedMesh* pose : posedScratch_)
+  for (const PosedMesh* pose : objects.posed)
     if (!pose->Vertices().empty())
       if (const auto* r = pose->GetNode()->GetComponent<Renderer>()) posed_.emplace_back(r, pose);
-  scene.FindObjectsOfType<Renderer>(renderers_);
-  std::erase_if(renderers_, [](const Renderer* r) { return !r->IsVisible() || r->Mesh().empty(); });
-  std::stable_sort(
-      renderers_.begin(), renderers_.end(), [this](const Renderer* a, const Renderer* b) {
-        if (a->SharedMaterial() != b->SharedMaterial())
-          return std::less<const Material*>()(a->SharedMaterial(), b->SharedMaterial());
-        if (a->Mesh() != b->Mesh()) return a->Mesh() < b->Mesh();
-        // Posed bodies after the batched ones, in hierarchy order among them.
-        return !posed_.empty() && !PoseOf(a) && PoseOf(b);
-      });
-  const BakedClipTiming* clip = nullptr;
-  const double clockNow = AnimationTime::Now();
-  for (const Renderer* r : renderers_) {
-    const PosedMesh* pose = posed_.empty() ? nullptr : PoseOf(r);
-    if (groups_.empty() || *groups_.back().mesh != r->Mesh() ||
-        groups_.back().material != r->SharedMaterial() || groups_.back().posed != pose || pose) {
-      const auto found = pose ? clips_.end() : clips_.find(r->Mesh());
-      clip = found == clips_.end() ? nullptr : &found->second;
-      groups_.push_back(
-          {&r->Mesh(), r->SharedMaterial(), instances_.size(), 0, clip != nullptr, pose});
+  for (const Renderer* r : objects.renderers) {
+    if (!r->IsVisible() || r->Mesh().empty()) continue;
+    Entry& e = entries_.emplace_back(Entry{r, &r->Mesh()});
+    if (!posed_.empty()) e.pose = PoseOf(r);
+    if (e.pose || clips_.empty()) continue;
+    if (const auto found = clips_.find(r->Mesh()); found != clips_.end()) {
+      e.clip = &found->second;
+      e.mesh = &found->second.drawnAs;
     }
+  }
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    const Material* ma = a.renderer->SharedMaterial();
+    const Material* mb = b.renderer->SharedMaterial();
+    if (ma != mb) return std::less<const Material*>()(ma, mb);
+    if (*a.mesh != *b.mesh) return *a.mesh < *b.mesh;
+    // Posed bodies after the batched ones, in hierarchy order among them.
+    return !a.pose && b.pose;
+  });
+  const double clockNow = AnimationTime::Now();
+  for (const Entry& e : entries_) {
+    const Renderer* r = e.renderer;
+    if (groups_.empty() || *groups_.back().mesh != *e.mesh ||
+        groups_.back().material != r->SharedMaterial() || groups_.back().posed != e.pose || e.pose)
+      groups_.push_back(
+          {e.mesh, r->SharedMaterial(), instances_.size(), 0, e.clip != nullptr, e.pose});
     ++groups_.back().count;
-    const Color c = r->GetColor("_Color");
+    const Color c = r->GetColor(colorId_);
     const glm::mat4 model = r->GetNode()->LocalToWorldMatrix();
-    glm::vec4 params(r->GetFloat("_Hit"), 0.0f, 0.0f, 0.0f);
-    if (clip) {
-      const float at = r->Clock().running ? r->Clock().At(clockNow) : r->GetFloat("_DT");
-      const BakedRows rows = SelectBakedRows(at, *clip);
-      params = {params.x, static_cast<float>(rows.row0), static_cast<float>(rows.row1), rows.blend};
+    glm::vec4 params(r->GetFloat(hitId_), 0.0f, 0.0f, 0.0f);
+    if (e.clip) {
+      const float at = r->Clock().running ? r->Clock().At(clockNow) : r->GetFloat(clockId_);
+      const BakedRows rows = SelectBakedRows(at, e.clip->timing);
+      params = {params.x, static_cast<float>(e.clip->firstRow + rows.row0),
+                static_cast<float>(e.clip->firstRow + rows.row1), rows.blend};
     }
     instances_.push_back({model, glm::vec4(c.r, c.g, c.b, c.a), params});
   }

@@ -1,8 +1,9 @@
 // Gathers the visible mesh renderers of a scene into instance data grouped by mesh and
 // material, so each group becomes one instanced draw call. Within a group objects keep their
 // hierarchy order, which keeps the picture stable from frame to frame. Meshes that play a
-// baked clip get the clip's rows for each object's "_DT"; a body posed by code (PosedMesh)
-// gets a group of its own, since its vertices are its own.
+// baked clip get the clip's rows for each object's "_DT"; meshes of one body whose clips are
+// stacked in one texture draw as one mesh, in one group. A body posed by code (PosedMesh) gets
+// a group of its own, since its vertices are its own.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/render/baked_animation.h"
+#include "platform/render/frame_objects.h"
 #include "platform/render/material.h"
 #include "platform/render/posed_mesh.h"
 #include "platform/render/renderer.h"
@@ -30,7 +32,7 @@ struct InstanceData {
 };
 
 struct DrawGroup {
-  const std::string* mesh = nullptr;
+  const std::string* mesh = nullptr;  // the mesh drawn: for a stacked body, its first mesh
   const Material* material = nullptr;
   std::size_t first = 0;  // into the instance array
   std::size_t count = 0;
@@ -40,20 +42,38 @@ struct DrawGroup {
 
 class WorldBatch {
  public:
-  // The clip a mesh plays from its objects' "_DT" clocks; a second call replaces it.
-  void SetBakedClip(const std::string& mesh, const BakedClipTiming& timing);
+  // The clip a mesh plays from its objects' "_DT" clocks, from texture row firstRow on, drawn
+  // with the vertices of drawnAs (the mesh itself when empty); a second call replaces it.
+  void SetBakedClip(const std::string& mesh, const BakedClipTiming& timing, int firstRow = 0,
+                    const std::string& drawnAs = {});
   void RemoveBakedClip(const std::string& mesh) { clips_.erase(mesh); }
 
-  void Collect(const Scene& scene);
+  void Collect(const FrameObjects& objects);
   const std::vector<InstanceData>& Instances() const { return instances_; }
   const std::vector<DrawGroup>& Groups() const { return groups_; }
 
  private:
+  struct BakedDraw {
+    BakedClipTiming timing;
+    int firstRow = 0;
+    std::string drawnAs;
+  };
+  // One visible renderer and what decides its group.
+  struct Entry {
+    const Renderer* renderer = nullptr;
+    const std::string* mesh = nullptr;  // the mesh it is drawn as
+    const BakedDraw* clip = nullptr;
+    const PosedMesh* pose = nullptr;
+  };
+
   const PosedMesh* PoseOf(const Renderer* r) const;
 
-  std::unordered_map<std::string, BakedClipTiming> clips_;
-  std::vector<Renderer*> renderers_;
-  std::vector<PosedMesh*> posedScratch_;
+  // The overrides read per object, looked up by name once.
+  const int colorId_ = PropertyId("_Color");
+  const int hitId_ = PropertyId("_Hit");
+  const int clockId_ = PropertyId("_DT");
+  std::unordered_map<std::string, BakedDraw> clips_;
+  std::vector<Entry> entries_;
   std::vector<std::pair<const Renderer*, const PosedMesh*>> posed_;
   std::vector<InstanceData> instances_;
   std::vector<DrawGroup> groups_;

@@ -25,12 +25,10 @@ Billboard Facing(const Node& node, const Node& eye) {
 
 }  // namespace
 
-void WorldLabels::Build(const Scene& scene, const Camera& camera, UiAtlas& atlas,
+void WorldLabels::Build(const FrameObjects& objects, const Camera& camera, UiAtlas& atlas,
                         const FontAtlas& font, QuadBatch& out) {
   const Node& eye = *camera.GetNode();
-  sprites_.clear();
-  scene.FindObjectsOfType<SpriteRenderer>(sprites_);
-  for (const SpriteRenderer* s : sprites_) {
+  for (const SpriteRenderer* s : objects.sprites) {
     const Sprite* sprite = s->GetSprite();
     if (!s->Enabled() || !sprite || sprite->height <= 0) continue;
     const float halfWidth =
@@ -38,9 +36,7 @@ void WorldLabels::Build(const Scene& scene, const Camera& camera, UiAtlas& atlas
     out.Add(Facing(*s->GetNode(), eye).Corners({-halfWidth, -0.5f}, {halfWidth, 0.5f}),
             atlas.SpriteRegion(sprite), s->GetColor());
   }
-  labels_.clear();
-  scene.FindObjectsOfType<TextLabel>(labels_);
-  for (const TextLabel* label : labels_) {
+  for (const TextLabel* label : objects.labels) {
     if (label->GetText().empty()) continue;
     glyphs_.clear();
     font.Layout(label->GetText(), label->FontSize(), TextAlign::Center, TextAlign::Center, glyphs_);

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/core/scene.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_objects.h"
 #include "platform/render/quad_batch.h"
 #include "platform/ui/font_atlas.h"
 #include "platform/ui/ui_atlas.h"
@@ -18,12 +18,10 @@ class TextLabel;
 
 class WorldLabels {
  public:
-  void Build(const Scene& scene, const Camera& camera, UiAtlas& atlas, const FontAtlas& font,
-             QuadBatch& out);
+  void Build(const FrameObjects& objects, const Camera& camera, UiAtlas& atlas,
+             const FontAtlas& font, QuadBatch& out);
 
  private:
-  std::vector<SpriteRenderer*> sprites_;
-  std::vector<TextLabel*> labels_;
   std::vector<PlacedGlyph> glyphs_;
 };
 

@@ -15,7 +15,7 @@ namespace Ostrel::Platform {
 
 // A Script only to know when it is live: live canvases are listed, so finding the UI under
 // a finger searches their trees alone instead of the whole scene.
-class Canvas : public Script {
+class Canvas final : public Script {
  public:
   const Canvas* AsCanvas() const override { return this; }
   glm::vec2 ReferenceResolution() const { return referenceResolution_; }

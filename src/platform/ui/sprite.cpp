@@ -10,9 +10,32 @@ namespace Ostrel::Platform {
 namespace {
 
 // Sprites are boxed so their addresses survive rehashing and re-registration.
-std::unordered_map<std::string, std::unique_ptr<Sprite>>& SpriteRegistry() {
-  static std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites;
+struct Entry {
+  std::unique_ptr<Sprite> sprite;
+  SpriteDrawing draw;  // set while the pixels are still to be drawn
+};
+
+std::unordered_map<std::string, Entry>& SpriteRegistry() {
+  static std::unordered_map<std::string, Entry> sprites;
   return sprites;
+}
+
+void CheckSize(const Sprite& sprite, int width, int height) {
+  if (width < 0 || height < 0 || sprite.width != width || sprite.height != height ||
+      sprite.pixels.size() != static_cast<size_t>(width) * height * 4)
+    Fail(std::invalid_argument("sprite '" + sprite.name + "': expected " + std::to_string(width) +
+                               " x " + std::to_string(height) + " RGBA8 pixels"));
+}
+
+const Sprite* Store(Sprite sprite, SpriteDrawing draw) {
+  Entry& slot = SpriteRegistry()[sprite.name];
+  slot.draw = std::move(draw);
+  if (slot.sprite) {
+    *slot.sprite = std::move(sprite);  // images holding the old one see the new pixels
+  } else {
+    slot.sprite = std::make_unique<Sprite>(std::move(sprite));
+  }
+  return slot.sprite.get();
 }
 
 }  // namespace
@@ -20,23 +43,30 @@ std::unordered_map<std::string, std::unique_ptr<Sprite>>& SpriteRegistry() {
 namespace Sprites {
 
 const Sprite* Register(Sprite sprite) {
-  if (sprite.width < 0 || sprite.height < 0 ||
-      sprite.pixels.size() != static_cast<size_t>(sprite.width) * sprite.height * 4)
-    Fail(std::invalid_argument("sprite '" + sprite.name + "': expected " +
-                               std::to_string(sprite.width) + " x " +
-                               std::to_string(sprite.height) + " RGBA8 pixels"));
-  auto& slot = SpriteRegistry()[sprite.name];
-  if (slot) {
-    *slot = std::move(sprite);  // images holding the old one see the new pixels
-  } else {
-    slot = std::make_unique<Sprite>(std::move(sprite));
-  }
-  return slot.get();
+  CheckSize(sprite, sprite.width, sprite.height);
+  return Store(std::move(sprite), nullptr);
+}
+
+const Sprite* RegisterDrawnLater(std::string name, int width, int height, SpriteDrawing draw) {
+  if (width < 0 || height < 0)
+    Fail(std::invalid_argument("sprite '" + name + "': a negative size"));
+  return Store(Sprite{std::move(name), width, height, {}}, std::move(draw));
+}
+
+const std::vector<std::uint8_t>& Pixels(const Sprite& sprite) {
+  const auto it = SpriteRegistry().find(sprite.name);
+  if (it == SpriteRegistry().end() || it->second.sprite.get() != &sprite || !it->second.draw)
+    return sprite.pixels;
+  Sprite drawn = it->second.draw();
+  CheckSize(drawn, sprite.width, sprite.height);
+  it->second.sprite->pixels = std::move(drawn.pixels);
+  it->second.draw = nullptr;
+  return sprite.pixels;
 }
 
 const Sprite* Find(std::string_view name) {
   auto it = SpriteRegistry().find(std::string(name));
-  return it == SpriteRegistry().end() ? nullptr : it->second.get();
+  return it == SpriteRegistry().end() ? nullptr : it->second.sprite.get();
 }
 
 }  // namespace Sprites

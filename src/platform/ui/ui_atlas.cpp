@@ -11,7 +11,7 @@ constexpr int kPadding = 2;
 constexpr int kWhiteSize = 4;
 }  // namespace
 
-UiAtlas::UiAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
+UiAtlas::UiAtlas() {
   const std::vector<std::uint8_t> white(kWhiteSize * kWhiteSize * 4, 255);
   glm::ivec2 at{0};
   Allocate(kWhiteSize, kWhiteSize, at);
@@ -24,13 +24,13 @@ UiAtlas::UiAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
 void UiAtlas::SetFont(const FontAtlas& font) {
   const std::vector<std::uint8_t>& bitmap = font.Bitmap();
   if (bitmap.empty()) return;
+  std::uint8_t* rows = Rows(0, FontAtlas::kBitmapSize);
   for (int y = 0; y < FontAtlas::kBitmapSize; ++y)
     for (int x = 0; x < FontAtlas::kBitmapSize; ++x) {
-      std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * kSize + x) * 4];
+      std::uint8_t* p = &rows[(static_cast<std::size_t>(y) * kSize + x) * 4];
       p[0] = p[1] = p[2] = 255;
       p[3] = bitmap[static_cast<std::size_t>(y) * FontAtlas::kBitmapSize + x];
     }
-  dirty_ = true;
 }
 
 AtlasRegion UiAtlas::SpriteRegion(const Sprite* sprite) {
@@ -44,7 +44,7 @@ AtlasRegion UiAtlas::SpriteRegion(const Sprite* sprite) {
     warnedFull_ = true;
     return white_;
   }
-  Blit(at, sprite->width, sprite->height, sprite->pixels.data());
+  Blit(at, sprite->width, sprite->height, Sprites::Pixels(*sprite).data());
   // Half a texel in from the edge, so a stretched sprite never filters in the empty gap.
   AtlasRegion region = RegionOf(at, sprite->width, sprite->height);
   const glm::vec2 half(0.5f / static_cast<float>(kSize));
@@ -76,11 +76,20 @@ AtlasRegion UiAtlas::RegionOf(glm::ivec2 at, int width, int height) const {
 }
 
 void UiAtlas::Blit(glm::ivec2 at, int width, int height, const std::uint8_t* rgba) {
+  std::uint8_t* rows = Rows(at.y, at.y + height);
   for (int y = 0; y < height; ++y)
-    std::memcpy(&pixels_[(static_cast<std::size_t>(at.y + y) * kSize + at.x) * 4],
+    std::memcpy(&rows[(static_cast<std::size_t>(y) * kSize + at.x) * 4],
                 rgba + static_cast<std::size_t>(y) * width * 4,
                 static_cast<std::size_t>(width) * 4);
-  dirty_ = true;
+}
+
+std::uint8_t* UiAtlas::Rows(int first, int end) {
+  const std::size_t rowBytes = static_cast<std::size_t>(kSize) * 4;
+  if (pixels_.size() < static_cast<std::size_t>(end) * rowBytes)
+    pixels_.resize(static_cast<std::size_t>(end) * rowBytes, 0);
+  dirtyBegin_ = std::min(dirtyBegin_, first);
+  dirtyEnd_ = std::max(dirtyEnd_, end);
+  return &pixels_[static_cast<std::size_t>(first) * rowBytes];
 }
 
 }  // namespace Ostrel::Platform

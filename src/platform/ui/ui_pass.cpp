@@ -11,15 +11,6 @@
 namespace Ostrel::Platform {
 namespace {
 
-void FindCanvases(const Node& node, std::vector<std::pair<int, const Node*>>& out) {
-  if (!node.ActiveInTree()) return;
-  if (const Canvas* c = node.GetComponent<Canvas>()) {
-    out.emplace_back(c->SortOrder(), &node);
-    return;  // canvases inside a canvas draw with it, in hierarchy order
-  }
-  for (int i = 0; i < node.ChildCount(); ++i) FindCanvases(*node.GetChild(i), out);
-}
-
 Color Multiply(const Color& a, const Color& b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -61,9 +52,11 @@ float Pick(TextAlign align, float lo, float hi) {
 
 }  // namespace
 
-void UiPass::Build(const Scene& scene, UiAtlas& atlas, const FontAtlas& font, QuadBatch& out) {
+void UiPass::Build(const FrameObjects& objects, UiAtlas& atlas, const FontAtlas& font,
+                   QuadBatch& out) {
   canvases_.clear();
-  for (const auto& root : scene.Roots()) FindCanvases(*root, canvases_);
+  // Canvases inside a canvas draw with it, in hierarchy order.
+  for (const Canvas* c : objects.canvases) canvases_.emplace_back(c->SortOrder(), c->GetNode());
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [order, node] : canvases_) Walk(*node, atlas, font, out);

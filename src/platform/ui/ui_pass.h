@@ -6,7 +6,8 @@
 
 #include <vector>
 
-#include "platform/core/scene.h"
+#include "platform/core/node.h"
+#include "platform/render/frame_objects.h"
 #include "platform/render/quad_batch.h"
 #include "platform/ui/font_atlas.h"
 #include "platform/ui/ui_atlas.h"
@@ -18,7 +19,7 @@ class Text;
 
 class UiPass {
  public:
-  void Build(const Scene& scene, UiAtlas& atlas, const FontAtlas& font, QuadBatch& out);
+  void Build(const FrameObjects& objects, UiAtlas& atlas, const FontAtlas& font, QuadBatch& out);
 
  private:
   void Walk(const Node& node, UiAtlas& atlas, const FontAtlas& font, QuadBatch& out);

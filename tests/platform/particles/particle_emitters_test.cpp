@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/render/frame_objects.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -30,18 +31,24 @@ class ParticleEmittersTest : public ::testing::Test {
     Time::BeginFrame(kDt);
     scene.RunStarts();
     scene.RunUpdates();
-    emitters.Update(scene, Time::DeltaTime());
+    Emit(Time::DeltaTime());
   }
   std::size_t Live() const { return emitters.Pool().Live().size(); }
+  // The renderer's particle step on the scene's active effects.
+  void Emit(float dt) {
+    objects.Gather(scene);
+    emitters.Update(objects.effects, dt);
+  }
 
   Scene scene{"test"};
   Node* node = nullptr;
   ParticleSystem* fx = nullptr;
   ParticleEmitters emitters{64};
+  FrameObjects objects;
 };
 
 TEST_F(ParticleEmittersTest, EmitsTheBurstThenTheRateUntilTheEffectEnds) {
-  emitters.Update(scene, 0.0f);
+  Emit(0.0f);
   EXPECT_EQ(Live(), 5u);
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_EQ(Live(), 10u);
@@ -58,7 +65,7 @@ TEST_F(ParticleEmittersTest, APooledEffectHandedOutAgainEmitsAfresh) {
   node->SetActive(false);
   Frame();
   node->SetActive(true);  // plays on awake
-  emitters.Update(scene, 0.0f);
+  Emit(0.0f);
   EXPECT_EQ(Live(), 20u);
   fx->Stop();
   Frame();
@@ -97,7 +104,7 @@ TEST_F(ParticleEmittersTest, FollowingParticlesMoveWithTheirNodeOthersStayInTheW
   ParticleSystem* heal = worn->AddComponent<ParticleSystem>(*fx);
   heal->follow = true;
   heal->Play();
-  emitters.Update(scene, 0.0f);
+  Emit(0.0f);
   ASSERT_EQ(Live(), 2u);
   node->SetPosition({3.0f, 0.0f, 0.0f});
   worn->SetPosition({0.0f, 0.0f, 4.0f});

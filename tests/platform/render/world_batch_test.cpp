@@ -30,7 +30,9 @@ TEST_F(WorldBatchTest, GroupsByMeshAndMaterialKeepingHierarchyOrderWithin) {
   Add("Box", "batchTestA")->SetEnabled(false);
   Add("", "batchTestA");
   WorldBatch batch;
-  batch.Collect(scene_);
+  FrameObjects objects;
+  objects.Gather(scene_);
+  batch.Collect(objects);
   ASSERT_EQ(batch.Groups().size(), 3u);
   ASSERT_EQ(batch.Instances().size(), 4u);
   for (const DrawGroup& g : batch.Groups()) {

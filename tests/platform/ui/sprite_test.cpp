@@ -32,6 +32,32 @@ TEST(SpriteTest, RegisterRejectsAPixelBufferOfTheWrongSize) {
   EXPECT_EQ(Sprites::Find("spriteTestBad"), nullptr);
 }
 
+TEST(SpriteTest, ASpriteDrawnLaterIsDrawnOnceWhenItsPixelsAreFirstNeeded) {
+  int drawings = 0;
+  const Sprite* later = Sprites::RegisterDrawnLater("spriteTestLater", 2, 1, [&drawings] {
+    ++drawings;
+    return MakeSprite("spriteTestLater", 2, 1, 7);
+  });
+  EXPECT_EQ(Sprites::Find("spriteTestLater"), later);
+  EXPECT_EQ(later->width, 2);
+  EXPECT_EQ(drawings, 0);
+  EXPECT_EQ(Sprites::Pixels(*later), std::vector<std::uint8_t>(8, 7));
+  EXPECT_EQ(&Sprites::Pixels(*later), &later->pixels);
+  EXPECT_EQ(drawings, 1);
+
+  // Registered again with pixels, it keeps its address and is never drawn.
+  const Sprite* fixed = Sprites::Register(MakeSprite("spriteTestLater", 1, 1, 9));
+  EXPECT_EQ(fixed, later);
+  EXPECT_EQ(Sprites::Pixels(*fixed), std::vector<std::uint8_t>(4, 9));
+  EXPECT_EQ(drawings, 1);
+}
+
+TEST(SpriteTest, ADrawingOfAnotherSizeThanRegisteredFails) {
+  const Sprite* later = Sprites::RegisterDrawnLater(
+      "spriteTestWrongSize", 2, 2, [] { return MakeSprite("spriteTestWrongSize", 1, 2, 0); });
+  EXPECT_THROW(Sprites::Pixels(*later), std::invalid_argument);
+}
+
 TEST(SpriteTest, SceneFilesNameSpritesAndUnknownOnesAreAClearError) {
   RegisterPlatformTypes();
   const Sprite* icon = Sprites::Register(MakeSprite("spriteTestBuff", 1, 1, 255));

@@ -59,10 +59,8 @@ void InstanceAttributes(std::size_t first) {
   FloatAttribute(Shaders::kInstanceParams, 4, stride, base + offsetof(InstanceData, params), 1);
 }
 
-const Camera* MainCamera(const Scene& scene, std::vector<Camera*>& scratch) {
-  scratch.clear();
-  scene.FindObjectsOfType<Camera>(scratch);
-  for (const Camera* c : scratch)
+const Camera* MainCamera(const std::vector<Camera*>& cameras) {
+  for (const Camera* c : cameras)
     if (c->IsMain()) return c;
   return nullptr;
 }
@@ -139,8 +137,7 @@ void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
     FreePosed(old->second);
     posed_.erase(old);
   }
-  baked_.Remove(name);
-  world_.RemoveBakedClip(name);
+  DropBakedBodyOf(name);
   GpuMesh mesh;
   mesh.indexCount = static_cast<GLsizei>(data.indices.size());
   mesh.vertexCount = static_cast<GLsizei>(data.vertices.size());
@@ -161,15 +158,42 @@ void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
   missingMeshes_.erase(name);
 }
 
-std::string GlRenderer::AddBakedClip(const std::string& name, const BakedClipData& clip) {
+void GlRenderer::DropBakedBodyOf(const std::string& mesh) {
+  for (auto it = bakedBodies_.begin(); it != bakedBodies_.end(); ++it) {
+    const std::vector<std::string>& members = it->second.members;
+    if (std::find(members.begin(), members.end(), mesh) == members.end()) continue;
+    for (const std::string& m : members) world_.RemoveBakedClip(m);
+    baked_.Remove(members.front());
+    bakedBodies_.erase(it);
+    return;
+  }
+}
+
+std::string GlRenderer::AddBakedClip(const std::string& name, const BakedClipData& clip,
+                                     const std::string& body) {
   const auto mesh = meshes_.find(name);
   if (mesh == meshes_.end()) return "there is no mesh named " + name;
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   std::string problem = CheckBakedClipData(clip, mesh->second.vertexCount, maxSize);
   if (!problem.empty()) return problem;
-  baked_.Add(name, clip);
-  world_.SetBakedClip(name, clip.timing);
+  DropBakedBodyOf(name);  // a mesh plays one clip
+  const std::string& key = body.empty() ? name : body;
+  if (const auto joined = bakedBodies_.find(key); joined != bakedBodies_.end()) {
+    const BakedClipData& rows = joined->second.rows;
+    if (clip.width != rows.width || clip.vertexCount != rows.vertexCount ||
+        rows.timing.frames + clip.timing.frames > maxSize)
+      return "its texture does not stack with the other clips of " + key;
+  }
+  BakedBody& b = bakedBodies_[key];
+  if (b.members.empty()) b.rows = {clip.width, clip.vertexCount, {clip.timing.length, 0}, {}, {}};
+  const int firstRow = b.rows.timing.frames;
+  b.rows.timing.frames += clip.timing.frames;
+  b.rows.positions.insert(b.rows.positions.end(), clip.positions.begin(), clip.positions.end());
+  b.rows.normals.insert(b.rows.normals.end(), clip.normals.begin(), clip.normals.end());
+  b.members.push_back(name);
+  baked_.Add(b.members.front(), b.rows);
+  world_.SetBakedClip(name, clip.timing, firstRow, b.members.front());
   return "";
 }
 
@@ -252,24 +276,28 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
 
-  const Camera* camera = MainCamera(scene, cameras_);
+  const double gatherStart = ThreadCpuSeconds();
+  objects_.Gather(scene);
+  if (posing_) posing_(objects_.posed);
+  const Camera* camera = MainCamera(objects_.cameras);
+  stats_.prepareSeconds += ThreadCpuSeconds() - gatherStart;
   quads_.Clear();
   glm::mat4 viewProjection(1.0f);
   if (camera) {
     viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
     const double collectStart = ThreadCpuSeconds();
-    world_.Collect(scene);
-    shadows_.Build(scene);
-    particles_.Update(scene, Time::DeltaTime());
+    world_.Collect(objects_);
+    shadows_.Build(objects_);
+    particles_.Update(objects_, Time::DeltaTime());
     stats_.prepareSeconds += ThreadCpuSeconds() - collectStart;
     DrawWorld(*camera, viewProjection);
     stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
     stats_.particles = particles_.Count();
   }
   const double quadsStart = ThreadCpuSeconds();
-  if (camera) labels_.Build(scene, *camera, atlas_, font_, quads_);
+  if (camera) labels_.Build(objects_, *camera, atlas_, font_, quads_);
   const std::size_t worldQuads = quads_.QuadCount();
-  ui_.Build(scene, atlas_, font_, quads_);
+  ui_.Build(objects_, atlas_, font_, quads_);
   stats_.prepareSeconds += ThreadCpuSeconds() - quadsStart;
   UploadQuads();
 
@@ -280,7 +308,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   glDisable(GL_DEPTH_TEST);
   const glm::mat4 pixels =
       glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-  DrawQuads(worldQuads, quads_.QuadCount() - worldQuads, pixels);
+  stats_.uiDrawCalls = DrawQuads(worldQuads, quads_.QuadCount() - worldQuads, pixels);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -350,9 +378,13 @@ void GlRenderer::UploadQuads() {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   if (atlas_.Dirty()) {
+    // Only the changed rows: a sprite shown for the first time sends its own rows, not the
+    // whole texture.
+    const RowSpan rows = atlas_.DirtyRows();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, UiAtlas::kSize, UiAtlas::kSize, GL_RGBA,
-                    GL_UNSIGNED_BYTE, atlas_.Pixels().data());
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, rows.first, UiAtlas::kSize, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
+        atlas_.Pixels().data() + static_cast<std::size_t>(rows.first) * UiAtlas::kSize * 4);
     atlas_.MarkUploaded();
   }
   const std::vector<QuadVertex>& vertices = quads_.Vertices();
@@ -361,8 +393,8 @@ void GlRenderer::UploadQuads() {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
 }
 
-void GlRenderer::DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection) {
-  if (count == 0) return;
+int GlRenderer::DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection) {
+  if (count == 0) return 0;
   glUseProgram(quadProgram_.Id());
   glUniformMatrix4fv(quadProgram_.Uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(projection));
   glUniform1i(quadProgram_.Uniform("u_atlas"), 0);
@@ -371,6 +403,7 @@ void GlRenderer::DrawQuads(std::size_t first, std::size_t count, const glm::mat4
   ++stats_.quadDrawCalls;
   stats_.quads += static_cast<int>(count);
   stats_.triangles += static_cast<int>(count) * 2;
+  return 1;
 }
 
 }  // namespace Ostrel::Platform

@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,7 +24,9 @@
 #include "platform/core/scene.h"
 #include "platform/render/baked_animation.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_objects.h"
 #include "platform/render/mesh_data.h"
+#include "platform/render/posed_mesh.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/world_batch.h"
 #include "platform/render/world_labels.h"
@@ -37,6 +40,7 @@ struct RenderStats {
   int meshDrawCalls = 0;
   int instances = 0;
   int quadDrawCalls = 0;
+  int uiDrawCalls = 0;  // of the quad draws, those of the canvases over the world
   int quads = 0;
   int triangles = 0;
   int shadowDrawCalls = 0;
@@ -50,6 +54,8 @@ struct RenderStats {
   int DrawCalls() const {
     return meshDrawCalls + shadowDrawCalls + particleDrawCalls + quadDrawCalls;
   }
+  // The draws of the 3D world: meshes, shadows, particles, world sprites and labels.
+  int WorldDrawCalls() const { return DrawCalls() - uiDrawCalls; }
 };
 
 class GlRenderer {
@@ -61,16 +67,28 @@ class GlRenderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   // Uploads a mesh under a name renderers use; a second mesh of the same name replaces it
-  // (and drops what was added for the old one below).
+  // (and drops what was added for the old one below, and the clips of its body).
   void AddMesh(const std::string& name, const MeshData& mesh);
-  // The baked clip an added mesh plays from its objects' "_DT". Returns "" when taken, else why
-  // not (no such mesh, other vertex count, inconsistent sizes); the mesh then stays static.
-  std::string AddBakedClip(const std::string& mesh, const BakedClipData& clip);
+  // The baked clip an added mesh plays from its objects' "_DT". Meshes added under one `body`
+  // (meshes of one model: the same vertices and triangles) share one pair of textures, their
+  // clips stacked row on row, and draw together, as the body's first mesh, one draw call per
+  // material instead of one per mesh; without a body a mesh is a body of its own. Returns ""
+  // when taken, else why not (no such mesh, other vertex count, inconsistent sizes, a clip
+  // that does not stack with its body's); the mesh then stays static.
+  std::string AddBakedClip(const std::string& mesh, const BakedClipData& clip,
+                           const std::string& body = {});
   // Vertex buffers for up to `count` objects of an added mesh drawn from their own PosedMesh
   // vertices at once; more than that show the mesh as it is (reported once).
   void ReservePosedBodies(const std::string& mesh, int count);
   // The font texts are drawn with; without one, texts are skipped.
   bool LoadFont(const std::string& ttfPath);
+
+  // Runs in each Render once the scene's objects are gathered, before their meshes are
+  // collected, with the frame's posed meshes: code that poses bodies writes their vertices
+  // there, only in frames that draw. Its time counts as preparing the frame.
+  void SetPosing(std::function<void(const std::vector<PosedMesh*>&)> pose) {
+    posing_ = std::move(pose);
+  }
 
   // Draws the frame into the current framebuffer, width x height pixels from (x, y).
   void Render(const Scene& scene, int width, int height, int x = 0, int y = 0);
@@ -84,6 +102,11 @@ class GlRenderer {
     GLsizei indexCount = 0;
     GLsizei vertexCount = 0;
   };
+  // The stacked clips of one body, kept to upload again when another member joins.
+  struct BakedBody {
+    std::vector<std::string> members;  // the first is the mesh they all draw as
+    BakedClipData rows;
+  };
   struct PosedBuffer {
     GLuint vertexArray = 0;
     GLuint vertices = 0;
@@ -92,11 +115,14 @@ class GlRenderer {
 
   void DrawWorld(const Camera& camera, const glm::mat4& viewProjection);
   void DrawGroups(bool translucent);
-  void DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection);
+  // Returns the draw calls made (0 or 1).
+  int DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection);
   void UploadQuads();
   static void Grow(GLenum target, GLuint buffer, std::size_t bytes, std::size_t& capacity);
   static void VertexAttributes();
   static void FreeMesh(GpuMesh& mesh);
+  // Forgets the clips of the body the mesh belongs to, if any.
+  void DropBakedBodyOf(const std::string& mesh);
   static void FreePosed(std::vector<PosedBuffer>& buffers);
   // The vertex array that draws the posed object this frame: a free reserved buffer holding its
   // vertices, or the mesh's own when none is free or the vertices do not fit.
@@ -106,7 +132,8 @@ class GlRenderer {
   GlProgram quadProgram_;
   std::unordered_map<std::string, GpuMesh> meshes_;
   std::unordered_set<std::string> missingMeshes_;
-  BakedAnimationTextures baked_;
+  BakedAnimationTextures baked_;  // by the first mesh of each body
+  std::unordered_map<std::string, BakedBody> bakedBodies_;
   std::unordered_map<std::string, std::vector<PosedBuffer>> posed_;
   std::unordered_set<std::string> posedReported_;
   std::uint64_t frame_ = 0;
@@ -117,7 +144,8 @@ class GlRenderer {
   std::size_t quadCapacity_ = 0;
   GLuint atlasTexture_ = 0;
 
-  std::vector<Camera*> cameras_;
+  FrameObjects objects_;
+  std::function<void(const std::vector<PosedMesh*>&)> posing_;
   FontAtlas font_;
   UiAtlas atlas_;
   WorldBatch world_;

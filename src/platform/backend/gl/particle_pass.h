@@ -12,9 +12,9 @@
 
 #include "platform/backend/gl/gl_instanced_quads.h"
 #include "platform/backend/gl/gl_shader.h"
-#include "platform/core/scene.h"
 #include "platform/particles/particle_emitters.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_objects.h"
 
 namespace Ostrel::Platform {
 
@@ -29,7 +29,7 @@ class ParticlePass {
   ParticlePass();
 
   // Moves the particles on by dt seconds and emits what the scene's effects are due.
-  void Update(const Scene& scene, float dt) { emitters_.Update(scene, dt); }
+  void Update(const FrameObjects& objects, float dt) { emitters_.Update(objects.effects, dt); }
   // Returns the draw calls made (0 to 2).
   int Draw(const Camera& camera, const glm::mat4& viewProjection, const glm::vec2& fogRange);
   int Count() const { return static_cast<int>(emitters_.Pool().Live().size()); }

@@ -11,12 +11,10 @@
 
 namespace Ostrel::Platform {
 
-void ShadowPass::Collect(const Scene& scene, std::vector<ShadowCaster*>& scratch,
+void ShadowPass::Collect(const std::vector<ShadowCaster*>& casters,
                          std::vector<ShadowInstance>& out) {
-  scratch.clear();
   out.clear();
-  scene.FindObjectsOfType<ShadowCaster>(scratch);
-  for (const ShadowCaster* caster : scratch) {
+  for (const ShadowCaster* caster : casters) {
     const Node& node = *caster->GetNode();
     if (const auto* body = node.GetComponent<Renderer>(); body && !body->IsVisible()) continue;
     const glm::vec3 at = node.Position();

@@ -13,7 +13,7 @@
 
 #include "platform/backend/gl/gl_instanced_quads.h"
 #include "platform/backend/gl/gl_shader.h"
-#include "platform/core/scene.h"
+#include "platform/render/frame_objects.h"
 
 namespace Ostrel::Platform {
 
@@ -35,12 +35,11 @@ class ShadowPass {
 
   ShadowPass();
 
-  // The shadows of the scene's active casters, replacing out's contents (capacity kept).
-  static void Collect(const Scene& scene, std::vector<ShadowCaster*>& scratch,
-                      std::vector<ShadowInstance>& out);
+  // The shadows of a frame's active casters, replacing out's contents (capacity kept).
+  static void Collect(const std::vector<ShadowCaster*>& casters, std::vector<ShadowInstance>& out);
 
   // This frame's shadows.
-  void Build(const Scene& scene) { Collect(scene, casters_, shadows_); }
+  void Build(const FrameObjects& objects) { Collect(objects.shadowCasters, shadows_); }
   // Returns the draw calls made (0 or 1). Leaves another program bound.
   int Draw(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec2& fogRange);
   int Count() const { return static_cast<int>(shadows_.size()); }
@@ -48,7 +47,6 @@ class ShadowPass {
  private:
   GlProgram program_;
   GlInstancedQuads quads_;
-  std::vector<ShadowCaster*> casters_;
   std::vector<ShadowInstance> shadows_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "platform/audio/audio_backend.h"
 #include "platform/backend/backend.h"
@@ -23,6 +24,40 @@ struct Window {
 };
 
 Window g_window;
+
+struct OpenedMixer {
+  std::unique_ptr<MixerAudioBackend> mixer;
+  std::string error;
+};
+
+OpenedMixer OpenMixer() {
+  OpenedMixer opened;
+  opened.mixer = MixerAudioBackend::Open(opened.error);
+  return opened;
+}
+
+// The sound device opening on its own thread (StartOpeningAudioDevice), until handed over. An
+// SDL thread, since SDL frees the per-thread state (its error text) of its own threads only.
+struct AudioOpening {
+  SDL_Thread* thread = nullptr;
+  OpenedMixer opened;
+};
+
+AudioOpening g_audioOpening;
+
+int OpenMixerOnThread(void* opening) {
+  static_cast<AudioOpening*>(opening)->opened = OpenMixer();
+  return 0;
+}
+
+// Waits for the opening thread, if one runs, and takes what it opened.
+OpenedMixer FinishOpening() {
+  if (!g_audioOpening.thread) return {};
+  SDL_WaitThread(g_audioOpening.thread, nullptr);
+  OpenedMixer opened = std::move(g_audioOpening.opened);
+  g_audioOpening = {};
+  return opened;
+}
 
 void Report(const char* what) {
   std::cerr << "rearguard: cannot " << what << ": " << SDL_GetError()
@@ -155,12 +190,20 @@ void ToggleFullscreen() {
 
 bool OpenAudioDevice() {
   if (Audio::DeviceOpen()) return true;
-  std::string error;
-  std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::Open(error);
-  return Audio::UseDevice(std::move(mixer), error);
+  OpenedMixer opened = g_audioOpening.thread ? FinishOpening() : OpenMixer();
+  return Audio::UseDevice(std::move(opened.mixer), opened.error);
+}
+
+// The window is open by now, so SDL's own start-up is done and the audio subsystem can start
+// on another thread while this one goes on.
+void StartOpeningAudioDevice() {
+  if (Audio::DeviceOpen() || g_audioOpening.thread) return;
+  // Without a thread, OpenAudioDevice opens it then.
+  g_audioOpening.thread = SDL_CreateThread(OpenMixerOnThread, "audio open", &g_audioOpening);
 }
 
 void Shutdown() {
+  FinishOpening();  // a device never handed over is closed here
   Url::SetSystemOpener(nullptr);
   if (g_window.context) SDL_GL_DeleteContext(g_window.context);
   if (g_window.window) SDL_DestroyWindow(g_window.window);

@@ -9,6 +9,9 @@ bool OpenAudioDevice() {
   return false;
 }
 
+// No device to open ahead.
+void StartOpeningAudioDevice() {}
+
 // WASI knows no user: the runner's --data-dir names the folder.
 std::string UserDataFolder() {
   return "";

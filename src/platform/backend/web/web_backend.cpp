@@ -58,6 +58,9 @@ bool OpenAudioDevice() {
   return Audio::UseDevice(std::move(audio), error);
 }
 
+// The page opens its audio context at once; there is nothing to start ahead.
+void StartOpeningAudioDevice() {}
+
 void Shutdown() {
   g_page = Page{};
 }

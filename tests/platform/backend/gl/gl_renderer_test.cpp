@@ -244,6 +244,50 @@ TEST_F(GlRendererTest, BakedBodiesTakeTheirVerticesFromTheRowsOfTheirClock) {
   EXPECT_FALSE(IsRed(At(64, up)));  // nothing left where the bind pose stands
 }
 
+// A one-row clip that holds the square shifted.
+BakedClipData ShiftedSquareClip(glm::vec3 shift) {
+  BakedClipData clip;
+  clip.width = 4;
+  clip.vertexCount = 4;
+  clip.timing = {1.0f, 1, false};
+  clip.positions = ShiftedSquareRow(shift, false);
+  clip.normals = ShiftedSquareRow(shift, true);
+  return clip;
+}
+
+TEST_F(GlRendererTest, MeshesOfOneBodyDrawTogetherEachFromItsOwnClip) {
+  for (const char* mesh : {"TestBodyLeft", "TestBodyRight"})
+    renderer_->AddMesh(mesh, Square({1, 0, 0, 1}));
+  ASSERT_EQ(renderer_->AddBakedClip("TestBodyLeft", ShiftedSquareClip({-1.5f, 0, 0}), "TestBody"),
+            "");
+  ASSERT_EQ(renderer_->AddBakedClip("TestBodyRight", ShiftedSquareClip({1.5f, 0, 0}), "TestBody"),
+            "");
+  BakedClipData wide = ShiftedSquareClip({0, 0, 0});
+  wide.width = 8;
+  wide.positions.resize(wide.positions.size() * 2);
+  wide.normals.resize(wide.normals.size() * 2);
+  renderer_->AddMesh("TestBodyOther", Square({1, 0, 0, 1}));
+  EXPECT_NE(renderer_->AddBakedClip("TestBodyOther", wide, "TestBody"), "");
+
+  AddSquare({0, 2, 0})->SetMesh("TestBodyLeft");
+  AddSquare({0, -2, 0})->SetMesh("TestBodyRight");
+  Draw();
+  EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, 1);
+  const int up = 64 + 23;
+  const int down = 64 - 23;
+  EXPECT_TRUE(IsRed(At(64 - 17, up)));
+  EXPECT_FALSE(IsRed(At(64 + 17, up)));
+  EXPECT_TRUE(IsRed(At(64 + 17, down)));
+  EXPECT_FALSE(IsRed(At(64 - 17, down)));
+
+  // Replacing one of its meshes drops the body's clips: both stand in their bind pose.
+  renderer_->AddMesh("TestBodyRight", Square({1, 0, 0, 1}));
+  Draw();
+  EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, 2);
+  EXPECT_TRUE(IsRed(At(64, up)));
+  EXPECT_TRUE(IsRed(At(64, down)));
+}
+
 TEST_F(GlRendererTest, PosedBodiesDrawTheirOwnVerticesUpToTheReservedCount) {
   renderer_->AddMesh("TestPosedSquare", Square({1, 0, 0, 1}));
   renderer_->ReservePosedBodies("TestPosedSquare", 1);

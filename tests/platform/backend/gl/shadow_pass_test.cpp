@@ -23,12 +23,13 @@ class ShadowPassTest : public ::testing::Test {
   }
   std::vector<ShadowInstance> Collect() {
     std::vector<ShadowInstance> out;
-    ShadowPass::Collect(scene, scratch, out);
+    objects.Gather(scene);
+    ShadowPass::Collect(objects.shadowCasters, out);
     return out;
   }
 
   Scene scene{"test"};
-  std::vector<ShadowCaster*> scratch;
+  FrameObjects objects;
 };
 
 TEST_F(ShadowPassTest, OnlyActiveCastersWithAVisibleBodyCast) {

@@ -35,6 +35,29 @@ class MixerAudioBackendTest : public ::testing::Test {
   const AudioClip loopClip{"mixerLoop", 22050, 1, std::vector<float>(2205, 0.25f)};
 };
 
+// Opened ahead on its own thread, the device is the audio layer's only once OpenAudioDevice
+// hands it over; one never handed over is closed by Shutdown.
+TEST(MixerAudioOpeningTest, ADeviceOpenedAheadIsHandedOverByTheNextOpen) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Backend::StartOpeningAudioDevice();
+  EXPECT_FALSE(Audio::DeviceOpen());
+  if (!Backend::OpenAudioDevice()) {
+    SDL_setenv("SDL_AUDIODRIVER", "", 1);
+    GTEST_SKIP() << "SDL's dummy audio driver is not available";
+  }
+  EXPECT_NE(dynamic_cast<MixerAudioBackend*>(&Audio::Backend()), nullptr);
+  Backend::StartOpeningAudioDevice();  // one is open: nothing more starts
+  EXPECT_TRUE(Backend::OpenAudioDevice());
+  Audio::UseSilent();
+
+  Backend::StartOpeningAudioDevice();
+  Backend::Shutdown();
+  EXPECT_FALSE(Audio::DeviceOpen());
+  EXPECT_TRUE(Backend::OpenAudioDevice());  // a fresh open after the dropped one
+  Audio::UseSilent();
+  SDL_setenv("SDL_AUDIODRIVER", "", 1);
+}
+
 TEST_F(MixerAudioBackendTest, OverlappingPlaysTakeTheirOwnChannelAndVolume) {
   const Voice a = mixer->Play(loopClip, nullptr, 1.0f, true);
   const Voice b = mixer->Play(loopClip, nullptr, 0.5f, true);

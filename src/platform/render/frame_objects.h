@@ -1,0 +1,40 @@
+// What drawing a frame reads from the scene, gathered in one walk over the active hierarchy,
+// each list in hierarchy order. One walk instead of one per kind: a large scene's nodes are
+// fetched once a frame, not once per kind. A component is matched by its exact type, which is
+// why these classes are final.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/scene.h"
+
+namespace Ostrel::Platform {
+
+class Camera;
+class Canvas;
+class ParticleSystem;
+class PosedMesh;
+class Renderer;
+class ShadowCaster;
+class SpriteRenderer;
+class TextLabel;
+
+struct FrameObjects {
+  std::vector<Camera*> cameras;
+  std::vector<Renderer*> renderers;
+  std::vector<PosedMesh*> posed;
+  std::vector<ShadowCaster*> shadowCasters;
+  std::vector<SpriteRenderer*> sprites;
+  std::vector<TextLabel*> labels;
+  std::vector<ParticleSystem*> effects;
+  // Canvases not inside another canvas (those draw with the one around them).
+  std::vector<Canvas*> canvases;
+
+  // Refills every list from the scene's active objects, keeping the storage.
+  void Gather(const Scene& scene);
+
+ private:
+  void Walk(const Node& node, bool inCanvas);
+};
+
+}  // namespace Ostrel::Platform
