@@ -34,7 +34,7 @@ Turret::Turret(const Turret& other)
       timer(other.timer),
       wpIdx(other.wpIdx) {}
 
-void Turret::Start() {
+void Turret::OnCreate() {
   weapons.clear();
   for (size_t i = 0; i < gunTFs.size(); ++i) weapons.push_back(std::make_unique<RocketGun>(this));
 }

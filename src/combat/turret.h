@@ -37,7 +37,8 @@ class Turret : public Platform::Script, public IWeaponUser, public IDamageCreato
   // start 1 s later.
   void Init(const glm::vec3& pos, const glm::vec3& boxPos);
 
-  void Start() override;
+  // One rocket gun per barrel, made with the node (which the pool makes up front).
+  void OnCreate() override;
   void Update() override;
 
   glm::vec3 GetShootPos() override;

@@ -37,4 +37,8 @@ void ReserveUserQuery(std::size_t room) {
   Results().soldiers.reserve(room);
 }
 
+void ReserveUnitQuery(std::size_t room) {
+  Results().units.reserve(room);
+}
+
 }  // namespace Ostrel::Kv::Utils

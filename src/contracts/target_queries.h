@@ -27,5 +27,7 @@ const std::vector<ISoldier*>& LoopThroughUsers(const glm::vec3& pos, float radiu
 // Room for that many soldiers in LoopThroughUsers' list, so a squad of that size queries
 // without allocating.
 void ReserveUserQuery(std::size_t room);
+// Room for that many members in LoopThroughUnits' list, likewise.
+void ReserveUnitQuery(std::size_t room);
 
 }  // namespace Ostrel::Kv::Utils

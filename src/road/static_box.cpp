@@ -53,6 +53,11 @@ StaticBox* StaticBox::Create(const glm::vec3& position, BuffType buffType, int b
 
 void StaticBox::ReclaimAll(std::size_t room) {
   Gates().ReclaimAll(room);
+  // Every gate node holds one face at a time: its room is made now, not at the node's first use.
+  if (const PoolMono* nodes = PoolManager::FindPool(PoolKey::StaticBox))
+    nodes->ForEach([](Platform::Node* gate) {
+      if (Platform::Node* holder = gate->GetChild(1)) holder->ReserveChildren(1);
+    });
 }
 
 void StaticBox::Setup(const glm::vec3& position, BuffType buffType, int buffValue) {

@@ -46,6 +46,8 @@ namespace {
 constexpr int kFrameRate = 60;
 // Starting room of the projectile and timed-object lists.
 constexpr std::size_t kListRoom = 512;
+// Tweens live at once in a busy run: every HP bar's trail, with the road's and the HUD's.
+constexpr std::size_t kTweenRoom = 256;
 // The squad is ready once the anchor is this far past the start wall.
 constexpr float kStartWallMargin = 3.0f;
 // Gates and the moving box of the opening stand here, whatever the anchor's start.
@@ -114,17 +116,18 @@ void GameManager::OnCreate() {
   // Room for a busy run, so the sweeps' lists never grow mid-run.
   projectiles.reserve(kListRoom);
   timerObjects.reserve(kListRoom);
+  Platform::Tweens::Reserve(kTweenRoom);
   PoolManager::Init();
-  // The effect and projectile wrappers of a busy run, made up front: peaks of a 500-zombie run
-  // with turrets and rockets, with room to spare; the effects also cover every clone of the
-  // scene's effect pools showing at once (224 today). The overlay prewarms its own elements.
+  // The effect and projectile wrappers of a busy run, made up front: the effects cover every
+  // clone of the scene's effect pools showing at once (224 today), the projectiles as many as
+  // the scene pools nodes for. The overlay prewarms its own elements.
   PoolManager::Objects<VFXObject>().Prewarm(256);
-  PoolManager::Objects<Bullet>().Prewarm(32);
-  PoolManager::Objects<Rocket>().Prewarm(32);
+  PoolManager::Objects<Bullet>().Prewarm(PoolAmount(PoolKey::BulletBasic));
+  PoolManager::Objects<Rocket>().Prewarm(PoolAmount(PoolKey::RocketBasic));
   PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
-  // Road objects, their lists and the soldier query get room for as many as the scene pools
-  // nodes for, so a run allocates none of them.
+  // Road objects, their lists and the soldier and zombie queries get room for as many as the
+  // scene pools nodes for, so a run allocates none of them.
   const std::size_t gates = PoolAmount(PoolKey::StaticBox);
   const std::size_t boxes = PoolAmount(PoolKey::MovingBox);
   const std::size_t mines = PoolAmount(PoolKey::LandingMine);
@@ -135,6 +138,8 @@ void GameManager::OnCreate() {
   movingBoxes.reserve(boxes);
   landingMines.reserve(mines);
   Utils::ReserveUserQuery(PoolAmount(PoolKey::User));
+  Utils::ReserveUnitQuery(PoolAmount(PoolKey::EnemyNormal) + PoolAmount(PoolKey::Enemy2D));
+  Utils::PosXs();  // the mine lanes, made on first use otherwise
 }
 
 void GameManager::Start() {

@@ -28,6 +28,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/ui_box.h"
 #include "platform/ui/ui_text.h"
 #include "road/road_loop.h"
@@ -217,6 +218,38 @@ TEST_F(GameRunViewTest, PressAnywhereOnTheRoadSteersEvenWhereTheJoystickUsedToBe
   EXPECT_LT(run.Squad()->Pos().x, startX - 3.0f);
   Platform::Input::FingerUp(3, {0.0f, 0.0f});
   Tick(1);
+}
+
+// A popup that opens under a steering finger takes it over at once, and lets it steer again once
+// it closes; the finger never moves meanwhile.
+TEST_F(GameRunViewTest, PopupOpeningUnderAHeldFingerStopsTheSteeringUntilItCloses) {
+  GameManager& run = Start(GameMode::Endless);
+  Tick(5);
+  const Platform::EventSystem& events = *Platform::EventSystem::Current();
+  for (const char* path : {"HUD/SettingPopup", "HUD/LosePopup", "HUD/WinPopup"}) {
+    SCOPED_TRACE(path);
+    Node* popup = Scene().Find(path);
+    ASSERT_NE(popup, nullptr);
+    // Towards the far side of the road, so there is room to steer.
+    const float way = run.Squad()->Pos().x > 0.0f ? -1.0f : 1.0f;
+    const glm::vec2 at((0.5f + 0.33f * way) * Platform::Screen::Width(),
+                       0.3f * Platform::Screen::Height());
+    Platform::Input::FingerDown(3, at);
+    Tick(2);
+    EXPECT_FALSE(events.IsFingerOverControl(3));
+    popup->SetActive(true);
+    EXPECT_TRUE(events.IsFingerOverControl(3));
+    EXPECT_NE(events.Raycast(at), nullptr);
+    const float heldX = run.Squad()->Pos().x;
+    Tick(5);
+    EXPECT_EQ(run.Squad()->Pos().x, heldX) << "no steering under the popup";
+    popup->SetActive(false);
+    EXPECT_FALSE(events.IsFingerOverControl(3));
+    Tick(5);
+    EXPECT_GT((run.Squad()->Pos().x - heldX) * way, 0.0f) << "steering again once it closed";
+    Platform::Input::FingerUp(3, at);
+    Tick(1);
+  }
 }
 
 // The top of the HUD (distance, kills, settings, the boss gauge, the buff timers) sits above or

@@ -12,18 +12,22 @@ namespace Ostrel::Platform {
 
 class Canvas;
 class Graphic;
+class LayoutRow;
 class PointerControl;
+class UiBox;
 
 class Component {
  public:
   virtual ~Component() = default;
   Node* GetNode() const { return node_; }
 
-  // Downcasts for the pointer raycast, which visits every active node each frame a finger is
-  // down; a virtual call there is far cheaper than dynamic_cast.
+  // Downcasts for the pointer raycast and the UI layout, which look at nodes each frame a finger
+  // is down; a virtual call there is far cheaper than dynamic_cast.
   virtual const Canvas* AsCanvas() const { return nullptr; }
   virtual const Graphic* AsGraphic() const { return nullptr; }
   virtual const PointerControl* AsPointerControl() const { return nullptr; }
+  virtual const UiBox* AsUiBox() const { return nullptr; }
+  virtual const LayoutRow* AsLayoutRow() const { return nullptr; }
   template <class T>
   T* GetComponent() const {
     return node_ ? node_->GetComponent<T>() : nullptr;

@@ -13,10 +13,12 @@ float AnimationCurve::Evaluate(float t) const {
   if (keys_.empty()) return 0.0f;
   if (t <= keys_.front().time) return keys_.front().value;
   if (t >= keys_.back().time) return keys_.back().value;
-  const auto next = std::upper_bound(keys_.begin(), keys_.end(), t,
-                                     [](float x, const CurveKey& k) { return x < k.time; });
-  const CurveKey& a = *(next - 1);
-  const CurveKey& b = *next;
+  // The first key after t; designer curves have a handful of keys, where a forward scan beats a
+  // binary search (the overlay evaluates one for every floating number, every frame).
+  std::size_t next = 1;
+  while (next + 1 < keys_.size() && !(t < keys_[next].time)) ++next;
+  const CurveKey& a = keys_[next - 1];
+  const CurveKey& b = keys_[next];
   const float dt = b.time - a.time;
   if (dt <= 0.0f) return b.value;
   const float s = (t - a.time) / dt;

@@ -16,7 +16,22 @@ constexpr std::size_t kFrameClasses = 32;
 // Set once the store is gone at exit: frames freed after that go straight back to the heap.
 bool g_storeClosed = false;
 
+// Frames of every class made with the store, and room to keep more, so that a routine rarely
+// started (a trap's, a turret's) finds its frame waiting even the first time. The small classes
+// hold most routines, many of them running at once.
+constexpr std::size_t kSmallClasses = 4;
+constexpr int kSmallFramesAhead = 128;
+constexpr int kFramesAhead = 2;
+constexpr std::size_t kFrameRoom = 256;
+
 struct FrameStore {
+  FrameStore() {
+    for (std::size_t c = 0; c < kFrameClasses; ++c) {
+      free[c].reserve(kFrameRoom);
+      const int ahead = c < kSmallClasses ? kSmallFramesAhead : kFramesAhead;
+      for (int i = 0; i < ahead; ++i) free[c].push_back(::operator new((c + 1) * kFrameStep));
+    }
+  }
   std::array<std::vector<void*>, kFrameClasses> free;
   ~FrameStore() {
     for (std::vector<void*>& frames : free)
@@ -25,9 +40,11 @@ struct FrameStore {
   }
 };
 
+// Made with the program rather than by the first routine, which may start mid-run.
+FrameStore g_store;
+
 std::array<std::vector<void*>, kFrameClasses>& FreeFrames() {
-  static FrameStore store;
-  return store.free;
+  return g_store.free;
 }
 
 std::size_t FrameClass(std::size_t size) {

@@ -13,7 +13,8 @@ class Script;
 
 class RoutineScheduler {
  public:
-  RoutineScheduler() = default;
+  // Room for a busy scene's routines, so starting one rarely allocates more than its frame.
+  RoutineScheduler() { entries_.reserve(64); }
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler();

@@ -80,6 +80,9 @@ struct Pool {
   std::deque<Tween> slots;
   std::vector<uint32_t> freeSlots;
   std::vector<uint32_t> pendingRelease;
+  // Slots ever handed out (the highest index + 1): only these can hold a live tween, so the
+  // walks stop there and slots made ahead cost nothing until used.
+  uint32_t used = 0;
   uint64_t nextSerial = 1;
   int live = 0;
   bool ticking = false;
@@ -307,6 +310,7 @@ Tween& Create(Kind kind, float duration, TweenRef& ref) {
     index = static_cast<uint32_t>(p.slots.size());
     p.slots.emplace_back();
   }
+  p.used = std::max(p.used, index + 1);
   Tween& t = p.slots[index];
   t.state = State::Live;
   t.kind = kind;
@@ -456,7 +460,7 @@ int Kill(const void* target, bool complete) {
   Pool& p = P();
   const uint64_t limit = p.nextSerial;
   int killed = 0;
-  for (uint32_t i = 0; i < p.slots.size(); ++i) {
+  for (uint32_t i = 0; i < p.used; ++i) {
     const Tween& t = p.slots[i];
     if (t.state != State::Live || t.serial >= limit) continue;
     if (t.target != target && t.key != target) continue;
@@ -471,7 +475,7 @@ int Kill(const void* target, bool complete) {
 
 void KillAll() {
   Pool& p = P();
-  for (uint32_t i = 0; i < p.slots.size(); ++i)
+  for (uint32_t i = 0; i < p.used; ++i)
     if (p.slots[i].state == State::Live) End(i, false);
 }
 
@@ -486,10 +490,25 @@ int ActiveCount() {
   return P().live;
 }
 
+void Reserve(std::size_t count) {
+  Pool& p = P();
+  p.pendingRelease.reserve(count);
+  p.freeSlots.reserve(count);
+  const std::size_t made = p.slots.size();
+  if (count <= made) return;
+  p.slots.resize(count);
+  // Free slots are taken from the back: the new ones go beneath, the lowest index on top.
+  std::vector<uint32_t> below;
+  below.reserve(count);
+  for (std::size_t i = count; i-- > made;) below.push_back(static_cast<uint32_t>(i));
+  below.insert(below.end(), p.freeSlots.begin(), p.freeSlots.end());
+  p.freeSlots.swap(below);
+}
+
 void ForgetNode(Node* node) {
   Pool& p = P();
   if (!node || p.live == 0) return;
-  for (uint32_t i = 0; i < p.slots.size(); ++i) {
+  for (uint32_t i = 0; i < p.used; ++i) {
     const Tween& t = p.slots[i];
     if (t.state != State::Live) continue;
     const bool drivesNode = t.node == node || (t.image && t.image->GetNode() == node);
@@ -503,7 +522,7 @@ void Tick(float deltaTime) {
   if (p.live == 0) return;
   const uint64_t limit = p.nextSerial;
   p.ticking = true;
-  const size_t count = p.slots.size();
+  const uint32_t count = p.used;
   for (uint32_t i = 0; i < count; ++i) {
     const Tween& t = p.slots[i];
     if (t.state == State::Live && t.serial < limit) Advance(i, deltaTime);

@@ -11,6 +11,7 @@
 // without completing, so none of them touches freed memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -75,6 +76,9 @@ void KillAll();
 // so call it only when none is kept (a new engine, a new test). Not from a tween callback.
 void Reset();
 int ActiveCount();
+// Room for count tweens live at once, so a run that never has more allocates none. The new
+// slots are handed out in the order growing would have made them: tweens advance as before.
+void Reserve(std::size_t count);
 // Kills, without completing, the tweens of a node that is about to be freed: those driving it,
 // its images, or keyed to it or one of its components. Installed as the scene's node-destroyed
 // hook when the first tween starts.

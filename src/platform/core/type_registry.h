@@ -123,6 +123,22 @@ class FieldList {
     return *this;
   }
 
+  // A value handed to the type's own setter, for a field the object has to react to.
+  template <class M, class C>
+  FieldList& Setter(std::string name, void (C::*set)(M)) {
+    static_assert(std::is_base_of_v<C, T>, "the setter must belong to the described type");
+    using V = std::remove_cvref_t<M>;
+    FieldInfo info;
+    info.name = std::move(name);
+    info.read = [set](void* obj, const SceneValue& j, FieldReader& r) {
+      V v{};
+      FieldCodec<V>::Read(v, j, r);
+      (static_cast<T*>(obj)->*set)(v);
+    };
+    out_.push_back(std::move(info));
+    return *this;
+  }
+
   // A reference that must be set in the scene file.
   template <class M, class C>
   requires std::is_pointer_v<M> FieldList& Required(std::string name, M C::*member) {

@@ -8,6 +8,7 @@
 #include "platform/core/services.h"
 #include "platform/device/input.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/receiver_link.h"
 #include "platform/ui/ui_box.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_pointer_control.h"
@@ -76,6 +77,25 @@ void Search(Node& n, const LazyFrame* parent, int sortOrder, glm::vec2 p, Hit& b
       Search(*child, &frame, sortOrder, p, best);
 }
 
+// A component that would take the pointer if its node is active.
+bool TakesPointer(const ReceiverLink& link) {
+  if (const Graphic* g = link.GraphicOwner()) return g->RaycastTarget();
+  return link.ControlOwner()->Enabled();
+}
+
+// True when a raycast searches the node's canvas tree: its outermost canvas is live.
+bool InSearchedTree(const Node& n) {
+  const Node* root = nullptr;
+  for (const Node* up = &n; up; up = up->Parent())
+    if (CanvasOf(*up)) root = up;
+  if (!root) return false;
+  const std::vector<Canvas*>& live = Canvas::Live();
+  return std::any_of(root->Components().begin(), root->Components().end(), [&](const auto& c) {
+    const Canvas* canvas = c->AsCanvas();
+    return canvas && std::find(live.begin(), live.end(), canvas) != live.end();
+  });
+}
+
 // Sibling indices from the root down, for comparing places in the hierarchy.
 void PathOf(const Node* n, std::array<int, kMaxDepth>& path, std::size_t& depth) {
   depth = 0;
@@ -141,9 +161,23 @@ Node* EventSystem::Raycast(glm::vec2 screenPosition) const {
   return best.node;
 }
 
+// Raycast(position) != nullptr, found without walking the canvas trees: any element that takes
+// the pointer will do, so only the components that can take it are looked at, and the frame of
+// each is worked out the same way the tree walk does.
 bool EventSystem::IsFingerOverControl(int fingerId) const {
   const Input::Touch* t = Input::FindTouch(fingerId);
-  return t && Raycast(t->position);
+  const Node* self = GetNode();
+  if (!t || !self) return false;
+  for (const ReceiverLink* link = ReceiverLink::First(); link; link = link->Next()) {
+    if (!TakesPointer(*link)) continue;
+    const Component* owner = link->GraphicOwner();
+    if (!owner) owner = link->ControlOwner();
+    const Node* n = owner->GetNode();
+    if (n && n->ActiveInTree() && n->GetScene() == self->GetScene() && InSearchedTree(*n) &&
+        ScreenRectOf(n).Contains(t->position))
+      return true;
+  }
+  return false;
 }
 
 glm::vec2 EventSystem::ScreenCenterOf(const Node* node) {

@@ -15,6 +15,14 @@ UiRect ToCanvas(const UiFrame& f) {
   return {glm::min(a, b), glm::abs(b - a)};
 }
 
+// The node's first component of a kind, through the cheap downcast `as`.
+template <class T>
+const T* PartOf(const Node* node, const T* (Component::*as)() const) {
+  for (const auto& c : node->Components())
+    if (const T* t = ((*c).*as)()) return t;
+  return nullptr;
+}
+
 UiFrame CanvasFrame(const Canvas& canvas) {
   return {{glm::vec2(0.0f), canvas.Size()}, {1, 1}, {0, 0}, canvas.ScaleFactor()};
 }
@@ -24,18 +32,18 @@ UiFrame CanvasFrame(const Canvas& canvas) {
 UiFrame UiFrame::Of(const Node* node) {
   if (!node)
     return {{glm::vec2(0.0f), glm::vec2(Screen::Width(), Screen::Height())}, {1, 1}, {0, 0}, 1};
-  if (const Canvas* canvas = node->GetComponent<Canvas>()) return CanvasFrame(*canvas);
+  if (const Canvas* canvas = PartOf(node, &Component::AsCanvas)) return CanvasFrame(*canvas);
   return Of(node->Parent()).Child(node);
 }
 
 UiFrame UiFrame::Child(const Node* node) const {
-  if (const Canvas* canvas = node->GetComponent<Canvas>()) return CanvasFrame(*canvas);
-  const auto* rt = node->GetComponent<UiBox>();
+  if (const Canvas* canvas = PartOf(node, &Component::AsCanvas)) return CanvasFrame(*canvas);
+  const UiBox* rt = PartOf(node, &Component::AsUiBox);
   if (!rt) return *this;
 
   UiRect r = rt->Rect(rect);
   if (const Node* up = node->Parent())
-    if (const auto* row = up->GetComponent<LayoutRow>())
+    if (const LayoutRow* row = PartOf(up, &Component::AsLayoutRow))
       if (auto slot = row->SlotOf(*node, rect)) r = *slot;
   const glm::vec2 pivot = r.min + rt->Pivot() * r.size;
   const glm::vec2 s(node->LocalScale());

@@ -27,6 +27,7 @@ struct UiRect {
 
 class UiBox : public Component {
  public:
+  const UiBox* AsUiBox() const override { return this; }
   glm::vec2 AnchorMin() const { return anchorMin_; }
   void SetAnchorMin(glm::vec2 v) { anchorMin_ = v; }
   glm::vec2 AnchorMax() const { return anchorMax_; }

@@ -4,6 +4,14 @@
 
 namespace Ostrel::Platform {
 
+void Graphic::SetRaycastTarget(bool on) {
+  raycastTarget_ = on;
+  if (on)
+    link_.Join();
+  else
+    link_.Leave();
+}
+
 int ReadEnumName(const SceneValue& j, FieldReader& r, std::span<const std::string_view> names) {
   std::string list;
   for (std::string_view n : names) list += (list.empty() ? "\"" : ", \"") + std::string(n) + "\"";

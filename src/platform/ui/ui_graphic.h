@@ -8,6 +8,7 @@
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/receiver_link.h"
 
 namespace Ostrel::Platform {
 
@@ -22,20 +23,23 @@ class Graphic : public Component {
   // True when this element blocks the pointer (counts for the pointer-over-control test).
   // Off by default, so decorative images never swallow touches meant for the game.
   bool RaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+  void SetRaycastTarget(bool on);
 
  protected:
   Graphic() = default;
-  Graphic(const Graphic&) = default;
+  Graphic(const Graphic& other) : Component(other), color_(other.color_) {
+    SetRaycastTarget(other.raycastTarget_);
+  }
 
   template <class T>
   static void DescribeGraphic(FieldList<T>& f) {
-    f.Field("color", &Graphic::color_).Field("raycastTarget", &Graphic::raycastTarget_);
+    f.Field("color", &Graphic::color_).Setter("raycastTarget", &Graphic::SetRaycastTarget);
   }
 
  private:
   Color color_{};
   bool raycastTarget_ = false;
+  ReceiverLink link_{this};
 };
 
 // Reads an enumerator written by name in a scene file: the index of the name in names.

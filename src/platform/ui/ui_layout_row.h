@@ -22,6 +22,7 @@ struct FieldCodec<RowAlignment> {
 
 class LayoutRow : public Component {
  public:
+  const LayoutRow* AsLayoutRow() const override { return this; }
   float Spacing() const { return spacing_; }
   void SetSpacing(float s) { spacing_ = s; }
   // Left, right, top, bottom.

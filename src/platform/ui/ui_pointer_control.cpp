@@ -7,8 +7,15 @@
 namespace Ostrel::Platform {
 namespace {
 
+// Fingers a phone tracks at once; more only grow the table once.
+constexpr std::size_t kCaptureRoom = 10;
+
 std::vector<std::pair<int, PointerControl*>>& Table() {
-  static std::vector<std::pair<int, PointerControl*>> table;
+  static std::vector<std::pair<int, PointerControl*>> table = [] {
+    std::vector<std::pair<int, PointerControl*>> t;
+    t.reserve(kCaptureRoom);
+    return t;
+  }();
   return table;
 }
 

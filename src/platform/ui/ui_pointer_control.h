@@ -9,6 +9,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/receiver_link.h"
 
 namespace Ostrel::Platform {
 
@@ -27,7 +28,7 @@ class PointerControl : public Script {
 
  protected:
   PointerControl() = default;
-  PointerControl(const PointerControl&) = default;
+  PointerControl(const PointerControl& other) : Script(other), interactable_(other.interactable_) {}
 
   template <class T>
   static void DescribeControl(FieldList<T>& f) {
@@ -42,6 +43,7 @@ class PointerControl : public Script {
   virtual void OnPointerUp(bool /*overSelf*/) {}
 
   bool interactable_ = true;
+  ReceiverLink link_{this};
 };
 
 // Which control holds which finger. Process-wide, because a control's destructor has to drop

@@ -388,6 +388,31 @@ TEST_F(TweenTest, KillWithCompletingSparesTweensItsCompletionsStart) {
   EXPECT_EQ(node->LocalPosition().y, 3.0f);
 }
 
+// Tweens advance in slot order, so slots made ahead must be handed out as growing would have,
+// around the slots that finished tweens free meanwhile.
+TEST_F(TweenTest, RoomMadeAheadKeepsTheOrderTweensAdvanceIn) {
+  const auto play = [this](std::size_t room) {
+    Tweens::Reset();
+    Tweens::Reserve(room);
+    std::vector<int> order;
+    const auto start = [&order](int id, float duration) {
+      Tweens::Value(0.0f, 1.0f, duration, [&order, id](float) { order.push_back(id); });
+    };
+    start(1, 0.1f);
+    start(2, 0.5f);
+    start(3, 0.5f);
+    Frames(2);  // the first one ends and frees its slot
+    start(4, 0.5f);
+    start(5, 0.5f);
+    start(6, 0.5f);
+    Frames(3);
+    return order;
+  };
+  const std::vector<int> grown = play(0);
+  EXPECT_EQ(play(2), grown);
+  EXPECT_EQ(play(16), grown);
+}
+
 TEST_F(TweenTest, StaleRefNeverReachesTheTweenThatReusedItsSlot) {
   TweenRef old = Tweens::MoveLocal(node, {1, 0, 0}, 0.1f);
   Frame();

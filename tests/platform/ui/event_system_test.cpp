@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/device/input.h"
@@ -154,6 +156,78 @@ TEST_F(EventSystemTest, PointerOverControlIsPerFinger) {
     EXPECT_EQ(Events()->IsFingerOverControl(10 + i), cases[i].over);
   }
   EXPECT_FALSE(Events()->IsFingerOverControl(99));  // no such finger
+}
+
+// The over-control test finds its answer without the raycast's walk of the canvas trees; it has
+// to give the raycast's answer whatever changes under a finger that stays put.
+TEST_F(EventSystemTest, PointerOverControlFollowsTheUiUnderAHeldFinger) {
+  int clicks = 0;
+  Button* b = AddButton("Button", {100, 100}, &clicks);
+  b->GetNode()->SetActive(false);
+  Node* popup = scene.CreateNode("Popup");
+  popup->AddComponent<Canvas>()->SetSortOrder(5);
+  Box("Shade", popup, {0, 0}, {1080, 1920})->AddComponent<Image>()->SetRaycastTarget(true);
+  popup->SetActive(false);
+  // A button inside a canvas that sits in another one.
+  Node* outer = scene.CreateNode("Outer");
+  auto* outerCanvas = outer->AddComponent<Canvas>();
+  Node* inner = scene.CreateNode("Inner", outer);
+  inner->AddComponent<Canvas>();
+  AddButton("Nested", {100, 100}, &clicks, inner);
+  outer->SetActive(false);
+  // Another scene's UI under the same spot never counts.
+  Scene other("other");
+  Node* otherCanvas = other.CreateNode("Canvas");
+  otherCanvas->AddComponent<Canvas>();
+  Node* otherButton = other.CreateNode("Button", otherCanvas);
+  otherButton->AddComponent<UiBox>()->SetBoxSize({4000, 4000});
+  otherButton->AddComponent<Button>();
+  other.Activate();
+  scene.Activate();
+  const glm::vec2 at = Px(150, 150);
+  Input::FingerDown(1, at);
+  Frame();
+
+  Node* button = b->GetNode();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool over;
+  } steps[] = {
+      {"nothing but another scene's button there", [] {}, false},
+      {"a button appears", [&] { button->SetActive(true); }, true},
+      {"its control is disabled", [&] { b->SetEnabled(false); }, false},
+      {"its image becomes a target", [&] { button->GetComponent<Image>()->SetRaycastTarget(true); },
+       true},
+      {"it moves away",
+       [&] {
+         button->GetComponent<UiBox>()->SetAnchorOffset({600, 600});
+       },
+       false},
+      {"it moves back",
+       [&] {
+         button->GetComponent<UiBox>()->SetAnchorOffset({100, 100});
+       },
+       true},
+      {"it shrinks",
+       [&] {
+         button->SetLocalScale({0.1f, 0.1f, 1.0f});
+       },
+       false},
+      {"it goes away", [&] { button->SetActive(false); }, false},
+      {"a popup opens", [&] { popup->SetActive(true); }, true},
+      {"the popup's canvas is switched off",
+       [&] { popup->GetComponent<Canvas>()->SetEnabled(false); }, false},
+      {"the popup closes", [&] { popup->SetActive(false); }, false},
+      {"a nested canvas shows a button", [&] { outer->SetActive(true); }, true},
+      {"its outer canvas is switched off", [&] { outerCanvas->SetEnabled(false); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(Events()->IsFingerOverControl(1), step.over);
+    EXPECT_EQ(Events()->Raycast(at) != nullptr, step.over);
+  }
 }
 
 TEST_F(EventSystemTest, TopMostElementTakesThePress) {
