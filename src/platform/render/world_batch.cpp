@@ -39,14 +39,15 @@ void WorldBatch::Collect(const FrameObjects& objects) {
     const Material* ma = a.renderer->SharedMaterial();
     const Material* mb = b.renderer->SharedMaterial();
     if (ma != mb) return std::less<const Material*>()(ma, mb);
-    if (*a.mesh != *b.mesh) return *a.mesh < *b.mesh;
+    // Most entries share the clip's mesh name: the same string, so no characters to compare.
+    if (a.mesh != b.mesh && *a.mesh != *b.mesh) return *a.mesh < *b.mesh;
     // Posed bodies after the batched ones, in hierarchy order among them.
     return !a.pose && b.pose;
   });
   const double clockNow = AnimationTime::Now();
   for (const Entry& e : entries_) {
     const Renderer* r = e.renderer;
-    if (groups_.empty() || *groups_.back().mesh != *e.mesh ||
+    if (groups_.empty() || (groups_.back().mesh != e.mesh && *groups_.back().mesh != *e.mesh) ||
         groups_.back().material != r->SharedMaterial() || groups_.back().posed != e.pose || e.pose)
       groups_.push_back(
           {e.mesh, r->SharedMaterial(), instances_.size(), 0, e.clip != nullptr, e.pose});
