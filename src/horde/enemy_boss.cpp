@@ -26,6 +26,10 @@ EnemyBoss* EnemyBoss::Create(Platform::Node* tf) {
   return boss;
 }
 
+void EnemyBoss::Prewarm(std::size_t count) {
+  Pool().Prewarm(count);
+}
+
 void EnemyBoss::Setup(Platform::Node* tf) {
   renderers.clear();
   EnemyUnit::Setup(tf);

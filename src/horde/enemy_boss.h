@@ -4,6 +4,7 @@
 // node stays out for 5 s so the dying animation can play.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "horde/enemy_unit.h"
@@ -27,11 +28,15 @@ class EnemyBoss : public EnemyUnit {
   static constexpr float kDyingTime = 5.0f;  // the node returns to its pool this much later
   static constexpr int kAttackLayer = 1;
   static inline const glm::vec3 kHpBarOffset{0.0f, 6.0f, 0.0f};
+  static constexpr std::size_t kRendererRoom = 4;  // the body has one today
 
   // The boss on the pooled node tf (the "EnemyBoss" template).
   static EnemyBoss* Create(Platform::Node* tf);
+  // Makes count bosses ahead, with room for their bodies' renderers: a boss arrives mid-run,
+  // inside a tick, and should allocate nothing then.
+  static void Prewarm(std::size_t count);
 
-  EnemyBoss() = default;
+  EnemyBoss() { renderers.reserve(kRendererRoom); }
 
   void Update(float dt, float anchorZ, float speedBonus,
               const Platform::ChildMover& nodes) override;

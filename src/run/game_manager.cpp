@@ -13,6 +13,7 @@
 #include "foundation/utils_random.h"
 #include "foundation/vfx_object.h"
 #include "horde/block_wall.h"
+#include "horde/enemy_boss.h"
 #include "horde/enemy_unit.h"
 #include "horde/main_group.h"
 #include "horde/obstacle_wall.h"
@@ -124,6 +125,7 @@ void GameManager::OnCreate() {
   PoolManager::Objects<VFXObject>().Prewarm(256);
   PoolManager::Objects<Bullet>().Prewarm(PoolAmount(PoolKey::BulletBasic));
   PoolManager::Objects<Rocket>().Prewarm(PoolAmount(PoolKey::RocketBasic));
+  EnemyBoss::Prewarm(PoolAmount(PoolKey::EnemyBoss));
   PrewarmEffectPools();
   // A new scene: whatever road objects an earlier run left handed out belong to its dead scene.
   // Road objects, their lists and the soldier and zombie queries get room for as many as the
