@@ -28,6 +28,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/ui_box.h"
 #include "platform/ui/ui_text.h"
 #include "road/road_loop.h"
@@ -216,6 +217,21 @@ TEST_F(GameRunViewTest, PressAnywhereOnTheRoadSteersEvenWhereTheJoystickUsedToBe
   Tick(60);
   EXPECT_LT(run.Squad()->Pos().x, startX - 3.0f);
   Platform::Input::FingerUp(3, {0.0f, 0.0f});
+  Tick(1);
+}
+
+// A thumb on a HUD button works the button, not the squad: held there it must not slide the
+// formation towards the button's column, however long it stays.
+TEST_F(GameRunViewTest, AFingerHeldOnAHudButtonDoesNotSteer) {
+  GameManager& run = Start(GameMode::Endless);
+  Tick(5);
+  const float startX = run.Squad()->Pos().x;
+  const Node* button = Scene().Find("HUD/SettingButton");
+  ASSERT_NE(button, nullptr);
+  Platform::Input::FingerDown(3, Platform::EventSystem::ScreenCenterOf(button));
+  Tick(60);
+  EXPECT_EQ(run.Squad()->Pos().x, startX);
+  Platform::Input::FingerUp(3, {0.0f, 0.0f});  // released off the button: no click
   Tick(1);
 }
 
