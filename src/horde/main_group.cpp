@@ -224,7 +224,7 @@ void MainGroup::CreateAreas(Platform::Node* /*startTF*/) {
   areaHeightCount = static_cast<int>(std::nearbyint(roadHeight * 0.5f));
   areas.clear();
   areas.reserve(static_cast<std::size_t>(areaWidthCount) * areaHeightCount);
-  cells.Clear(static_cast<std::size_t>(areaWidthCount) * areaHeightCount);
+  cells.Clear(static_cast<std::size_t>(areaWidthCount) * areaHeightCount, areaWidthCount);
   for (int h = 0; h < areaHeightCount; ++h)
     for (int w = 0; w < areaWidthCount; ++w)
       areas.emplace_back(glm::vec3(Area::Size * w, 0.0f, Area::Size * h), w, h);
@@ -245,39 +245,54 @@ void MainGroup::CollectUnits(const glm::vec3& pos, int size, std::vector<ISepera
 }
 
 void MainGroup::RebuildAreas() {
-  // Counting sort: count the members per cell while visiting the registry from its end, then
-  // lay the cells out one after another, each with its members in the order they were met.
-  cells.Begin(areas.size());
-  visits_.clear();
+  // Counting sort: note each member's cell while visiting the registry from its end, then count
+  // and lay the cells out one after another, each with its members in the order they were met.
+  cells.Begin(areas.size(), areaWidthCount);
   const std::uint64_t generation = cells.Generation();
+  // Locals, so that the stores into members and entries need not reload them.
+  const float originX = areaOffset.x;
+  const float originZ = areaOffset.z;
+  const int width = areaWidthCount;
+  const int height = areaHeightCount;
+  Area* const area = areas.data();
+  visits_.resize(units.size());
+  PackedCells::Entry* visited = visits_.data();
   // The live move up to the registry's tail in their order as they are visited, so the dead
   // leave it in one move of the rest.
   auto kept = units.end();
   const auto visit = [&](auto& member, bool isZombie) {
     if (!member.IsAlive()) return;
     *--kept = &member;
-    const glm::vec3 pos = member.SPos();
-    const int cell = CellOf(pos);
-    member.SetArea(cell < 0 ? nullptr : &areas[static_cast<std::size_t>(cell)]);
-    if (cell < 0 || member.gridGeneration == generation) return;
+    // Read a coordinate at a time: a zombie's are then plain loads.
+    const int w = CellIndex(member.SPos().x, originX);
+    const int h = CellIndex(member.SPos().z, originZ);
+    if (w < 0 || h < 0 || w >= width || h >= height) {
+      member.SetArea(nullptr);
+      return;
+    }
+    const int cell = w + h * width;
+    member.SetArea(area + cell);
+    if (member.gridGeneration == generation) return;
     member.gridGeneration = generation;
-    visits_.push_back({&member, pos, member.Radius(), member.SeperationRadius(), cell, isZombie});
-    cells.Count(cell);
+    *visited++ = {&member, cell, isZombie};
   };
   // The zombies stand in the registry in the order of the zombie list, which names their kind:
   // walking both from the end, a member that is the next zombie is read without virtual calls,
   // and the sweep keeps its entry current.
+  const auto firstZombie = enemies.begin();
   auto zombie = enemies.end();
-  for (auto it = units.end(); it != units.begin();) {
+  const auto first = units.begin();
+  for (auto it = units.end(); it != first;) {
     ISeperation* member = *--it;
-    if (zombie != enemies.begin() && member == *(zombie - 1)) {
+    if (zombie != firstZombie && member == *(zombie - 1)) {
       visit(**--zombie, true);
     } else {
       visit(*member, false);
     }
   }
-  units.erase(units.begin(), kept);
-  cells.Lay(visits_);
+  visits_.resize(static_cast<std::size_t>(visited - visits_.data()));
+  units.erase(first, kept);
+  cells.Lay<EnemyUnit>(visits_);
 }
 
 void MainGroup::RefreshEntries() {

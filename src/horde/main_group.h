@@ -176,12 +176,12 @@ void MainGroup::ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const {
   const int cw = CellIndex(pos.x, areaOffset.x);
   const int ch = CellIndex(pos.z, areaOffset.z);
   if (cw < 0 || ch < 0 || cw >= areaWidthCount || ch >= areaHeightCount) return;
-  // The block clipped to the grid once, instead of a bounds test per cell; the cells of a row
-  // are one run of entries.
+  // The block clipped to the grid's filled rows once, instead of a bounds test per cell; the
+  // cells of a row are one run of entries.
   const int w0 = std::max(cw - size, 0);
   const int w1 = std::min(cw + size, areaWidthCount - 1);
-  const int h0 = std::max(ch - size, 0);
-  const int h1 = std::min(ch + size, areaHeightCount - 1);
+  const int h0 = std::max(ch - size, cells.FirstRow());
+  const int h1 = std::min(ch + size, cells.LastRow());
   const int* const start = cells.start.data();
   for (int h = h0; h <= h1; ++h)
     fn(start[w0 + h * areaWidthCount], start[w1 + 1 + h * areaWidthCount]);

@@ -1,5 +1,7 @@
 #include "horde/packed_cells.h"
 
+#include <algorithm>
+
 namespace Ostrel::Kv {
 namespace {
 
@@ -15,37 +17,44 @@ void PackedCells::Reserve(std::size_t members) {
     column->reserve(members + kPadding);
 }
 
-void PackedCells::Begin(std::size_t cells) {
+void PackedCells::Begin(std::size_t cells, int width) {
   generation_ = ++lastGeneration;
-  start.assign(cells + 1, 0);
+  if (start.size() != cells + 1 || width != width_) {
+    start.assign(cells + 1, 0);
+  } else {
+    // Only the last filling's rows and the offset after them are not zero.
+    std::fill(start.begin() + firstRow_ * width_, start.begin() + (lastRow_ + 1) * width_ + 1, 0);
+  }
+  width_ = width;
+  firstRow_ = 0;
+  lastRow_ = -1;
 }
 
-void PackedCells::Lay(const std::vector<Entry>& entries) {
-  // start[c] holds the count of cell c; summed up, it is the end of c. Laid out from the last
-  // member back, each takes the entry before where its cell's end has come to, so the members of
-  // a cell keep their order and start[c] ends at the first entry of c.
-  const std::size_t cells = start.size() - 1;
-  for (std::size_t c = 1; c < cells; ++c) start[c] += start[c - 1];
+void PackedCells::Sum(const std::vector<Entry>& entries) {
+  // start[c] counts the entries of cell c; summed up over the filled rows, it is the end of c.
+  int* const count = start.data();
+  int firstCell = static_cast<int>(start.size());
+  int lastCell = -1;
+  for (const Entry& entry : entries) {
+    const int cell = entry.cell;
+    ++count[cell];
+    firstCell = std::min(firstCell, cell);
+    lastCell = std::max(lastCell, cell);
+  }
+  if (lastCell >= 0) {
+    firstRow_ = firstCell / width_;
+    lastRow_ = lastCell / width_;
+  }
   const std::size_t packed = entries.size();
-  start[cells] = static_cast<int>(packed);
+  const auto from = static_cast<std::size_t>(firstRow_ * width_);
+  const auto end = static_cast<std::size_t>((lastRow_ + 1) * width_);
+  for (std::size_t c = from + 1; c < end; ++c) start[c] += start[c - 1];
+  start[end] = static_cast<int>(packed);
   owner.resize(packed);
   radius.resize(packed);
   for (std::vector<float>* column : {&x, &y, &z, &seperationRadius})
     column->resize(packed + kPadding);
   unkept.clear();
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    const int slot = --start[static_cast<std::size_t>(it->cell)];
-    const auto k = static_cast<std::size_t>(slot);
-    owner[k] = it->member;
-    it->member->gridSlot = slot;
-    it->member->gridGeneration = generation_;
-    x[k] = it->pos.x;
-    y[k] = it->pos.y;
-    z[k] = it->pos.z;
-    radius[k] = it->radius;
-    seperationRadius[k] = it->seperationRadius;
-    if (!it->keptCurrent) unkept.push_back(slot);
-  }
 }
 
 }  // namespace Ostrel::Kv

@@ -21,17 +21,18 @@ struct PackedCells {
   // that a scan several entries wide may read past the end of a row.
   static constexpr std::size_t kPadding = 3;
 
-  // One member as the rebuild found it, and its cell.
+  // One member the rebuild found, and its cell.
   struct Entry {
     ISeperation* member;
-    glm::vec3 pos;  // SPos
-    float radius;
-    float seperationRadius;
     int cell;
-    bool keptCurrent;  // whatever changes the member writes its entry too (the sweep, for zombies)
+    // Whatever changes the member writes its entry too (the sweep, for zombies); such a member
+    // is of the kind the rebuild lays out without virtual calls.
+    bool keptCurrent;
   };
 
-  std::vector<int> start;  // cells + 1 offsets
+  // cells + 1 offsets, current for the cells of the filled rows and the one after them; zero
+  // everywhere else.
+  std::vector<int> start;
   std::vector<ISeperation*> owner;
   std::vector<float> x, y, z;  // SPos
   std::vector<float> radius;
@@ -41,18 +42,26 @@ struct PackedCells {
 
   // Room for this many members, so the per-frame rebuilds do not allocate.
   void Reserve(std::size_t members);
-  // Empties every cell of a grid of `cells` cells and starts a new generation.
-  void Clear(std::size_t cells) {
-    Begin(cells);
-    Lay({});
+  // Empties every cell of a grid of rows `width` cells wide and starts a new generation.
+  void Clear(std::size_t cells, int width) {
+    Begin(cells, width);
+    Lay<ISeperation>({});
   }
-  // Starts a new generation of a grid of `cells` cells, to be filled by counting every member
-  // into its cell and then laying the members out.
-  void Begin(std::size_t cells);
-  void Count(int cell) { ++start[static_cast<std::size_t>(cell)]; }
+  // Starts a new generation of such a grid, to be filled by laying its members out.
+  void Begin(std::size_t cells, int width);
   // Gives each member its entry, cell after cell and within a cell in the order of entries; the
-  // members are exactly the ones counted.
+  // members are exactly the ones counted, and those kept current are Kept ones.
+  template <typename Kept>
   void Lay(const std::vector<Entry>& entries);
+  // The rows holding members, first to last (none: LastRow() < FirstRow()).
+  int FirstRow() const { return firstRow_; }
+  int LastRow() const { return lastRow_; }
+  // The first entry of any cell of the grid (the cell count for the end).
+  int StartOf(int cell) const {
+    if (cell < firstRow_ * width_) return 0;
+    if (cell > (lastRow_ + 1) * width_) return static_cast<int>(Size());
+    return start[static_cast<std::size_t>(cell)];
+  }
   // The member's entry in this generation, or -1 while it has none.
   int SlotOf(const ISeperation& member) const {
     return member.gridGeneration == generation_ ? member.gridSlot : -1;
@@ -73,7 +82,51 @@ struct PackedCells {
   std::uint64_t Generation() const { return generation_; }
 
  private:
+  // Counts the entries into their cells, turns the counts of the filled rows into the ends of
+  // their cells and sizes the columns for the entries.
+  void Sum(const std::vector<Entry>& entries);
+
   std::uint64_t generation_ = 0;
+  int width_ = 1;
+  int firstRow_ = 0;
+  int lastRow_ = -1;
 };
+
+template <typename Kept>
+void PackedCells::Lay(const std::vector<Entry>& entries) {
+  // Laid out from the last member back, each takes the entry before where its cell's end has come
+  // to, so the members of a cell keep their order and start[c] ends at the first entry of c.
+  Sum(entries);
+  // The columns through locals, and no calls in the loop: the entries of the other members are
+  // written after it, so that nothing needs to be reloaded or saved around a call.
+  int* const ends = start.data();
+  ISeperation** const owners = owner.data();
+  float* const xs = x.data();
+  float* const ys = y.data();
+  float* const zs = z.data();
+  float* const radii = radius.data();
+  float* const seperationRadii = seperationRadius.data();
+  unkept.resize(entries.size());
+  int* others = unkept.data();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    ISeperation* const member = it->member;
+    const int slot = --ends[it->cell];
+    const auto k = static_cast<std::size_t>(slot);
+    owners[k] = member;
+    member->gridSlot = slot;
+    if (!it->keptCurrent) {
+      *others++ = slot;
+      continue;
+    }
+    const Kept& kept = static_cast<const Kept&>(*member);
+    xs[k] = kept.SPos().x;
+    ys[k] = kept.SPos().y;
+    zs[k] = kept.SPos().z;
+    radii[k] = kept.Radius();
+    seperationRadii[k] = kept.SeperationRadius();
+  }
+  unkept.resize(static_cast<std::size_t>(others - unkept.data()));
+  for (const int slot : unkept) Write(slot, *owner[static_cast<std::size_t>(slot)]);
+}
 
 }  // namespace Ostrel::Kv

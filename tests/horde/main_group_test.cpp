@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "contracts/target_queries.h"
@@ -22,9 +23,9 @@ class MainGroupTest : public Testing::HordeRunScene {};
 
 // The members the packed grid holds in cell (w, h), in their order there.
 std::vector<ISeperation*> CellMembers(const MainGroup& horde, int w, int h) {
-  const auto cell = static_cast<std::size_t>(w + h * horde.areaWidthCount);
-  return {horde.cells.owner.begin() + horde.cells.start[cell],
-          horde.cells.owner.begin() + horde.cells.start[cell + 1]};
+  const int cell = w + h * horde.areaWidthCount;
+  return {horde.cells.owner.begin() + horde.cells.StartOf(cell),
+          horde.cells.owner.begin() + horde.cells.StartOf(cell + 1)};
 }
 
 int CountBosses(const MainGroup& horde) {
@@ -129,6 +130,38 @@ TEST_F(MainGroupTest, RebuildPlacesLiveMembersInReverseRegistryOrderAndDropsDead
   horde.RebuildAreas();
   EXPECT_TRUE(CellMembers(horde, 2, 0).empty());
   EXPECT_EQ(CellMembers(horde, 0, 0), (std::vector<ISeperation*>{&a, &c, &b}));
+}
+
+// A rebuild fills only the rows between its first and last member; what earlier fillings left in
+// other rows must read as empty, from the grid's first row to its last.
+TEST_F(MainGroupTest, RowsTheMembersLeftReadEmptyAtTheNextRebuild) {
+  MainGroup& horde = BuildRun(-100.0f);
+  horde.areaOffset = {-10.0f, 0.0f, 0.0f};
+  const auto rowZ = [](int h) { return 2.0f * static_cast<float>(h); };
+  TestMember a({-10.0f, 0.0f, 0.0f}), b({0.0f, 0.0f, 0.0f});
+  horde.units = {&a, &b};
+  struct Phase {
+    int rowA, rowB;
+  };
+  for (const Phase& p : std::vector<Phase>{{0, 99}, {40, 41}, {99, 99}, {0, 0}, {7, 60}}) {
+    a.pos.z = rowZ(p.rowA);
+    b.pos.z = rowZ(p.rowB);
+    horde.RebuildAreas();
+    for (int h = 0; h < horde.areaHeightCount; ++h) {
+      const std::string at = "rows " + std::to_string(p.rowA) + "," + std::to_string(p.rowB) +
+                             ", row " + std::to_string(h);
+      std::vector<ISeperation*> atA, atB;
+      horde.CollectUnits(glm::vec3(-10.0f, 0.0f, rowZ(h)), 0, atA);
+      horde.CollectUnits(glm::vec3(0.0f, 0.0f, rowZ(h)), 0, atB);
+      EXPECT_EQ(atA, h == p.rowA ? std::vector<ISeperation*>{&a} : std::vector<ISeperation*>{})
+          << at;
+      EXPECT_EQ(atB, h == p.rowB ? std::vector<ISeperation*>{&b} : std::vector<ISeperation*>{})
+          << at;
+      std::size_t inRow = 0;
+      for (int w = 0; w < horde.areaWidthCount; ++w) inRow += CellMembers(horde, w, h).size();
+      EXPECT_EQ(inRow, (h == p.rowA ? 1u : 0u) + (h == p.rowB ? 1u : 0u)) << at;
+    }
+  }
 }
 
 // Between rebuilds the sweep reads the packed entries: a member outside the horde that moved
