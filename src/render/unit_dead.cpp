@@ -12,6 +12,16 @@
 
 namespace Ostrel::Kv {
 
+namespace {
+
+// Every corpse writes it every tick: look the name up once.
+int DtId() {
+  static const int id = Platform::PropertyId(ShaderParam::DT);
+  return id;
+}
+
+}  // namespace
+
 UnitDead* UnitDead::Create(const glm::vec3& pos, const glm::quat& rot, std::string_view name,
                            float time, float spd) {
   Platform::Node* node = TakeNode(name);
@@ -49,7 +59,7 @@ void UnitDead::Setup(Platform::Node* node, const glm::vec3& pos, const glm::quat
 void UnitDead::Update(float dt) {
   TimerObject::Update(dt);
   progress += speed * dt;
-  renderer.SetFloat(ShaderParam::DT, std::clamp(progress, kMinAnimTime, animTime));
+  renderer.SetFloat(DtId(), std::clamp(progress, kMinAnimTime, animTime));
 }
 
 void UnitDead::Destroy() {

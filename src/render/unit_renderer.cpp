@@ -56,8 +56,7 @@ void UnitRenderer::SetHit() {
   hitDir = -1.0f;
 }
 
-void UnitRenderer::UpdateHit(float dt) {
-  litmitTimer -= dt;
+void UnitRenderer::StepFlash(float dt) {
   const bool rising = hitTimer > 0.0f && hitDir < 0.0f;
   const bool falling = hitTimer < 1.0f && hitDir > 0.0f;
   if (!rising && !falling) return;

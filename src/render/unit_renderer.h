@@ -34,8 +34,12 @@ class UnitRenderer : public GPURenderer {
   void Refresh(Platform::Renderer* r);
   // Starts (or restarts) a flash unless the throttle is still running.
   void SetHit();
-  // Advances the throttle always, and the flash while one runs.
-  void UpdateHit(float dt);
+  // Advances the throttle always, and the flash while one runs. Inline: every zombie calls it
+  // every tick and almost all of them are idle.
+  void UpdateHit(float dt) {
+    litmitTimer -= dt;
+    if (hitDir != 0.0f) StepFlash(dt);
+  }
 
   float phase = 0.0f;
   float hitTimer = 0.0f;     // 1 = no flash, 0 = full flash
@@ -43,6 +47,9 @@ class UnitRenderer : public GPURenderer {
   float litmitTimer = 0.0f;  // throttle time left
   float interval = 0.0f;
   Platform::AnimationClock clock;
+
+ private:
+  void StepFlash(float dt);
 };
 
 }  // namespace Ostrel::Kv

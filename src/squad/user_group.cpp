@@ -1,7 +1,9 @@
 #include "squad/user_group.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "combat/support_weapon.h"
 #include "foundation/game_session.h"
@@ -127,7 +129,7 @@ bool UserGroup::HasSteeringTouch() const {
 }
 
 void UserGroup::Steer(float dt) {
-  if (!Platform::Input::GetMouseButton(0) || !HasSteeringTouch()) return;
+  if (!Platform::Input::GetMouseButton(0)) return;
 
   const float screenWidth = static_cast<float>(Platform::Screen::Width());
   const float target =
@@ -141,6 +143,11 @@ void UserGroup::Steer(float dt) {
   // A formation wider than the road has no room to slide: it stays centred.
   const float h = std::max(0.0f, (Constant::ROAD_WIDTH - width_) / 2.0f);
   x = std::clamp(x, -h, h);
+
+  // The touch test walks the whole UI; a slide that leaves the group where it is (the usual
+  // case once it has caught up with the finger) needs no answer.
+  if (std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(pos_.x)) return;
+  if (!HasSteeringTouch()) return;
 
   pos_.x = x;
   userGroupTF->SetPosition(pos_);

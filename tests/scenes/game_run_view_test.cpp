@@ -252,6 +252,21 @@ TEST_F(GameRunViewTest, PopupOpeningUnderAHeldFingerStopsTheSteeringUntilItClose
   }
 }
 
+// A thumb on a HUD button works the button, not the squad: held there it must not slide the
+// formation towards the button's column, however long it stays.
+TEST_F(GameRunViewTest, AFingerHeldOnAHudButtonDoesNotSteer) {
+  GameManager& run = Start(GameMode::Endless);
+  Tick(5);
+  const float startX = run.Squad()->Pos().x;
+  const Node* button = Scene().Find("HUD/SettingButton");
+  ASSERT_NE(button, nullptr);
+  Platform::Input::FingerDown(3, Platform::EventSystem::ScreenCenterOf(button));
+  Tick(60);
+  EXPECT_EQ(run.Squad()->Pos().x, startX);
+  Platform::Input::FingerUp(3, {0.0f, 0.0f});  // released off the button: no click
+  Tick(1);
+}
+
 // The top of the HUD (distance, kills, settings, the boss gauge, the buff timers) sits above or
 // beside the road ahead, where the horde and the gates come from.
 TEST_F(GameRunViewTest, TopOfTheHudLeavesTheRoadAheadInSight) {
