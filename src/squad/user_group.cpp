@@ -144,8 +144,8 @@ void UserGroup::Steer(float dt) {
   const float h = std::max(0.0f, (Constant::ROAD_WIDTH - width_) / 2.0f);
   x = std::clamp(x, -h, h);
 
-  // The touch test walks the whole UI; a slide that leaves the group where it is (the usual
-  // case once it has caught up with the finger) needs no answer.
+  // A slide that leaves the group where it is (the usual case once it has caught up with the
+  // finger) needs neither the touch test nor a move.
   if (std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(pos_.x)) return;
   if (!HasSteeringTouch()) return;
 
