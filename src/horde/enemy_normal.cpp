@@ -10,6 +10,7 @@
 #include "foundation/run_state.h"
 #include "foundation/session_pool.h"
 #include "foundation/utils_random.h"
+#include "horde/enemy_unit_walk.h"
 #include "horde/flock.h"
 #include "platform/core/fail.h"
 #include "platform/core/math.h"
@@ -67,7 +68,7 @@ void EnemyNormal::Setup(Platform::Node* tf, Flock* generalflock, float bonusHp) 
 void EnemyNormal::Update(float dt, float anchorZ, float speedBonus,
                          const Platform::ChildMover& nodes) {
   renderer.UpdateHit(dt * kAnimClockFactor);
-  EnemyUnit::Update(dt, anchorZ, speedBonus, nodes);
+  Walk<EnemyNormal>(dt, anchorZ, speedBonus, nodes);
 }
 
 glm::vec3 EnemyNormal::GetSeperation() {

@@ -10,7 +10,7 @@ namespace Ostrel::Kv {
 
 class Flock;
 
-class EnemyNormal : public EnemyUnit {
+class EnemyNormal final : public EnemyUnit {
  public:
   static constexpr const char* kPoolName = "EnemyNormal";
   static constexpr float kAttackRange = 1.75f;

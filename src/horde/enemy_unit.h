@@ -59,8 +59,10 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   void ApplyPos(const glm::vec3& position);
 
   // dt: the run's scaled frame time; speedBonus: the horde's catch-up factor; nodes: writes the
-  // node's position (the horde makes one for all its zombies' nodes a sweep).
-  virtual void Update(float dt, float anchorZ, float speedBonus, const Platform::ChildMover& nodes);
+  // node's position (the horde makes one for all its zombies' nodes a sweep). Each kind walks
+  // through Walk<Kind>.
+  virtual void Update(float dt, float anchorZ, float speedBonus,
+                      const Platform::ChildMover& nodes) = 0;
   // The steering push away from neighbours, length 1 or zero.
   virtual glm::vec3 GetSeperation() { return glm::vec3(0.0f); }
   virtual void ResetSeperationRadius() {}
@@ -94,6 +96,10 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   void Setup(Platform::Node* tf);
   // The health left after a hit of dmg; the kinds differ in how the remaining health scales.
   virtual int HpAfterHit(int dmg) const { return hp_ - dmg; }
+  // The walk along the road or after the target, steered by the kind's separation push; defined
+  // in enemy_unit_walk.h.
+  template <typename Kind>
+  void Walk(float dt, float anchorZ, float speedBonus, const Platform::ChildMover& nodes);
   // Turns the node towards dir by the fraction 10 x dt.
   void Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes);
 
