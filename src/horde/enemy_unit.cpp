@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "contracts/i_damage_creator.h"
+#include "contracts/i_soldier.h"
 #include "contracts/run_services.h"
 #include "foundation/constant.h"
 #include "horde/utils_world_ui_pos.h"
@@ -17,6 +18,8 @@
 namespace Ostrel::Kv {
 namespace {
 
+// Closer than this in z to its target, an engaged zombie stops advancing.
+constexpr float kLevelWithTarget = 1.5f;
 constexpr float kTurnRate = 10.0f;
 constexpr float kCritFactor = 2.5f;
 
@@ -58,6 +61,29 @@ void EnemyUnit::SetPos(const glm::vec3& value) {
 void EnemyUnit::ApplyPos(const glm::vec3& position) {
   SetPos(position);
   sPos_ = position;
+}
+
+void EnemyUnit::Chase(float dt, const Platform::ChildMover& nodes, glm::vec3& dir) {
+  ISoldier* soldier = target.Get();
+  if (!soldier || !soldier->IsAlive()) {
+    soldier = RunServices::Current()->FindSoldier(pos_);
+    target = Ref<ISoldier>(soldier);
+  }
+  if (!soldier) {
+    isAniming = false;
+  } else {
+    const glm::vec3 delta = soldier->Pos() - pos_;
+    const float dist = glm::length(delta);
+    const glm::vec3 toTarget = Platform::Math::Normalize(delta);
+    if (toTarget != glm::vec3(0.0f)) Look(toTarget, dt, nodes);
+    if (std::abs(delta.z) > kLevelWithTarget) dir = toTarget;
+    // The lookup may answer with a soldier that died earlier this frame (it leaves the squad's
+    // list only in the squad's update); biting it again would leave a second body.
+    if (atkTimer < 0.0f && dist < atkRange && soldier->IsAlive()) {
+      Attack(soldier);
+      atkTimer = timeBtwAtk;
+    }
+  }
 }
 
 void EnemyUnit::Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes) {

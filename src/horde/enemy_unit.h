@@ -67,7 +67,8 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   virtual glm::vec3 GetSeperation() { return glm::vec3(0.0f); }
   virtual void ResetSeperationRadius() {}
   virtual void Attack(ISoldier* target) = 0;
-  // Engages the zombie: from now on it chases a soldier.
+  // Engages the zombie: from now on it chases a soldier. A kind's Anim must change nothing on an
+  // engaged zombie: the horde calls it only while isAniming is false.
   virtual void Anim() { isAniming = true; }
   // Silent death: no number, no corpse, no sound.
   virtual void Kill();
@@ -100,6 +101,10 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   // in enemy_unit_walk.h.
   template <typename Kind>
   void Walk(float dt, float anchorZ, float speedBonus, const Platform::ChildMover& nodes);
+  // The engaged part of the walk, kept out of line so the free walk of the many stays lean:
+  // keeps or finds the target, turns towards it, sets dir towards it unless level with it, and
+  // bites on the timer; with no soldier left it disengages.
+  void Chase(float dt, const Platform::ChildMover& nodes, glm::vec3& dir);
   // Turns the node towards dir by the fraction 10 x dt.
   void Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes);
 

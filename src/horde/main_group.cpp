@@ -173,7 +173,8 @@ void MainGroup::SweepEnemies(float dt, float base) {
       lastEnemy = unit;
       maxZ = z;
     }
-    if (z < anchorZ + kEngageDist) unit->Anim();
+    // Engaging an engaged zombie changes nothing, so the call is spared.
+    if (z < anchorZ + kEngageDist && !unit->isAniming) unit->Anim();
   }
   if (anyDead) std::erase(enemies, nullptr);
   if (lastEnemy) enemyMaxZ = maxZ;
