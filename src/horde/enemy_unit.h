@@ -79,6 +79,8 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   virtual void Retire() = 0;
 
   int Hp() const { return hp_; }
+  // A zombie that is no boss is an EnemyNormal: the horde's sweep steps those without a virtual
+  // call.
   bool IsBoss() const { return isBoss_; }
 
   Platform::Node* transform = nullptr;

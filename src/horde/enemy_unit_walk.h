@@ -1,6 +1,8 @@
 // The frame step every zombie kind shares, as a template on the kind: the kind's separation push
 // and radius reset are then direct calls the compiler can inline, which matters for a step that
-// runs for every zombie every frame. Included only by the kinds' own sources.
+// runs for every zombie every frame. Included only by the kinds (the ordinary zombie steps inline
+// in the horde's sweep, so its header has it). Forced inline: the sweep's loop then holds the whole
+// free walk, with the push as its only call.
 #pragma once
 
 #include <algorithm>
@@ -15,8 +17,8 @@
 namespace Ostrel::Kv {
 
 template <typename Kind>
-void EnemyUnit::Walk(float dt, float anchorZ, float speedBonus,
-                     const Platform::ChildMover& nodes) {
+[[gnu::always_inline]] inline void EnemyUnit::Walk(float dt, float anchorZ, float speedBonus,
+                                                   const Platform::ChildMover& nodes) {
   static_assert(std::is_final_v<Kind>, "the kind's own calls are direct only in a final class");
   // How far beyond the anchor a free-walking zombie counts as far, or as near.
   constexpr float kFarFromAnchor = 8.0f;
