@@ -63,7 +63,8 @@ void EnemyUnit::ApplyPos(const glm::vec3& position) {
   sPos_ = position;
 }
 
-void EnemyUnit::Chase(float dt, const Platform::ChildMover& nodes, glm::vec3& dir) {
+glm::vec3 EnemyUnit::Chase(float dt, const Platform::ChildMover& nodes) {
+  glm::vec3 dir(0.0f);
   ISoldier* soldier = target.Get();
   if (!soldier || !soldier->IsAlive()) {
     soldier = RunServices::Current()->FindSoldier(pos_);
@@ -84,6 +85,7 @@ void EnemyUnit::Chase(float dt, const Platform::ChildMover& nodes, glm::vec3& di
       atkTimer = timeBtwAtk;
     }
   }
+  return dir;
 }
 
 void EnemyUnit::Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes) {

@@ -104,9 +104,9 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   template <typename Kind>
   void Walk(float dt, float anchorZ, float speedBonus, const Platform::ChildMover& nodes);
   // The engaged part of the walk, kept out of line so the free walk of the many stays lean:
-  // keeps or finds the target, turns towards it, sets dir towards it unless level with it, and
-  // bites on the timer; with no soldier left it disengages.
-  void Chase(float dt, const Platform::ChildMover& nodes, glm::vec3& dir);
+  // keeps or finds the target, turns towards it and bites on the timer; with no soldier left it
+  // disengages. Answers the way to the target, zero while level with it or without one.
+  glm::vec3 Chase(float dt, const Platform::ChildMover& nodes);
   // Turns the node towards dir by the fraction 10 x dt.
   void Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes);
 

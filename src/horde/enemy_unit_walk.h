@@ -34,7 +34,7 @@ template <typename Kind>
 
   if (isAniming) {
     multiplier = kEngagedMultiplier;
-    Chase(dt, nodes, dir);
+    dir = Chase(dt, nodes);
   }
 
   if (!isAniming) {
