@@ -31,7 +31,8 @@ void FakeGroup::Line::Update(float dt, const glm::vec3& mainPos,
   // position and the mover's fields, which could be the very floats just written.
   const glm::vec3 crowd = mainPos;
   const Platform::ChildMover mover = nodes;
-  for (Unit& unit : units) unit.Update(dt, crowd, mover);
+  const float glide = Unit::Glide(dt);
+  for (Unit& unit : units) unit.Update(dt, glide, crowd, mover);
   minZ = units.front().wPos.z;
 }
 
