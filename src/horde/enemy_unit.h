@@ -102,7 +102,8 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   // The walk along the road or after the target, steered by the kind's separation push; defined
   // in enemy_unit_walk.h.
   template <typename Kind>
-  void Walk(float dt, float anchorZ, float speedBonus, const Platform::ChildMover& nodes);
+  [[gnu::always_inline]] void Walk(float dt, float anchorZ, float speedBonus,
+                                   const Platform::ChildMover& nodes);
   // The engaged part of the walk, kept out of line so the free walk of the many stays lean:
   // keeps or finds the target, turns towards it and bites on the timer; with no soldier left it
   // disengages. Answers the way to the target, zero while level with it or without one.

@@ -17,8 +17,8 @@
 namespace Ostrel::Kv {
 
 template <typename Kind>
-[[gnu::always_inline]] inline void EnemyUnit::Walk(float dt, float anchorZ, float speedBonus,
-                                                   const Platform::ChildMover& nodes) {
+inline void EnemyUnit::Walk(float dt, float anchorZ, float speedBonus,
+                            const Platform::ChildMover& nodes) {
   static_assert(std::is_final_v<Kind>, "the kind's own calls are direct only in a final class");
   // How far beyond the anchor a free-walking zombie counts as far, or as near.
   constexpr float kFarFromAnchor = 8.0f;
