@@ -24,7 +24,7 @@ class EnemyNormal final : public EnemyUnit {
 
   EnemyNormal() = default;
 
-  // Inline, with the push: the horde's sweep runs them for every ordinary zombie every frame.
+  // Both defined inline below: the horde's sweep runs them for every ordinary zombie every frame.
   void Update(float dt, float anchorZ, float speedBonus,
               const Platform::ChildMover& nodes) override;
   glm::vec3 GetSeperation() override;
