@@ -86,15 +86,18 @@ glm::vec3 Flock::Push(const glm::vec3& pos, float radius, int self) const {
           [[unlikely]]
         pushing |= Living(owner + k, ask);
       if (pushing == 0) continue;
-      const Lanes length = Lanes4::Sqrt(lengthSquared);
-      const LaneMask coincident = length <= kZeroLength;
-      const Lanes len = Lanes4::Select(coincident, Lanes4::Broadcast(0.001f), length);
-      Lanes falloff = one - len / nd;
-      falloff = Lanes4::Select(falloff < zero, zero, falloff);
-      falloff = Lanes4::Select(one < falloff, one, falloff);
-      const Lanes scale = falloff / len;
-      const Lanes pushX = Lanes4::Select(coincident, zero, dx) * scale;
-      const Lanes pushZ = Lanes4::Select(coincident, one, dz) * scale;
+      Lanes len = Lanes4::Sqrt(lengthSquared);
+      Lanes dirX = dx;
+      Lanes dirZ = dz;
+      if (const LaneMask coincident = len <= kZeroLength; Lanes4::Bits(coincident) != 0)
+          [[unlikely]] {
+        len = Lanes4::Select(coincident, Lanes4::Broadcast(0.001f), len);
+        dirX = Lanes4::Select(coincident, zero, dirX);
+        dirZ = Lanes4::Select(coincident, one, dirZ);
+      }
+      const Lanes scale = Lanes4::Clamp01(one - len / nd) / len;
+      const Lanes pushX = dirX * scale;
+      const Lanes pushZ = dirZ * scale;
       for (; pushing != 0; pushing &= pushing - 1u) {
         const int i = std::countr_zero(pushing);
         sumX += pushX[i];

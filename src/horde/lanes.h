@@ -61,6 +61,19 @@ inline Lanes Select(LaneMask m, Lanes a, Lanes b) {
   return v;
 }
 
+// Lane by lane std::clamp(v, 0.0f, 1.0f), NaN and -0 kept as it keeps them.
+inline Lanes Clamp01(Lanes v) {
+#if defined(__SSE__)
+  // maxps(a, b) is a > b ? a : b, minps(a, b) is a < b ? a : b: clamp's very tests.
+  return _mm_min_ps(_mm_set1_ps(1.0f), _mm_max_ps(_mm_setzero_ps(), v));
+#else
+  const Lanes zero{0.0f, 0.0f, 0.0f, 0.0f};
+  const Lanes one{1.0f, 1.0f, 1.0f, 1.0f};
+  v = Select(v < zero, zero, v);
+  return Select(one < v, one, v);
+#endif
+}
+
 // Bit i set for each lane i of m that is set.
 inline unsigned Bits(LaneMask m) {
 #if defined(__SSE__)
