@@ -16,13 +16,13 @@ using Lanes4::Lanes;
 using Lanes4::LaneMask;
 constexpr int kLanes = Lanes4::kCount;
 
-// Of the lanes of mask, those whose member, of the four from owners on, still lives. Out of
-// line: the virtual calls would make the wide loop keep its lanes on the stack.
-[[gnu::noinline]] unsigned Living(ISeperation* const* owners, unsigned mask) {
+// Of the lanes of mask, those whose member, of the four entries from k on, still lives. Out
+// of line: the virtual calls would make the wide loop keep its lanes on the stack.
+[[gnu::noinline]] unsigned Living(ISeperation* const* owners, int k, unsigned mask) {
   unsigned living = 0;
   for (; mask != 0; mask &= mask - 1u) {
     const int i = std::countr_zero(mask);
-    if (owners[i]->IsAlive()) living |= 1u << i;
+    if (owners[k + i]->IsAlive()) living |= 1u << i;
   }
   return living;
 }
@@ -68,11 +68,14 @@ glm::vec3 Flock::Push(const glm::vec3& pos, float radius, int self) const {
   float sumZ = 0.0f;
   horde_->ForEachRow(pos, 1, [&](int from, int to) {
     for (int k = from; k < to; k += kLanes) {
+      // From the member to the entry: the push points the other way. Of the two only the sign
+      // of a zero part can differ, and a sum that starts at +0 never comes to -0 (only -0 + -0
+      // does), so adding either zero leaves it the same.
       const Lanes nd = (Lanes4::Load(seperationRadius + k) + r) * 0.5f + 0.33f;
-      const Lanes dx = px - Lanes4::Load(x + k);
-      const Lanes dy = py - Lanes4::Load(y + k);
-      const Lanes dz = pz - Lanes4::Load(z + k);
-      const Lanes lengthSquared = dx * dx + dy * dy + dz * dz;
+      const Lanes ex = Lanes4::Load(x + k) - px;
+      const Lanes ey = Lanes4::Load(y + k) - py;
+      const Lanes ez = Lanes4::Load(z + k) - pz;
+      const Lanes lengthSquared = ex * ex + ey * ey + ez * ez;
       unsigned inReach = Lanes4::Bits(lengthSquared < nd * nd);
       if (inReach == 0) continue;
       // The last four may reach past the row's end (the columns are padded for it): those lanes,
@@ -84,20 +87,20 @@ glm::vec3 Flock::Push(const glm::vec3& pos, float radius, int self) const {
       unsigned pushing = Lanes4::Bits(state) & inReach;
       if (const unsigned ask = Lanes4::Bits(state == PackedCells::kAsk) & inReach; ask != 0)
           [[unlikely]]
-        pushing |= Living(owner + k, ask);
+        pushing |= Living(owner, k, ask);
       if (pushing == 0) continue;
       Lanes len = Lanes4::Sqrt(lengthSquared);
-      Lanes dirX = dx;
-      Lanes dirZ = dz;
+      Lanes towardsX = ex;
+      Lanes towardsZ = ez;
       if (const LaneMask coincident = len <= kZeroLength; Lanes4::Bits(coincident) != 0)
           [[unlikely]] {
         len = Lanes4::Select(coincident, Lanes4::Broadcast(0.001f), len);
-        dirX = Lanes4::Select(coincident, zero, dirX);
-        dirZ = Lanes4::Select(coincident, one, dirZ);
+        towardsX = Lanes4::Select(coincident, zero, towardsX);
+        towardsZ = Lanes4::Select(coincident, -one, towardsZ);
       }
-      const Lanes scale = Lanes4::Clamp01(one - len / nd) / len;
-      const Lanes pushX = dirX * scale;
-      const Lanes pushZ = dirZ * scale;
+      const Lanes away = -(Lanes4::Clamp01(one - len / nd) / len);
+      const Lanes pushX = towardsX * away;
+      const Lanes pushZ = towardsZ * away;
       for (; pushing != 0; pushing &= pushing - 1u) {
         const int i = std::countr_zero(pushing);
         sumX += pushX[i];
