@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "horde/horde_run_scene.h"
+#include "horde/horde_scene.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -145,8 +146,12 @@ TEST_F(FlockTest, ZombiesDyingOrComingBackAfterTheRebuildPushAsTheirLivenessSays
   std::vector<EnemyUnit*> zombies = horde.enemies;
   EXPECT_GT(ExpectPlainSums(horde, zombies), 400);
 
+  // Killed outright (strays) and shot dead.
+  Testing::FixedHit shot(1000000, false, false);
   for (std::size_t i = 0; i < zombies.size(); i += 3) zombies[i]->Kill();
-  EXPECT_GT(ExpectPlainSums(horde, zombies), 300);
+  for (std::size_t i = 1; i < zombies.size(); i += 7) zombies[i]->GetDamage(&shot);
+  ASSERT_FALSE(zombies[1]->IsAlive());
+  EXPECT_GT(ExpectPlainSums(horde, zombies), 250);
 
   EnemyUnit* back = zombies[0];
   back->Destroy();
@@ -160,7 +165,7 @@ TEST_F(FlockTest, ZombiesDyingOrComingBackAfterTheRebuildPushAsTheirLivenessSays
   ASSERT_TRUE(back->IsAlive());
   ASSERT_GE(horde.cells.SlotOf(*back), 0);
   zombies.push_back(back);
-  EXPECT_GT(ExpectPlainSums(horde, zombies), 300);
+  EXPECT_GT(ExpectPlainSums(horde, zombies), 250);
 }
 
 }  // namespace
