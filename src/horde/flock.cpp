@@ -12,8 +12,8 @@ namespace Ostrel::Kv {
 
 namespace {
 
-using Lanes4::Lanes;
 using Lanes4::LaneMask;
+using Lanes4::Lanes;
 constexpr int kLanes = Lanes4::kCount;
 
 // Of the lanes of mask, those whose member, of the four entries from k on, still lives. Out
