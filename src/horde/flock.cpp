@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "contracts/i_seperation.h"
-#include "horde/enemy_unit.h"
 #include "horde/lanes.h"
 #include "horde/main_group.h"
 
@@ -29,23 +28,14 @@ constexpr int kLanes = Lanes4::kCount;
 
 }  // namespace
 
-template <typename Member>
-glm::vec3 Flock::Of(const Member& unit) const {
-  if (!horde_) return glm::vec3(0.0f);
-  return Push(unit.SPos(), unit.SeperationRadius(), horde_->cells.SlotOf(unit));
-}
-
 glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
   return Of(unit);
 }
 
-glm::vec3 Flock::GetSeperation(const EnemyUnit& unit) const {
-  return Of(unit);
-}
-
-glm::vec3 Flock::Push(const glm::vec3& pos, float radius, int self) const {
+glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) const {
   static_assert(kLanes - 1 <= PackedCells::kPadding);
   const PackedCells& cells = horde_->cells;
+  const int self = cells.SlotOf(member);
   // This runs for every zombie every frame. Four entries at a time, the columns are tested for
   // the neighbours in reach, and where any is, the four pushes are worked out at once: each lane
   // does the very single-precision operations of GetSeparationVector, in the same order. Only

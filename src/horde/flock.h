@@ -5,10 +5,10 @@
 #include <glm/glm.hpp>
 
 #include "horde/base_flock.h"
+#include "horde/enemy_unit.h"
 
 namespace Ostrel::Kv {
 
-class EnemyUnit;
 class ISeperation;
 class MainGroup;
 
@@ -22,14 +22,17 @@ class Flock : public BaseFlock {
   // The push on unit in the x-z plane (y is always 0), scaled by seperationForce, from the 3 x 3
   // grid cells around it; zero without a horde.
   glm::vec3 GetSeperation(const ISeperation& unit) const;
-  // The same for a zombie, whose position and radius are read without virtual calls.
-  glm::vec3 GetSeperation(const EnemyUnit& unit) const;
+  // The same for a zombie, whose position and radius are read without virtual calls; inline, as
+  // every zombie asks every frame.
+  glm::vec3 GetSeperation(const EnemyUnit& unit) const { return Of(unit); }
 
  private:
   template <typename Member>
-  glm::vec3 Of(const Member& unit) const;
-  // The push on a member at pos of that radius whose own entry is self (-1: none).
-  glm::vec3 Push(const glm::vec3& pos, float radius, int self) const;
+  glm::vec3 Of(const Member& unit) const {
+    return horde_ ? Push(unit.SPos(), unit.SeperationRadius(), unit) : glm::vec3(0.0f);
+  }
+  // The push on member, at pos and of that radius, leaving out its own entry if it has one.
+  glm::vec3 Push(glm::vec3 pos, float radius, const ISeperation& member) const;
 
   const MainGroup* horde_ = nullptr;
 };
