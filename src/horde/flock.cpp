@@ -82,7 +82,8 @@ glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) co
       Lanes len = Lanes4::Sqrt(lengthSquared);
       Lanes towardsX = ex;
       Lanes towardsZ = ez;
-      if (const LaneMask coincident = len <= kZeroLength; Lanes4::Bits(coincident) != 0)
+      // The member's own entry is always coincident; only a pushing lane needs the fix-up.
+      if (const LaneMask coincident = len <= kZeroLength; (Lanes4::Bits(coincident) & pushing) != 0)
           [[unlikely]] {
         len = Lanes4::Select(coincident, Lanes4::Broadcast(0.001f), len);
         towardsX = Lanes4::Select(coincident, zero, towardsX);
