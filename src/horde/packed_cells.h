@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "contracts/i_seperation.h"
@@ -83,14 +84,21 @@ struct PackedCells {
     return member.gridGeneration == generation_ ? member.gridSlot : -1;
   }
   // Copies the member's position and radii into its entry; a member of a known kind is read
-  // without virtual calls.
+  // without virtual calls, and then a coordinate at a time: they are plain loads, where a copy
+  // of the position would go through the stack.
   template <typename Member>
   void Write(int slot, const Member& member) {
     const auto k = static_cast<std::size_t>(slot);
-    const glm::vec3 p = member.SPos();
-    x[k] = p.x;
-    y[k] = p.y;
-    z[k] = p.z;
+    if constexpr (std::is_same_v<Member, ISeperation>) {
+      const glm::vec3 p = member.SPos();
+      x[k] = p.x;
+      y[k] = p.y;
+      z[k] = p.z;
+    } else {
+      x[k] = member.SPos().x;
+      y[k] = member.SPos().y;
+      z[k] = member.SPos().z;
+    }
     radius[k] = member.Radius();
     seperationRadius[k] = member.SeperationRadius();
   }
