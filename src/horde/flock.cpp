@@ -73,6 +73,8 @@ glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) co
       if (to - k < kLanes) inReach &= (1u << (to - k)) - 1u;
       if (static_cast<unsigned>(self - k) < static_cast<unsigned>(kLanes))
         inReach &= ~(1u << (self - k));
+      // The member's own entry is always in reach: often it is the only one of its four.
+      if (inReach == 0) continue;
       const LaneMask state = Lanes4::LoadMask(live + k);
       unsigned pushing = Lanes4::Bits(state) & inReach;
       if (const unsigned ask = Lanes4::Bits(state == PackedCells::kAsk) & inReach; ask != 0)
