@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "contracts/i_seperation.h"
 #include "horde/lanes.h"
@@ -56,51 +57,65 @@ glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) co
   const Lanes one = Lanes4::Broadcast(1.0f);
   float sumX = 0.0f;
   float sumZ = 0.0f;
-  horde_->ForEachRow(pos, 1, [&](int from, int to) {
-    for (int k = from; k < to; k += kLanes) {
-      // From the member to the entry: the push points the other way. Of the two only the sign
-      // of a zero part can differ, and a sum that starts at +0 never comes to -0 (only -0 + -0
-      // does), so adding either zero leaves it the same.
-      const Lanes nd = (Lanes4::Load(seperationRadius + k) + r) * 0.5f + 0.33f;
-      const Lanes ex = Lanes4::Load(x + k) - px;
-      const Lanes ey = Lanes4::Load(y + k) - py;
-      const Lanes ez = Lanes4::Load(z + k) - pz;
-      const Lanes lengthSquared = ex * ex + ey * ey + ez * ez;
-      unsigned inReach = Lanes4::Bits(lengthSquared < nd * nd);
-      if (inReach == 0) continue;
-      // The last four may reach past the row's end (the columns are padded for it): those lanes,
-      // like the member's own entry, are left out.
-      if (to - k < kLanes) inReach &= (1u << (to - k)) - 1u;
-      if (static_cast<unsigned>(self - k) < static_cast<unsigned>(kLanes))
-        inReach &= ~(1u << (self - k));
-      // The member's own entry is always in reach: often it is the only one of its four.
-      if (inReach == 0) continue;
-      const LaneMask state = Lanes4::LoadMask(live + k);
-      unsigned pushing = Lanes4::Bits(state) & inReach;
-      if (const unsigned ask = Lanes4::Bits(state == PackedCells::kAsk) & inReach; ask != 0)
-          [[unlikely]]
-        pushing |= Living(owner, k, ask);
-      if (pushing == 0) continue;
-      Lanes len = Lanes4::Sqrt(lengthSquared);
-      Lanes towardsX = ex;
-      Lanes towardsZ = ez;
-      // The member's own entry is always coincident; only a pushing lane needs the fix-up.
-      if (const LaneMask coincident = len <= kZeroLength; (Lanes4::Bits(coincident) & pushing) != 0)
-          [[unlikely]] {
-        len = Lanes4::Select(coincident, Lanes4::Broadcast(0.001f), len);
-        towardsX = Lanes4::Select(coincident, zero, towardsX);
-        towardsZ = Lanes4::Select(coincident, -one, towardsZ);
+  // Where the member and every entry lie at y = 0, the y part of each distance is +0, which
+  // adds nothing to the bit, so it is left out.
+  const auto sweep = [&](auto level) {
+    horde_->ForEachRow(pos, 1, [&](int from, int to) {
+      for (int k = from; k < to; k += kLanes) {
+        // From the member to the entry: the push points the other way. Of the two only the sign
+        // of a zero part can differ, and a sum that starts at +0 never comes to -0 (only -0 + -0
+        // does), so adding either zero leaves it the same.
+        const Lanes nd = (Lanes4::Load(seperationRadius + k) + r) * 0.5f + 0.33f;
+        const Lanes ex = Lanes4::Load(x + k) - px;
+        const Lanes ez = Lanes4::Load(z + k) - pz;
+        Lanes lengthSquared;
+        if constexpr (decltype(level)::value) {
+          lengthSquared = ex * ex + ez * ez;
+        } else {
+          const Lanes ey = Lanes4::Load(y + k) - py;
+          lengthSquared = ex * ex + ey * ey + ez * ez;
+        }
+        unsigned inReach = Lanes4::Bits(lengthSquared < nd * nd);
+        if (inReach == 0) continue;
+        // The last four may reach past the row's end (the columns are padded for it): those lanes,
+        // like the member's own entry, are left out.
+        if (to - k < kLanes) inReach &= (1u << (to - k)) - 1u;
+        if (static_cast<unsigned>(self - k) < static_cast<unsigned>(kLanes))
+          inReach &= ~(1u << (self - k));
+        // The member's own entry is always in reach: often it is the only one of its four.
+        if (inReach == 0) continue;
+        const LaneMask state = Lanes4::LoadMask(live + k);
+        unsigned pushing = Lanes4::Bits(state) & inReach;
+        if (const unsigned ask = Lanes4::Bits(state == PackedCells::kAsk) & inReach; ask != 0)
+            [[unlikely]]
+          pushing |= Living(owner, k, ask);
+        if (pushing == 0) continue;
+        Lanes len = Lanes4::Sqrt(lengthSquared);
+        Lanes towardsX = ex;
+        Lanes towardsZ = ez;
+        // The member's own entry is always coincident; only a pushing lane needs the fix-up.
+        if (const LaneMask coincident = len <= kZeroLength;
+            (Lanes4::Bits(coincident) & pushing) != 0) [[unlikely]] {
+          len = Lanes4::Select(coincident, Lanes4::Broadcast(0.001f), len);
+          towardsX = Lanes4::Select(coincident, zero, towardsX);
+          towardsZ = Lanes4::Select(coincident, -one, towardsZ);
+        }
+        const Lanes away = -(Lanes4::Clamp01(one - len / nd) / len);
+        const Lanes pushX = towardsX * away;
+        const Lanes pushZ = towardsZ * away;
+        for (; pushing != 0; pushing &= pushing - 1u) {
+          const int i = std::countr_zero(pushing);
+          sumX += pushX[i];
+          sumZ += pushZ[i];
+        }
       }
-      const Lanes away = -(Lanes4::Clamp01(one - len / nd) / len);
-      const Lanes pushX = towardsX * away;
-      const Lanes pushZ = towardsZ * away;
-      for (; pushing != 0; pushing &= pushing - 1u) {
-        const int i = std::countr_zero(pushing);
-        sumX += pushX[i];
-        sumZ += pushZ[i];
-      }
-    }
-  });
+    });
+  };
+  if (cells.Level() && pos.y == 0.0f) {
+    sweep(std::true_type{});
+  } else {
+    sweep(std::false_type{});
+  }
   return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "horde/lanes.h"
+
 namespace Ostrel::Kv {
 namespace {
 
@@ -82,6 +84,17 @@ void PackedCells::Sum(const std::vector<Entry>& entries) {
     column->resize(packed + kPadding);
   live.resize(packed + kPadding);
   unkept.clear();
+}
+
+bool PackedCells::AllLevel() const {
+  const std::size_t n = Size();
+  const float* const ys = y.data();
+  unsigned raised = 0;  // NaN counts as raised
+  std::size_t k = 0;
+  for (; k + Lanes4::kCount <= n; k += Lanes4::kCount)
+    raised |= Lanes4::Bits(Lanes4::Load(ys + k) != Lanes4::Broadcast(0.0f));
+  for (; k < n; ++k) raised |= ys[k] != 0.0f ? 1u : 0u;
+  return raised == 0;
 }
 
 }  // namespace Ostrel::Kv

@@ -99,9 +99,12 @@ struct PackedCells {
       y[k] = member.SPos().y;
       z[k] = member.SPos().z;
     }
+    if (y[k] != 0.0f) level_ = false;
     radius[k] = member.Radius();
     seperationRadius[k] = member.SeperationRadius();
   }
+  // Whether every entry lies at y = 0, as walking zombies do: a distance then has no y part.
+  bool Level() const { return level_; }
   std::size_t Size() const { return owner.size(); }
   std::uint64_t Generation() const { return generation_; }
 
@@ -109,11 +112,14 @@ struct PackedCells {
   // Counts the entries into their cells, turns the counts of the filled rows into the ends of
   // their cells and sizes the columns for the entries.
   void Sum(const std::vector<Entry>& entries);
+  // Whether the y column holds nothing but zeros over the entries.
+  bool AllLevel() const;
 
   std::uint64_t generation_ = 0;
   int width_ = 1;
   int firstRow_ = 0;
   int lastRow_ = -1;
+  bool level_ = true;
 };
 
 template <typename Kept>
@@ -155,6 +161,7 @@ void PackedCells::Lay(const std::vector<Entry>& entries) {
   }
   unkept.resize(static_cast<std::size_t>(others - unkept.data()));
   for (const int slot : unkept) Write(slot, *owner[static_cast<std::size_t>(slot)]);
+  level_ = AllLevel();
 }
 
 }  // namespace Ostrel::Kv

@@ -136,6 +136,18 @@ TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
   EXPECT_GT(ExpectPlainSums(*game->Horde(), crowd), 200);
 }
 
+// Where every entry lies on the ground the y parts are left out: a member raised after the
+// rebuild is seen up there as soon as its entry is written again.
+TEST_F(FlockTest, AMemberRaisedAfterTheRebuildIsOutOfReachOnceItsEntryIsWritten) {
+  TestMember unit({0.0f, 0.0f, 10.0f}), other({0.5f, 0.0f, 10.0f});
+  const Flock& flock = Grid({&unit, &other});
+  EXPECT_LT(flock.GetSeperation(unit).x, 0.0f);
+  other.pos.y = 2.0f;  // above the unit, beyond the 1.33 of their radii
+  game->Horde()->RefreshEntries();
+  EXPECT_EQ(flock.GetSeperation(unit), glm::vec3(0.0f));
+  EXPECT_EQ(ExpectPlainSums(*game->Horde(), std::vector<ISeperation*>{&unit, &other}), 0);
+}
+
 // A zombie's entry answers for it: killed after the rebuild, it stops pushing at once, and one
 // taken from the pool again before the next rebuild pushes from its old entry again, as it
 // would were it asked.
