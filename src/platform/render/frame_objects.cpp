@@ -54,7 +54,15 @@ void FrameObjects::Walk(const Node& node, bool inCanvas) {
         Take(type, c, sprites) || Take(type, c, labels) || Take(type, c, effects) ||
         Take(type, c, cameras);
   }
-  for (int i = 0; i < node.ChildCount(); ++i) Walk(*node.GetChild(i), inCanvas || canvas);
+  // Only flagged children are active here (this node is); once all of them are seen the rest
+  // are inactive, and a pool's holder of unused copies is passed over without a visit.
+  int left = node.ActiveChildCount();
+  for (int i = 0; left > 0 && i < node.ChildCount(); ++i) {
+    const Node& child = *node.GetChild(i);
+    if (!child.ActiveFlag()) continue;
+    --left;
+    Walk(child, inCanvas || canvas);
+  }
 }
 
 }  // namespace Ostrel::Platform
