@@ -10,18 +10,16 @@
 #include <vector>
 
 #include "app/autopilot.h"
-#include "app/baked_body_loader.h"
 #include "app/bootstrap.h"
 #include "app/desktop_controls.h"
 #include "app/frame_stats.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
-#include "app/paths.h"
 #include "app/pause_requests.h"
 #include "app/ui_dump.h"
 #include "app/viewport_fit.h"
+#include "app/window_assets.h"
 #include "app/world_dump.h"
-#include "content/meshes.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/gl/framebuffer.h"
 #include "platform/backend/gl/gl_renderer.h"
@@ -203,6 +201,8 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   std::optional<InputScript> script;
   if (!options.inputScript.empty())
     script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
+  // Made while the window opens: the driver's start keeps this thread busy on its own.
+  WindowAssetsLoading assets(options.assetsDir);
   auto s = std::make_unique<State>(options);
   exitCode = 1;
   if (!s->window.IsOpen()) return nullptr;
@@ -220,9 +220,7 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
       });
   if (!rendering) return nullptr;
   Platform::GlRenderer& renderer = *s->renderer;
-  for (const auto& [name, mesh] : Meshes::Build()) renderer.AddMesh(name, mesh);
-  InstallBodyAnimation(renderer, DefaultBakedDir(options.assetsDir));
-  renderer.LoadFont(FontFile(options.assetsDir));
+  InstallWindowAssets(renderer, assets.Take());
   s->session.emplace(options);
   State* state = s.get();
   // Live bodies are skinned as the renderer gathers them, only in frames that draw.
