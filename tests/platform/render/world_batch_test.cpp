@@ -82,8 +82,7 @@ TEST_F(WorldBatchTest, ARenderersClipFollowsItsMeshThroughChangesAndCopies) {
       {"the mesh changed to an unbaked one", [&] { walker->SetMesh("Ball"); }, "", "WalkerBody"},
       {"and back", [&] { walker->SetMesh("Walker"); }, "WalkerBody", "WalkerBody"},
       {"a clip removed", [&] { batch.RemoveBakedClip("Box"); }, "WalkerBody", ""},
-      {"a clip replaced", [&] { batch.SetBakedClip("Walker", timing, 0, "Other"); }, "Other",
-       ""},
+      {"a clip replaced", [&] { batch.SetBakedClip("Walker", timing, 0, "Other"); }, "Other", ""},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
