@@ -1,5 +1,6 @@
 #include "foundation/pool_manager.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "foundation/game_session.h"
@@ -27,8 +28,8 @@ void PoolManager::Init() {
         std::logic_error("PoolManager::Init: the current scene has no active PoolManager; "
                          "add one to the game scene"));
   instance_ = found;
+  found->DropPools();
   std::map<std::string, std::unique_ptr<PoolMono>, std::less<>>& pools = found->poolMonos_;
-  pools.clear();
   found->objects_.Clear();
 
   for (const PoolObject& entry : found->poolObjects) {
@@ -58,18 +59,30 @@ PoolManager& PoolManager::Live() {
   return *instance_;
 }
 
+PoolMono* PoolManager::Lookup(std::string_view templateName) {
+  const auto at = reinterpret_cast<std::uintptr_t>(templateName.data());
+  KeyMemo& memo = memo_[(at ^ (at >> 5)) % memo_.size()];
+  if (memo.chars == templateName.data() && memo.name && *memo.name == templateName)
+    return memo.pool;
+  auto it = poolMonos_.find(templateName);
+  if (it == poolMonos_.end()) return nullptr;
+  memo = {templateName.data(), &it->first, it->second.get()};
+  return memo.pool;
+}
+
+void PoolManager::DropPools() {
+  memo_ = {};
+  poolMonos_.clear();
+}
+
 Platform::Node* PoolManager::GetObject(std::string_view templateName) {
   if (!instance_) return nullptr;
-  auto& pools = instance_->poolMonos_;
-  auto it = pools.find(templateName);
-  return it == pools.end() ? nullptr : it->second->Get();
+  PoolMono* pool = instance_->Lookup(templateName);
+  return pool ? pool->Get() : nullptr;
 }
 
 const PoolMono* PoolManager::FindPool(std::string_view templateName) {
-  if (!instance_) return nullptr;
-  auto& pools = instance_->poolMonos_;
-  auto it = pools.find(templateName);
-  return it == pools.end() ? nullptr : it->second.get();
+  return instance_ ? instance_->Lookup(templateName) : nullptr;
 }
 
 VFXObject* PoolManager::VFXShowing(const Platform::Node* node) {
@@ -97,7 +110,7 @@ void PoolManager::Clear() {
 void PoolManager::OnDestroy() {
   if (instance_ != this) return;
   instance_ = nullptr;
-  poolMonos_.clear();
+  DropPools();
 }
 
 void PoolManager::Describe(Platform::FieldList<PoolManager>& f) {

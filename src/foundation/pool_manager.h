@@ -5,6 +5,7 @@
 // work on the registry of the scene that is live now.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,10 +76,23 @@ class PoolManager : public Platform::Script {
     SlotPool<T> pool{T::kPoolName, &T::Create, PoolCapacities::Of(T::kPoolName)};
   };
 
+  // Where a caller's key was last found. Callers pass the same few keys (mostly constants)
+  // thousands of times a run; a remembered key is only trusted after its characters match.
+  struct KeyMemo {
+    const char* chars = nullptr;
+    const std::string* name = nullptr;
+    PoolMono* pool = nullptr;
+  };
+
   // The live registry; throws std::logic_error when there is none.
   static PoolManager& Live();
+  // The pool of that template name, or nullptr.
+  PoolMono* Lookup(std::string_view templateName);
+  // Forgets every pool and every remembered key.
+  void DropPools();
 
   std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> poolMonos_;
+  std::array<KeyMemo, 16> memo_{};
   TypedParts objects_;
 
   static PoolManager* instance_;

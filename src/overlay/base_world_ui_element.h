@@ -1,6 +1,7 @@
 // One overlay element that follows a point of the 3D world: the overlay moves its node to the
 // point's canvas position every frame and counts its lifetime down; a finished element is
-// hidden and returned to its pool by its Destroy. HP bars and floating numbers derive from it.
+// hidden and returned to its pool by its owner's Destroy. HP bars and floating numbers derive
+// from it; the overlay keeps each kind in a list of its own, so nothing here is virtual.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -19,16 +20,14 @@ class BaseWorldUIElement : public Pooled {
   // node must carry a UiBox anchored at the centre of its root.
   // Hidden until its owner's Setup shows it, so prewarmed elements stay out of sight.
   explicit BaseWorldUIElement(Platform::Node* node);
-  virtual ~BaseWorldUIElement() = default;
   BaseWorldUIElement(const BaseWorldUIElement&) = delete;
   BaseWorldUIElement& operator=(const BaseWorldUIElement&) = delete;
 
-  // The world position to follow.
-  virtual glm::vec3 Pos() const = 0;
   // Counts the lifetime down and places the node at canvas position p.
-  virtual void Update(float dt, const glm::vec2& p);
-  // Hides the element and returns it to its pool.
-  virtual void Destroy() = 0;
+  void Place(float dt, const glm::vec2& p) {
+    timer -= dt;
+    if (rect_) rect_->SetAnchorOffset(p);
+  }
 
   bool HasDone() const { return timer <= 0.0f; }
   void SetParent(Platform::Node* parent) { rectNode->SetParent(parent, false); }
@@ -37,6 +36,9 @@ class BaseWorldUIElement : public Pooled {
   Platform::Node* rectNode;
   float timer = kForever;
   float maxTime = 0.0f;
+
+ protected:
+  ~BaseWorldUIElement() = default;
 
  private:
   Platform::UiBox* rect_;  // rectNode's, looked up once

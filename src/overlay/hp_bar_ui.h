@@ -13,7 +13,7 @@
 
 namespace Ostrel::Kv {
 
-class HPBarUI : public BaseWorldUIElement {
+class HPBarUI final : public BaseWorldUIElement {
  public:
   static constexpr const char* kPoolName = "HPBarUI";
   static constexpr float kTrailTime = 0.5f;
@@ -30,8 +30,10 @@ class HPBarUI : public BaseWorldUIElement {
   void Setup(Platform::Node* tf, float hp, float percent, const glm::vec3& posOffset,
              float duration);
 
-  glm::vec3 Pos() const override;
-  void Destroy() override;
+  // The world position to follow.
+  glm::vec3 Pos() const;
+  // Hides the bar and returns it to its pool.
+  void Destroy();
   Platform::Node* TargetNode() const { return targetNode_; }
 
   Platform::Text* valueTxt;

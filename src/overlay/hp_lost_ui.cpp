@@ -44,13 +44,6 @@ void HpLostUI::Setup(const glm::vec3& pos, float value, const Platform::Color& c
   SetActive(true);
 }
 
-void HpLostUI::Update(float dt, const glm::vec2& p) {
-  BaseWorldUIElement::Update(dt, p);
-  position += glm::vec3(0.0f, 0.0f, 1.0f) * speed * dt;
-  if (const AssetHolder* assets = AssetHolder::Instance())
-    hpTxt->SetAlpha(assets->GetHpLostAlpha(1.0f - timer / maxTime));
-}
-
 void HpLostUI::Destroy() {
   SetActive(false);
   PoolManager::Objects<HpLostUI>().Retrieve(this);

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "foundation/asset_holder.h"
 #include "overlay/base_world_ui_element.h"
 #include "platform/core/color.h"
 #include "platform/core/node.h"
@@ -13,7 +14,7 @@
 
 namespace Ostrel::Kv {
 
-class HpLostUI : public BaseWorldUIElement {
+class HpLostUI final : public BaseWorldUIElement {
  public:
   static constexpr const char* kPoolName = "HpLostUI";
   static constexpr float kBaseFontSize = 27.0f;
@@ -29,10 +30,16 @@ class HpLostUI : public BaseWorldUIElement {
   void Setup(const glm::vec3& pos, float value, const Platform::Color& color, float textScale,
              bool isPositive = false);
 
-  glm::vec3 Pos() const override { return position; }
-  // Places the number, then drifts it and fades its text.
-  void Update(float dt, const glm::vec2& p) override;
-  void Destroy() override;
+  glm::vec3 Pos() const { return position; }
+  // Places the number, then drifts it and fades its text by the assets' curve (kept as it is
+  // without assets). Inline: the overlay runs it for every number, every frame.
+  void Update(float dt, const glm::vec2& p, const AssetHolder* assets) {
+    Place(dt, p);
+    position += glm::vec3(0.0f, 0.0f, 1.0f) * speed * dt;
+    if (assets) hpTxt->SetAlpha(assets->GetHpLostAlpha(1.0f - timer / maxTime));
+  }
+  // Hides the number and returns it to its pool.
+  void Destroy();
 
   // The unrounded font size (textScale x 27); the Text holds it rounded half-to-even, since
   // labels take whole sizes.

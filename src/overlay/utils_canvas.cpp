@@ -9,8 +9,4 @@ glm::vec2 ViewportPosToCanvasPos(const Platform::Node* canvasRT,
   return ViewportPosToCanvasPos(Platform::LayoutRectOf(canvasRT).size, viewportPosition);
 }
 
-glm::vec2 ViewportPosToCanvasPos(const glm::vec2& size, const glm::vec3& viewportPosition) {
-  return {viewportPosition.x * size.x - size.x * 0.5f, viewportPosition.y * size.y - size.y * 0.5f};
-}
-
 }  // namespace Ostrel::Kv::Utils

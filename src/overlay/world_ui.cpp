@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/asset_holder.h"
 #include "foundation/constant.h"
 #include "foundation/pool_manager.h"
-#include "overlay/base_world_ui_element.h"
 #include "overlay/hp_bar_ui.h"
 #include "overlay/hp_lost_ui.h"
 #include "overlay/utils_canvas.h"
@@ -17,10 +17,9 @@ namespace Ostrel::Kv {
 namespace {
 
 // Bars and floating numbers of a busy run: the pools are prewarmed to these and the element
-// list has room for all of them.
+// lists have room for all of them.
 constexpr std::size_t kBarRoom = 64;
 constexpr std::size_t kLostRoom = 256;
-constexpr std::size_t kElementRoom = kBarRoom + kLostRoom;
 
 bool NodeBefore(const std::pair<Platform::Node*, HPBarUI*>& entry, const Platform::Node* node) {
   return std::less<const Platform::Node*>()(entry.first, node);
@@ -40,9 +39,10 @@ void WorldUI::AddHpBar(Platform::Node* obj, float curHp, float hpPercent, const 
   HPBarUI* bar = instance->FindBar(obj);
   if (!bar) {
     bar = PoolManager::Objects<HPBarUI>().Get();
-    instance->AddElement(bar, instance->hpBarRoot);
-    auto& bars = instance->healthBars;
-    bars.insert(std::lower_bound(bars.begin(), bars.end(), obj, NodeBefore), {obj, bar});
+    bar->SetParent(instance->hpBarRoot);
+    instance->bars.push_back(bar);
+    auto& byNode = instance->healthBars;
+    byNode.insert(std::lower_bound(byNode.begin(), byNode.end(), obj, NodeBefore), {obj, bar});
   }
   const float duration = isTemp ? Constant::OOBJECT_UI_DURATION : BaseWorldUIElement::kForever;
   bar->Setup(obj, curHp, std::clamp(hpPercent, 0.0f, 1.0f), offset, duration);
@@ -51,7 +51,9 @@ void WorldUI::AddHpBar(Platform::Node* obj, float curHp, float hpPercent, const 
 void WorldUI::RemoveHPBar(Platform::Node* obj) {
   if (!instance) return;
   if (HPBarUI* bar = instance->FindBar(obj)) {
-    instance->RemoveElement(bar);
+    bar->Destroy();
+    auto& list = instance->bars;
+    if (auto it = std::find(list.begin(), list.end(), bar); it != list.end()) list.erase(it);
     instance->EraseBar(obj);
   }
 }
@@ -60,12 +62,12 @@ void WorldUI::AddHpLost(const glm::vec3& pos, float value, const Platform::Color
                         float textScale, bool isPositive) {
   if (!instance) return;
   // A capped pool of numbers shows the oldest one afresh rather than growing.
-  SlotPool<HpLostUI>& numbers = PoolManager::Objects<HpLostUI>();
+  SlotPool<HpLostUI>& pool = PoolManager::Objects<HpLostUI>();
   const PoolMono* nodes = PoolManager::FindPool(PoolKey::HPLostObject);
-  if (nodes && nodes->data.AtCap(numbers.ActiveCount()))
-    instance->RemoveElement(numbers.OldestInUse());
-  HpLostUI* number = numbers.Get();
-  instance->AddElement(number, instance->hpLostRoot);
+  if (nodes && nodes->data.AtCap(pool.ActiveCount())) instance->RemoveNumber(pool.OldestInUse());
+  HpLostUI* number = pool.Get();
+  number->SetParent(instance->hpLostRoot);
+  instance->numbers.push_back(number);
   number->Setup(pos, value, color, textScale, isPositive);
 }
 
@@ -84,25 +86,17 @@ bool WorldUI::IsInSide(const glm::vec2& pos, float offset) const {
          pos.y < half.y - offset;
 }
 
-void WorldUI::AddElement(BaseWorldUIElement* element) {
-  AddElement(element, GetNode());
-}
-
-void WorldUI::AddElement(BaseWorldUIElement* element, Platform::Node* root) {
-  element->SetParent(root);
-  elements.push_back(element);
-}
-
-void WorldUI::RemoveElement(BaseWorldUIElement* element) {
-  element->Destroy();
-  auto it = std::find(elements.begin(), elements.end(), element);
-  if (it != elements.end()) elements.erase(it);
+void WorldUI::RemoveNumber(HpLostUI* number) {
+  number->Destroy();
+  auto it = std::find(numbers.begin(), numbers.end(), number);
+  if (it != numbers.end()) numbers.erase(it);
 }
 
 void WorldUI::OnCreate() {
   instance = this;
   // As many as the element pools hold, so a burst of hits never grows the lists.
-  elements.reserve(kElementRoom);
+  bars.reserve(kBarRoom);
+  numbers.reserve(kLostRoom);
   healthBars.reserve(kBarRoom);
   camera = Platform::Camera::Main();
 }
@@ -120,16 +114,25 @@ void WorldUI::Update() {
   const std::optional<Platform::Camera::Projection> view =
       camera ? std::optional(camera->Snapshot()) : std::nullopt;
   const glm::vec2 canvasSize = view ? GetSize() : glm::vec2(0.0f);
-  for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
-    BaseWorldUIElement* element = elements[i];
-    const glm::vec2 at =
-        view ? Utils::ViewportPosToCanvasPos(canvasSize, view->ToViewport(element->Pos()))
-             : glm::vec2(0.0f);
-    element->Update(dt, at);
-    if (!element->HasDone()) continue;
-    if (auto* bar = dynamic_cast<HPBarUI*>(element)) EraseBar(bar->TargetNode());
-    element->Destroy();
-    elements.erase(elements.begin() + i);
+  auto placed = [&view, &canvasSize](const glm::vec3& world) {
+    return view ? Utils::ViewportPosToCanvasPos(canvasSize, view->ToViewport(world))
+                : glm::vec2(0.0f);
+  };
+  for (std::size_t i = bars.size(); i-- > 0;) {
+    HPBarUI* bar = bars[i];
+    bar->Place(dt, placed(bar->Pos()));
+    if (!bar->HasDone()) continue;
+    EraseBar(bar->TargetNode());
+    bar->Destroy();
+    bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  const AssetHolder* assets = AssetHolder::Instance();
+  for (std::size_t i = numbers.size(); i-- > 0;) {
+    HpLostUI* number = numbers[i];
+    number->Update(dt, placed(number->Pos()), assets);
+    if (!number->HasDone()) continue;
+    number->Destroy();
+    numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 

@@ -16,8 +16,8 @@
 
 namespace Ostrel::Kv {
 
-class BaseWorldUIElement;
 class HPBarUI;
+class HpLostUI;
 
 class WorldUI : public Platform::Script {
  public:
@@ -44,10 +44,6 @@ class WorldUI : public Platform::Script {
   // Strictly inside the canvas shrunk by offset on every side.
   bool IsInSide(const glm::vec2& pos, float offset = 0.0f) const;
 
-  void AddElement(BaseWorldUIElement* element);
-  void AddElement(BaseWorldUIElement* element, Platform::Node* root);
-  void RemoveElement(BaseWorldUIElement* element);
-
   // Takes the main camera and becomes the live instance.
   void OnCreate() override;
   // Makes the bars and numbers of a busy run up front, once every pool exists.
@@ -63,13 +59,17 @@ class WorldUI : public Platform::Script {
   Platform::Node* canvasRT = nullptr;
 
   Platform::Camera* camera = nullptr;
-  std::vector<BaseWorldUIElement*> elements;
+  // The live elements by kind, each list in the order they were shown. The kinds never touch
+  // each other, so each is walked on its own with calls the compiler can see through.
+  std::vector<HPBarUI*> bars;
+  std::vector<HpLostUI*> numbers;
   // Target node -> its bar, sorted by node address for lookup; nothing depends on the order.
   std::vector<std::pair<Platform::Node*, HPBarUI*>> healthBars;
 
  private:
   HPBarUI* FindBar(Platform::Node* obj) const;
   void EraseBar(Platform::Node* obj);
+  void RemoveNumber(HpLostUI* number);
 
   static inline WorldUI* instance = nullptr;
 };

@@ -54,12 +54,16 @@ void UnitDead::Setup(Platform::Node* node, const glm::vec3& pos, const glm::quat
   speed = spd;
   animTime = time;
   renderer.Reset(tf->GetChild(0)->GetComponent<Platform::Renderer>());
+  shownTime_ = -1.0f;
 }
 
 void UnitDead::Update(float dt) {
   TimerObject::Update(dt);
   progress += speed * dt;
-  renderer.SetFloat(DtId(), std::clamp(progress, kMinAnimTime, animTime));
+  const float shown = std::clamp(progress, kMinAnimTime, animTime);
+  if (shown == shownTime_) return;
+  shownTime_ = shown;
+  renderer.SetFloat(DtId(), shown);
 }
 
 void UnitDead::Destroy() {

@@ -48,6 +48,11 @@ class UnitDead : public TimerObject {
              float spd);
   // Adds an EnemySink for tf to the run's timed objects (or returns tf when no run is live).
   void HandToSink();
+
+ private:
+  // The animation time last written to the renderer; below any shown time after Setup. A held
+  // frame is not written again: the corpse's renderer is its own.
+  float shownTime_ = -1.0f;
 };
 
 }  // namespace Ostrel::Kv

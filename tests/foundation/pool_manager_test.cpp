@@ -86,6 +86,35 @@ TEST_F(PoolManagerTest, ReturningTwiceQueuesOnce) {
   EXPECT_NE(PoolManager::GetObject("ExplosionBasic"), fx);
 }
 
+// Lookups remember where a key was found; a key whose characters change in place, or a
+// rebuilt registry, must still find the right pool.
+TEST_F(PoolManagerTest, ALookupFollowsTheKeysCharactersAndARebuild) {
+  AddPool("Bullet", 0);
+  AddPool("Rocket", 0);
+  Start();
+  const PoolMono* bullets = PoolManager::FindPool("Bullet");
+  const PoolMono* rockets = PoolManager::FindPool("Rocket");
+  ASSERT_NE(bullets, nullptr);
+  ASSERT_NE(rockets, nullptr);
+  std::string key = "Bullet";
+  const char* chars = key.data();
+  EXPECT_EQ(PoolManager::FindPool(key), bullets);
+  key = "Rocket";
+  ASSERT_EQ(key.data(), chars);  // same buffer, other name
+  EXPECT_EQ(PoolManager::FindPool(key), rockets);
+  key = "Rockets";
+  EXPECT_EQ(PoolManager::FindPool(key), nullptr);
+  EXPECT_EQ(PoolManager::FindPool(std::string_view(key).substr(0, 6)), rockets);
+
+  registry->poolObjects.pop_back();
+  PoolManager::Init();
+  EXPECT_EQ(PoolManager::FindPool("Rocket"), nullptr);
+  EXPECT_EQ(PoolManager::GetObject("Rocket"), nullptr);
+  const PoolMono* rebuilt = PoolManager::FindPool("Bullet");
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(PoolManager::GetObject("Bullet")->Name(), "Bullet [copy]");
+}
+
 TEST_F(PoolManagerTest, MisconfigurationFailsNamingTheFix) {
   AddPool("Spike", 0);
   AddPool("Spike", 0);

@@ -88,16 +88,10 @@ class HordeScene : public testing::Test, protected RunScene {
 
   // The most recent floating number, or null.
   HpLostUI* LastNumber() const {
-    const auto& elements = WorldUI::Instance()->elements;
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-      if (auto* n = dynamic_cast<HpLostUI*>(*it)) return n;
-    return nullptr;
+    const auto& numbers = WorldUI::Instance()->numbers;
+    return numbers.empty() ? nullptr : numbers.back();
   }
-  int NumberCount() const {
-    int count = 0;
-    for (auto* e : WorldUI::Instance()->elements) count += dynamic_cast<HpLostUI*>(e) ? 1 : 0;
-    return count;
-  }
+  int NumberCount() const { return static_cast<int>(WorldUI::Instance()->numbers.size()); }
 
   // The run's timed objects of type T.
   template <class T>

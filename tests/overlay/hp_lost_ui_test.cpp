@@ -27,7 +27,7 @@ TEST_F(HpLostUITest, TextSignRoundingAndSize) {
   };
   for (const Case& c : cases) {
     WorldUI::AddHpLost({}, c.value, {0.2f, 0.4f, 0.6f, 1.0f}, c.scale, c.positive);
-    auto* number = static_cast<HpLostUI*>(overlay->elements.back());
+    auto* number = overlay->numbers.back();
     EXPECT_EQ(number->hpTxt->GetText(), c.text);
     EXPECT_FLOAT_EQ(number->FontSize(), c.fontSize);
     EXPECT_FLOAT_EQ(number->hpTxt->FontSize(), c.fontSize) << "drawn at its exact size";
@@ -37,7 +37,7 @@ TEST_F(HpLostUITest, TextSignRoundingAndSize) {
 
 TEST_F(HpLostUITest, PlacedFromThePositionBeforeItsDriftThenFadesByTheCurve) {
   WorldUI::AddHpLost({0.0f, 1.0f, 10.0f}, 5.0f, {});
-  auto* number = static_cast<HpLostUI*>(overlay->elements[0]);
+  auto* number = overlay->numbers[0];
   EXPECT_GE(number->speed, 0.8f);
   EXPECT_LE(number->speed, 1.2f);
   const glm::vec2 before = overlay->GetPosInUI({0.0f, 1.0f, 10.0f});
@@ -52,11 +52,11 @@ TEST_F(HpLostUITest, PlacedFromThePositionBeforeItsDriftThenFadesByTheCurve) {
 
 TEST_F(HpLostUITest, EachInstanceKeepsItsOwnDriftSpeed) {
   WorldUI::AddHpLost({}, 1.0f, {});
-  auto* number = static_cast<HpLostUI*>(overlay->elements[0]);
+  auto* number = overlay->numbers[0];
   const float speed = number->speed;
   Run(2.0f);
   WorldUI::AddHpLost({}, 1.0f, {});
-  ASSERT_EQ(overlay->elements[0], number);  // recycled
+  ASSERT_EQ(overlay->numbers[0], number);  // recycled
   EXPECT_EQ(number->speed, speed);
 }
 

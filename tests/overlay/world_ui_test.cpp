@@ -45,15 +45,15 @@ TEST_F(WorldUITest, ARefreshReusesTheBarJumpsItsValuesAndRestartsItsLifetime) {
   Platform::Node* unit = scene.CreateNode("Unit");
   unit->SetPosition({1.0f, 0.0f, 10.0f});
   WorldUI::AddHpBar(unit, 50.0f, 1.0f, {0.0f, 2.0f, 0.0f});
-  ASSERT_EQ(overlay->elements.size(), 1u);
-  auto* bar = static_cast<HPBarUI*>(overlay->elements[0]);
+  ASSERT_EQ(overlay->bars.size(), 1u);
+  auto* bar = overlay->bars[0];
   EXPECT_EQ(bar->rectNode->Parent(), overlay->hpBarRoot);
   EXPECT_EQ(bar->valueTxt->GetText(), "50");
   Run(1.0f);
 
   WorldUI::AddHpBar(unit, 22.5f, 0.45f, {0.0f, 2.0f, 0.0f});
-  ASSERT_EQ(overlay->elements.size(), 1u);
-  EXPECT_EQ(overlay->elements[0], bar);
+  ASSERT_EQ(overlay->bars.size(), 1u);
+  EXPECT_EQ(overlay->bars[0], bar);
   EXPECT_EQ(bar->valueTxt->GetText(), "22");  // half to even
   EXPECT_FLOAT_EQ(bar->hpRect->LocalScale().x, 0.45f);
   EXPECT_FLOAT_EQ(bar->extraRect->LocalScale().x, 1.0f);  // trails behind
@@ -73,9 +73,9 @@ TEST_F(WorldUITest, ARefreshReusesTheBarJumpsItsValuesAndRestartsItsLifetime) {
   const glm::vec2 expected = overlay->GetPosInUI(unit->Position() + glm::vec3(0.0f, 2.0f, 0.0f));
   EXPECT_NEAR(glm::distance(Placed(bar), expected), 0.0f, 1e-3f);
   Run(1.4f);
-  EXPECT_EQ(overlay->elements.size(), 1u);
+  EXPECT_EQ(overlay->bars.size(), 1u);
   Run(0.15f);
-  EXPECT_TRUE(overlay->elements.empty());
+  EXPECT_TRUE(overlay->bars.empty());
   EXPECT_TRUE(overlay->healthBars.empty());
   EXPECT_FALSE(bar->rectNode->ActiveFlag());
   EXPECT_EQ(PoolManager::Objects<HPBarUI>().InactiveCount(), 1u);
@@ -86,7 +86,7 @@ TEST_F(WorldUITest, PercentagesAreClamped) {
   for (auto [percent, shown] : cases) {
     Platform::Node* unit = scene.CreateNode("Unit");
     WorldUI::AddHpBar(unit, 10.0f, percent, {});
-    auto* bar = static_cast<HPBarUI*>(overlay->elements.back());
+    auto* bar = overlay->bars.back();
     EXPECT_FLOAT_EQ(bar->hpRect->LocalScale().x, shown) << percent;
   }
 }
@@ -97,14 +97,14 @@ TEST_F(WorldUITest, ALastingBarStaysUntilRemovedAndRemovingWithoutABarDoesNothin
   WorldUI::AddHpBar(unit, 10.0f, 0.1f, {}, false);
   WorldUI::AddHpBar(other, 10.0f, 0.1f, {});
   WorldUI::RemoveHPBar(scene.CreateNode("NoBar"));
-  EXPECT_EQ(overlay->elements.size(), 2u);
+  EXPECT_EQ(overlay->bars.size(), 2u);
   Run(10.0f, 0.25f);
-  ASSERT_EQ(overlay->elements.size(), 1u);
-  auto* bar = static_cast<HPBarUI*>(overlay->elements[0]);
+  ASSERT_EQ(overlay->bars.size(), 1u);
+  auto* bar = overlay->bars[0];
   EXPECT_EQ(bar->TargetNode(), unit);
 
   WorldUI::RemoveHPBar(unit);
-  EXPECT_TRUE(overlay->elements.empty());
+  EXPECT_TRUE(overlay->bars.empty());
   EXPECT_TRUE(overlay->healthBars.empty());
   EXPECT_FALSE(bar->rectNode->ActiveFlag());
   // Both bars wait in the pool; the next one is recycled, not made.
@@ -115,14 +115,14 @@ TEST_F(WorldUITest, ALastingBarStaysUntilRemovedAndRemovingWithoutABarDoesNothin
 
 TEST_F(WorldUITest, FloatingNumbersAreSpawnedUnderTheirRootAndExpireBackToThePool) {
   WorldUI::AddHpLost({0.0f, 1.0f, 10.0f}, 12.5f, {1.0f, 0.0f, 0.0f, 1.0f});
-  ASSERT_EQ(overlay->elements.size(), 1u);
-  auto* number = static_cast<HpLostUI*>(overlay->elements[0]);
+  ASSERT_EQ(overlay->numbers.size(), 1u);
+  auto* number = overlay->numbers[0];
   EXPECT_EQ(number->rectNode->Parent(), overlay->hpLostRoot);
   EXPECT_TRUE(number->rectNode->ActiveFlag());
   EXPECT_GE(number->maxTime, 1.2f - 1e-5f);
   EXPECT_LE(number->maxTime, 1.8f + 1e-5f);
   Run(1.85f);
-  EXPECT_TRUE(overlay->elements.empty());
+  EXPECT_TRUE(overlay->numbers.empty());
   EXPECT_FALSE(number->rectNode->ActiveFlag());
   EXPECT_EQ(PoolManager::Objects<HpLostUI>().InactiveCount(), 1u);
 }
@@ -132,18 +132,18 @@ TEST_F(WorldUITest, ACappedPoolShowsItsOldestNumberAfreshInsteadOfGrowing) {
   numbers.capped = true;
   numbers.amount = 2;
   WorldUI::AddHpLost({0.0f, 1.0f, 10.0f}, 1.0f, {});
-  auto* oldest = static_cast<HpLostUI*>(overlay->elements[0]);
+  auto* oldest = overlay->numbers[0];
   WorldUI::AddHpLost({1.0f, 1.0f, 10.0f}, 2.0f, {});
   WorldUI::AddHpLost({2.0f, 1.0f, 10.0f}, 3.0f, {});
-  ASSERT_EQ(overlay->elements.size(), 2u);
+  ASSERT_EQ(overlay->numbers.size(), 2u);
   EXPECT_EQ(PoolManager::Objects<HpLostUI>().ActiveCount(), 2u);
-  EXPECT_EQ(overlay->elements.back(), oldest);
+  EXPECT_EQ(overlay->numbers.back(), oldest);
   EXPECT_EQ(oldest->Pos(), glm::vec3(2.0f, 1.0f, 10.0f));
   EXPECT_TRUE(oldest->rectNode->ActiveFlag());
   // Uncapped, the same burst grows the pool.
   numbers.capped = false;
   WorldUI::AddHpLost({3.0f, 1.0f, 10.0f}, 4.0f, {});
-  EXPECT_EQ(overlay->elements.size(), 3u);
+  EXPECT_EQ(overlay->numbers.size(), 3u);
 }
 
 TEST_F(WorldUITest, WhilePausedElementsAreReplacedButDoNotAge) {
@@ -153,15 +153,16 @@ TEST_F(WorldUITest, WhilePausedElementsAreReplacedButDoNotAge) {
   WorldUI::AddHpLost({0.0f, 0.0f, 10.0f}, 3.0f, {});
   Platform::Time::SetTimeScale(0.0f);
   Frame(0.1f);
-  const float barTimer = overlay->elements[0]->timer;
-  const glm::vec3 numberPos = overlay->elements[1]->Pos();
+  const float barTimer = overlay->bars[0]->timer;
+  const glm::vec3 numberPos = overlay->numbers[0]->Pos();
   unit->SetPosition({3.0f, 0.0f, 10.0f});
   Run(5.0f);
-  EXPECT_EQ(overlay->elements.size(), 2u);
-  EXPECT_EQ(overlay->elements[0]->timer, barTimer);
-  EXPECT_EQ(overlay->elements[1]->Pos(), numberPos);
-  EXPECT_NEAR(glm::distance(Placed(overlay->elements[0]), overlay->GetPosInUI(unit->Position())),
-              0.0f, 1e-3f);
+  EXPECT_EQ(overlay->bars.size(), 1u);
+  EXPECT_EQ(overlay->numbers.size(), 1u);
+  EXPECT_EQ(overlay->bars[0]->timer, barTimer);
+  EXPECT_EQ(overlay->numbers[0]->Pos(), numberPos);
+  EXPECT_NEAR(glm::distance(Placed(overlay->bars[0]), overlay->GetPosInUI(unit->Position())), 0.0f,
+              1e-3f);
   Platform::Time::SetTimeScale(1.0f);
 }
 

@@ -92,6 +92,21 @@ TEST_F(UnitDeadTest, PooledCorpsesAreReusedWithFreshState) {
   EXPECT_FALSE(second->renderer.propertyBlock.Has("_DT"));
 }
 
+TEST_F(UnitDeadTest, ARecycledCorpseShowsItsFirstFrameThoughItsLastLifeShowedTheSame) {
+  UnitDead* first = UnitDead::Create({}, glm::quat(1, 0, 0, 0));
+  first->Update(0.01f);
+  ASSERT_FLOAT_EQ(ShownTime(*first), 0.05f);
+  first->timer = -1.0f;
+  first->Destroy();
+  UnitDead* second = nullptr;
+  for (int i = 0; i < 1000 && second != first; ++i)
+    second = UnitDead::Create({}, glm::quat(1, 0, 0, 0));
+  ASSERT_EQ(second, first);
+  second->Update(0.01f);
+  EXPECT_TRUE(second->renderer.propertyBlock.Has("_DT"));
+  EXPECT_FLOAT_EQ(ShownTime(*second), 0.05f);
+}
+
 TEST_F(UnitDeadTest, UnknownPoolIsAClearError) {
   EXPECT_THROW(UnitDead::Create({}, glm::quat(1, 0, 0, 0), "NoSuchCorpse"), std::logic_error);
 }

@@ -14,6 +14,7 @@ class Canvas;
 class Graphic;
 class LayoutRow;
 class PointerControl;
+class Script;
 class UiBox;
 
 class Component {
@@ -28,6 +29,9 @@ class Component {
   virtual const PointerControl* AsPointerControl() const { return nullptr; }
   virtual const UiBox* AsUiBox() const { return nullptr; }
   virtual const LayoutRow* AsLayoutRow() const { return nullptr; }
+  // For activation changes, which visit every component of a node each time a pooled object is
+  // shown or hidden.
+  virtual Script* AsScript() { return nullptr; }
   template <class T>
   T* GetComponent() const {
     return node_ ? node_->GetComponent<T>() : nullptr;
@@ -47,6 +51,7 @@ class Component {
 
 class Script : public Component {
  public:
+  Script* AsScript() final { return this; }
   virtual void OnCreate() {}
   virtual void OnActivate() {}
   virtual void Start() {}

@@ -96,7 +96,7 @@ void Node::RefreshActiveInTree(bool notify) {
 
 void Node::NotifyActivation(bool nowActive) {
   for (size_t i = 0; i < components_.size(); ++i) {
-    auto* b = dynamic_cast<Script*>(components_[i].get());
+    Script* b = components_[i]->AsScript();
     if (!b || b->destroyed_) continue;
     if (nowActive) {
       b->GoLive();
@@ -110,7 +110,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->node_ = this;
   components_.push_back(std::move(component));
-  auto* b = dynamic_cast<Script*>(c);
+  Script* b = c->AsScript();
   if (b && scene_->IsLive() && activeInTree_) b->GoLive();
 }
 

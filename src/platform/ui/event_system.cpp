@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <optional>
 
@@ -19,6 +20,10 @@ namespace {
 constexpr std::size_t kFingerRoom = 10;
 // Deepest nesting of a canvas the hierarchy comparison looks at.
 constexpr std::size_t kMaxDepth = 32;
+
+// Event systems in existence, in any scene: with just one, the one in charge is the only one a
+// scene search could find.
+std::atomic<int> systemsInExistence{0};
 
 struct InCharge {
   EventSystem* system = nullptr;
@@ -120,7 +125,16 @@ PointerControl* ControlOf(Node* n) {
 
 }  // namespace
 
+EventSystem::EventSystem() {
+  ++systemsInExistence;
+}
+
+EventSystem::EventSystem(const EventSystem& other) : Script(other) {
+  ++systemsInExistence;
+}
+
 EventSystem::~EventSystem() {
+  --systemsInExistence;
   if (InChargeSlot() == this) InChargeSlot() = nullptr;
 }
 
@@ -141,7 +155,10 @@ void EventSystem::OnDeactivate() {
 void EventSystem::Process(Scene& scene) {
   // Without events or held fingers a dispatch does nothing; skip the scene-wide lookup.
   if (Input::FrameEvents().empty() && PointerCapture::Empty()) return;
-  EventSystem* es = scene.FindScript<EventSystem>();
+  // A finger held down asks every frame; the only event system there is needs no search.
+  EventSystem* es = InChargeSlot();
+  if (!es || systemsInExistence != 1 || es->GetNode()->GetScene() != &scene)
+    es = scene.FindScript<EventSystem>();
   if (es && es->IsActiveAndEnabled()) es->Dispatch();
 }
 

@@ -22,6 +22,8 @@ class PointerControl;
 
 class EventSystem : public Script {
  public:
+  EventSystem();
+  EventSystem(const EventSystem& other);
   ~EventSystem() override;
 
   // The most recently enabled event system still live; nullptr when there is none.

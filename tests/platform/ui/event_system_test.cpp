@@ -342,5 +342,23 @@ TEST_F(EventSystemTest, ProcessDoesNothingWithoutAnEventSystem) {
   EXPECT_EQ(clicks, 0);
 }
 
+// The only event system in existence is in charge of its own scene, never of another one.
+TEST_F(EventSystemTest, AnotherScenesEventSystemDoesNotTakeItsInput) {
+  int clicks = 0;
+  AddButton("Ok", {100, 100}, &clicks);
+  scene.Activate();
+  Frame();
+  ASSERT_NE(Events(), nullptr);
+  Scene bare("bare");
+  bare.Activate();
+  Input::FingerDown(1, Px(150, 150));
+  Input::FingerUp(1, Px(150, 150));
+  Input::BeginFrame();
+  EventSystem::Process(bare);
+  EXPECT_EQ(clicks, 0);
+  EventSystem::Process(scene);
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace Ostrel::Platform
