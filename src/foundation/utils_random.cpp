@@ -25,8 +25,8 @@ Platform::RandomGenerator GetRandom() {
 
 float Random(float from, float to) {
   constexpr int kSteps = 1000000;
-  Platform::RandomGenerator generator(Seed32(Platform::Time::FrameCount() + ClockSeed()));
-  const int k = generator.Next(0, kSteps + 1);
+  const int k = Platform::RandomGenerator::FirstNext(
+      Seed32(Platform::Time::FrameCount() + ClockSeed()), kSteps + 1);
   return (to - from) * (static_cast<float>(k) / static_cast<float>(kSteps)) + from;
 }
 

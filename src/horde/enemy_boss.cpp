@@ -8,6 +8,7 @@
 #include "foundation/pool_manager.h"
 #include "foundation/run_state.h"
 #include "foundation/session_pool.h"
+#include "horde/enemy_unit_walk.h"
 #include "overlay/world_ui.h"
 #include "platform/core/fail.h"
 #include "platform/core/math.h"
@@ -59,7 +60,7 @@ void EnemyBoss::Setup(Platform::Node* tf) {
 
 void EnemyBoss::Update(float dt, float anchorZ, float speedBonus,
                        const Platform::ChildMover& nodes) {
-  EnemyUnit::Update(dt, anchorZ, speedBonus, nodes);
+  Walk<EnemyBoss>(dt, anchorZ, speedBonus, nodes);
 
   if (atkAnimTimer > 0.0f) {
     atkAnimTimer -= dt;

@@ -16,7 +16,7 @@ class Animator;
 
 namespace Ostrel::Kv {
 
-class EnemyBoss : public EnemyUnit {
+class EnemyBoss final : public EnemyUnit {
  public:
   static constexpr const char* kPoolName = "EnemyBoss";
   static constexpr float kAttackRange = 3.5f;

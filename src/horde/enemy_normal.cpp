@@ -10,9 +10,7 @@
 #include "foundation/run_state.h"
 #include "foundation/session_pool.h"
 #include "foundation/utils_random.h"
-#include "horde/flock.h"
 #include "platform/core/fail.h"
-#include "platform/core/math.h"
 #include "platform/render/renderer.h"
 
 namespace Ostrel::Kv {
@@ -20,8 +18,6 @@ namespace {
 
 constexpr int kApproachBody = 0;
 constexpr int kEngagedBody = 1;
-// The baked animation's rate on the run's animation time, which already runs at the run's speed.
-constexpr float kAnimClockFactor = 1.25f;
 
 Platform::Renderer* BodyRenderer(Platform::Node* tf, int child) {
   Platform::Node* body = tf->GetChild(child);
@@ -62,16 +58,6 @@ void EnemyNormal::Setup(Platform::Node* tf, Flock* generalflock, float bonusHp) 
   hp_ = static_cast<int>(std::nearbyint(bonusHp)) + extraHp + kBaseHp;
   maxHp = static_cast<float>(hp_);
   atkRange = kAttackRange;
-}
-
-void EnemyNormal::Update(float dt, float anchorZ, float speedBonus,
-                         const Platform::ChildMover& nodes) {
-  renderer.UpdateHit(dt * kAnimClockFactor);
-  EnemyUnit::Update(dt, anchorZ, speedBonus, nodes);
-}
-
-glm::vec3 EnemyNormal::GetSeperation() {
-  return Platform::Math::Normalize(flock->GetSeperation(*this));
 }
 
 void EnemyNormal::Attack(ISoldier* target) {

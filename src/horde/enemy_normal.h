@@ -4,13 +4,14 @@
 #pragma once
 
 #include "horde/enemy_unit.h"
+#include "horde/enemy_unit_walk.h"
+#include "horde/flock.h"
+#include "platform/core/math.h"
 #include "render/unit_renderer.h"
 
 namespace Ostrel::Kv {
 
-class Flock;
-
-class EnemyNormal : public EnemyUnit {
+class EnemyNormal final : public EnemyUnit {
  public:
   static constexpr const char* kPoolName = "EnemyNormal";
   static constexpr float kAttackRange = 1.75f;
@@ -23,6 +24,7 @@ class EnemyNormal : public EnemyUnit {
 
   EnemyNormal() = default;
 
+  // Both defined inline below: the horde's sweep runs them for every ordinary zombie every frame.
   void Update(float dt, float anchorZ, float speedBonus,
               const Platform::ChildMover& nodes) override;
   glm::vec3 GetSeperation() override;
@@ -42,8 +44,21 @@ class EnemyNormal : public EnemyUnit {
   int HpAfterHit(int dmg) const override;
 
  private:
+  // The baked animation's rate on the run's animation time, which already runs at the run's speed.
+  static constexpr float kAnimClockFactor = 1.25f;
+
   void Setup(Platform::Node* tf, Flock* generalflock, float bonusHp);
   static SlotPool<EnemyNormal>& Pool();
 };
+
+inline void EnemyNormal::Update(float dt, float anchorZ, float speedBonus,
+                                const Platform::ChildMover& nodes) {
+  renderer.UpdateHit(dt * kAnimClockFactor);
+  Walk<EnemyNormal>(dt, anchorZ, speedBonus, nodes);
+}
+
+inline glm::vec3 EnemyNormal::GetSeperation() {
+  return Platform::Math::Normalize(flock->GetSeperation(*this));
+}
 
 }  // namespace Ostrel::Kv

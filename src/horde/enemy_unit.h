@@ -59,13 +59,16 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   void ApplyPos(const glm::vec3& position);
 
   // dt: the run's scaled frame time; speedBonus: the horde's catch-up factor; nodes: writes the
-  // node's position (the horde makes one for all its zombies' nodes a sweep).
-  virtual void Update(float dt, float anchorZ, float speedBonus, const Platform::ChildMover& nodes);
+  // node's position (the horde makes one for all its zombies' nodes a sweep). Each kind walks
+  // through Walk<Kind>.
+  virtual void Update(float dt, float anchorZ, float speedBonus,
+                      const Platform::ChildMover& nodes) = 0;
   // The steering push away from neighbours, length 1 or zero.
   virtual glm::vec3 GetSeperation() { return glm::vec3(0.0f); }
   virtual void ResetSeperationRadius() {}
   virtual void Attack(ISoldier* target) = 0;
-  // Engages the zombie: from now on it chases a soldier.
+  // Engages the zombie: from now on it chases a soldier. A kind's Anim must change nothing on an
+  // engaged zombie: the horde calls it only while isAniming is false.
   virtual void Anim() { isAniming = true; }
   // Silent death: no number, no corpse, no sound.
   virtual void Kill();
@@ -76,6 +79,8 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   virtual void Retire() = 0;
 
   int Hp() const { return hp_; }
+  // A zombie that is no boss is an EnemyNormal: the horde's sweep steps those without a virtual
+  // call.
   bool IsBoss() const { return isBoss_; }
 
   Platform::Node* transform = nullptr;
@@ -94,6 +99,15 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   void Setup(Platform::Node* tf);
   // The health left after a hit of dmg; the kinds differ in how the remaining health scales.
   virtual int HpAfterHit(int dmg) const { return hp_ - dmg; }
+  // The walk along the road or after the target, steered by the kind's separation push; defined
+  // in enemy_unit_walk.h.
+  template <typename Kind>
+  [[gnu::always_inline]] void Walk(float dt, float anchorZ, float speedBonus,
+                                   const Platform::ChildMover& nodes);
+  // The engaged part of the walk, kept out of line so the free walk of the many stays lean:
+  // keeps or finds the target, turns towards it and bites on the timer; with no soldier left it
+  // disengages. Answers the way to the target, zero while level with it or without one.
+  glm::vec3 Chase(float dt, const Platform::ChildMover& nodes);
   // Turns the node towards dir by the fraction 10 x dt.
   void Look(const glm::vec3& dir, float dt, const Platform::ChildMover& nodes);
 

@@ -27,7 +27,12 @@ FakeGroup::Line::Line(float x, float stepZ, float positionZ) : posX(x) {
 
 void FakeGroup::Line::Update(float dt, const glm::vec3& mainPos,
                              const Platform::ChildMover& nodes) {
-  for (std::size_t i = 0; i < posZs.size(); ++i) units[i].Update(dt, mainPos, nodes);
+  // Copies in locals: every figure's stores would otherwise make the loop reload the crowd's
+  // position and the mover's fields, which could be the very floats just written.
+  const glm::vec3 crowd = mainPos;
+  const Platform::ChildMover mover = nodes;
+  const float glide = Unit::Glide(dt);
+  for (Unit& unit : units) unit.Update(dt, glide, crowd, mover);
   minZ = units.front().wPos.z;
 }
 

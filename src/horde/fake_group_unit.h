@@ -19,8 +19,12 @@ class FakeGroup::Unit {
 
   Unit(Platform::Node* tf, const glm::vec3& position);
 
-  // Sways, glides towards the slot around mainPos and moves the node through nodes.
-  void Update(float dt, const glm::vec3& mainPos, const Platform::ChildMover& nodes);
+  // The fraction of the way to its slot a figure glides in a frame of dt.
+  static float Glide(float dt) { return std::clamp(0.5f * dt, 0.0f, 1.0f); }
+
+  // Sways, glides by glide (Glide(dt), the same for every figure) towards the slot around
+  // mainPos and moves the node through nodes.
+  void Update(float dt, float glide, const glm::vec3& mainPos, const Platform::ChildMover& nodes);
   // Takes on a new jitter; the sway centre stays.
   void Reset();
   void CalcOffset();
@@ -36,15 +40,14 @@ class FakeGroup::Unit {
 };
 
 // Inline: the crowd's lines run it for 510 figures a frame.
-inline void FakeGroup::Unit::Update(float dt, const glm::vec3& mainPos,
+inline void FakeGroup::Unit::Update(float dt, float glide, const glm::vec3& mainPos,
                                     const Platform::ChildMover& nodes) {
   lPos.x += dir * spd * dt;
   if (lPos.x - originX > kSwayReach)
     dir = -1.0f;
   else if (lPos.x - originX < -kSwayReach)
     dir = 1.0f;
-  const float c = std::clamp(0.5f * dt, 0.0f, 1.0f);
-  wPos += ((lPos + mainPos) - wPos) * c;
+  wPos += ((lPos + mainPos) - wPos) * glide;
   nodes.SetPosition(*tf, wPos);
 }
 

@@ -152,7 +152,13 @@ void MainGroup::SweepEnemies(float dt, float base) {
       unit->Destroy();
       continue;
     }
-    unit->Update(dt, anchorZ, SpeedBonus(base, unit->SPos().z, anchorZ), nodes);
+    // An ordinary zombie (every one but a boss) is updated without a virtual call, inline.
+    const float speedBonus = SpeedBonus(base, unit->SPos().z, anchorZ);
+    if (isBoss) {
+      unit->Update(dt, anchorZ, speedBonus, nodes);
+    } else {
+      static_cast<EnemyNormal*>(unit)->Update(dt, anchorZ, speedBonus, nodes);
+    }
     // The zombies after this one see where it went.
     if (const int slot = cells.SlotOf(*unit); slot >= 0) cells.Write(slot, *unit);
     if (std::abs(unit->Pos().x) > strayX) {
@@ -173,7 +179,8 @@ void MainGroup::SweepEnemies(float dt, float base) {
       lastEnemy = unit;
       maxZ = z;
     }
-    if (z < anchorZ + kEngageDist) unit->Anim();
+    // Engaging an engaged zombie changes nothing, so the call is spared.
+    if (z < anchorZ + kEngageDist && !unit->isAniming) unit->Anim();
   }
   if (anyDead) std::erase(enemies, nullptr);
   if (lastEnemy) enemyMaxZ = maxZ;

@@ -85,13 +85,13 @@ TEST_F(FakeGroupTest, SwayTurnsBackBeyondATenthOfAUnit) {
   const Platform::ChildMover nodes(u.tf->Parent());
   u.lPos.x = u.originX + 0.2f;
   u.dir = 1.0f;
-  u.Update(0.01f, crowd.position, nodes);
+  u.Update(0.01f, FakeGroup::Unit::Glide(0.01f), crowd.position, nodes);
   EXPECT_EQ(u.dir, -1.0f);
   u.lPos.x = u.originX - 0.2f;
-  u.Update(0.01f, crowd.position, nodes);
+  u.Update(0.01f, FakeGroup::Unit::Glide(0.01f), crowd.position, nodes);
   EXPECT_EQ(u.dir, 1.0f);
   u.lPos.x = u.originX;
-  u.Update(0.01f, crowd.position, nodes);
+  u.Update(0.01f, FakeGroup::Unit::Glide(0.01f), crowd.position, nodes);
   EXPECT_EQ(u.dir, 1.0f);
 }
 

@@ -23,7 +23,9 @@ class ChildMover {
   }
 
   void SetPosition(Node& node, const glm::vec3& world) const {
-    if (translates_ && node.Parent() == parent_) {
+    // Likely: a mover is made for the children it moves. Said so, the call on the other path no
+    // longer makes a loop over them keep its values on the stack.
+    if (translates_ && node.Parent() == parent_) [[likely]] {
       node.SetLocalPosition(world - offset_);
     } else {
       node.SetPosition(world);

@@ -16,6 +16,11 @@ uint32_t Rotl(uint32_t x, int k) {
   return (x << k) | (x >> (32 - k));
 }
 
+// The draw xoshiro128** makes from the second word of its state.
+uint32_t Scramble(uint32_t s1) {
+  return Rotl(s1 * 5, 7) * 9;
+}
+
 RandomGenerator& Global() {
   static RandomGenerator g(static_cast<int32_t>(std::random_device{}()));
   return g;
@@ -34,7 +39,7 @@ RandomGenerator::RandomGenerator(int32_t seed) {
 }
 
 uint32_t RandomGenerator::NextU32() {
-  const uint32_t result = Rotl(s_[1] * 5, 7) * 9;
+  const uint32_t result = Scramble(s_[1]);
   const uint32_t t = s_[1] << 9;
   s_[2] ^= s_[0];
   s_[3] ^= s_[1];
@@ -58,6 +63,18 @@ int RandomGenerator::Next(int n) {
       low = static_cast<uint32_t>(m);
     }
   }
+  return static_cast<int>(m >> 32);
+}
+
+int RandomGenerator::FirstNext(int32_t seed, int n) {
+  if (n <= 0) return 0;
+  // The second word is the high half of the first splitmix output, as the constructor lays it.
+  uint64_t x = static_cast<uint32_t>(seed);
+  const auto s1 = static_cast<uint32_t>(SplitMix64(x) >> 32);
+  const auto range = static_cast<uint32_t>(n);
+  const uint64_t m = static_cast<uint64_t>(Scramble(s1)) * range;
+  // A draw Next might reject (about n in 2^32) is left to the whole generator.
+  if (static_cast<uint32_t>(m) < range) return RandomGenerator(seed).Next(n);
   return static_cast<int>(m >> 32);
 }
 

@@ -14,6 +14,10 @@ class RandomGenerator {
   int Next(int a, int b);  // [a, b); a when b <= a
   double NextDouble();     // [0, 1)
   uint32_t NextU32();
+  // What Next(n) first gives on a generator seeded with seed, without building the generator:
+  // that draw reads one word of the state, so callers that seed a generator for a single draw
+  // skip the rest.
+  static int FirstNext(int32_t seed, int n);
 
  private:
   uint32_t s_[4];

@@ -17,11 +17,20 @@ struct State {
   double simulatedSeconds = 0.0;
   bool simulatedClock = false;
   uint32_t seed = 0;
+  // The simulated clock's millisecond, worked out when the clock moves: random draws read it
+  // many times a frame.
+  int simulatedMillisecond = 0;
   int targetFps = -1;
 };
 
 State& S() {
   return CurrentServices().Get<State>(Services::Slot::Clock);
+}
+
+void UpdateSimulatedMillisecond(State& s) {
+  // Offset the simulated clock by the seed so different seeds see different milliseconds.
+  const uint64_t ms = static_cast<uint64_t>(s.simulatedSeconds * 1000.0) + s.seed * 7919ull;
+  s.simulatedMillisecond = static_cast<int>(ms % 1000);
 }
 
 }  // namespace
@@ -50,11 +59,7 @@ double SceneTimePrecise() {
 
 int WallClockMillisecond() {
   const State& s = S();
-  if (s.simulatedClock) {
-    // Offset the simulated clock by the seed so different seeds see different milliseconds.
-    const uint64_t ms = static_cast<uint64_t>(s.simulatedSeconds * 1000.0) + s.seed * 7919ull;
-    return static_cast<int>(ms % 1000);
-  }
+  if (s.simulatedClock) return s.simulatedMillisecond;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
                           1000);
@@ -73,6 +78,7 @@ void BeginFrame(float realDelta) {
   s.delta = s.unscaledDelta * s.scale;
   s.sceneTime += s.delta;
   s.simulatedSeconds += s.unscaledDelta;
+  UpdateSimulatedMillisecond(s);
   ++s.frames;
 }
 
@@ -81,8 +87,10 @@ void ResetSceneClock() {
 }
 
 void UseSimulatedWallClock(uint32_t seed) {
-  S().simulatedClock = true;
-  S().seed = seed;
+  State& s = S();
+  s.simulatedClock = true;
+  s.seed = seed;
+  UpdateSimulatedMillisecond(s);
 }
 
 void UseRealWallClock() {

@@ -57,5 +57,24 @@ TEST(RandomTest, GlobalGeneratorIsReproducibleFromItsSeed) {
   EXPECT_EQ(Random::Range(0, 1 << 30), a);
 }
 
+// The one-draw shortcut must agree with a whole generator, also on the draws Next has to test
+// for rejection (and may draw again), which the shortcut hands over: near 2^31 that is about half.
+TEST(RandomTest, FirstNextIsTheFirstDrawOfAFreshGenerator) {
+  int rejected = 0;
+  for (const int n : {1, 2, 17, 100, 1000001, (1 << 30) + 1, 0x7fffffff, 0, -5}) {
+    for (int32_t seed = -300; seed < 300; ++seed) {
+      RandomGenerator fresh(seed);
+      const int expected = fresh.Next(n);
+      EXPECT_EQ(RandomGenerator::FirstNext(seed, n), expected) << "seed " << seed << " n " << n;
+      if (n > 0) {
+        RandomGenerator once(seed);
+        const auto range = static_cast<uint64_t>(n);
+        if (static_cast<uint32_t>(once.NextU32() * range) < range) ++rejected;
+      }
+    }
+  }
+  EXPECT_GT(rejected, 100);  // the hand-over was taken
+}
+
 }  // namespace
 }  // namespace Ostrel::Platform
