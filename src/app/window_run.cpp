@@ -13,6 +13,7 @@
 #include "app/bootstrap.h"
 #include "app/desktop_controls.h"
 #include "app/frame_stats.h"
+#include "app/game_window.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "app/pause_requests.h"
@@ -43,56 +44,6 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 }
 
 namespace Backend = Platform::Backend;
-
-// The window the backend opened, and where the game sits inside it.
-class GameWindow {
- public:
-  explicit GameWindow(const WindowSize& size) : open_(Backend::Init(size.width, size.height)) {
-    if (open_) BeginFrame();
-  }
-  ~GameWindow() {
-    if (open_) Backend::Shutdown();
-  }
-  GameWindow(const GameWindow&) = delete;
-  GameWindow& operator=(const GameWindow&) = delete;
-
-  bool IsOpen() const { return open_; }
-
-  // The game's screen is its viewport in drawable pixels, fitted again whenever the drawable
-  // changed (a resize, a move to a screen of another pixel density, fullscreen).
-  void BeginFrame() {
-    const glm::ivec2 drawable = Backend::BeginFrame();
-    if (drawable == drawable_) return;
-    drawable_ = drawable;
-    viewport_ = FitPortrait(drawable.x, drawable.y, Platform::Screen::kDefaultWidth,
-                            Platform::Screen::kDefaultHeight);
-    Platform::Screen::SetSize(viewport_.width, viewport_.height);
-  }
-  const GameViewport& Viewport() const { return viewport_; }
-
-  glm::vec2 ToGame(const Backend::PointerEvent& p) const {
-    return WindowToGame(p.at, p.extent, glm::vec2(drawable_), viewport_);
-  }
-
-  // Black bars beside a letterboxed game, over the renderer's full-window clear.
-  void ClearBars() const {
-    Platform::ClearBesides(viewport_.x, viewport_.width, drawable_.x, drawable_.y);
-  }
-
-  // The whole window as the player sees it, bars included.
-  bool SaveScreenshot(const std::string& path) const {
-    if (Platform::WritePng(path, drawable_.x, drawable_.y,
-                           Platform::ReadFramebuffer(drawable_.x, drawable_.y)))
-      return true;
-    std::cerr << "rearguard: cannot write the screenshot " << path << "\n";
-    return false;
-  }
-
- private:
-  bool open_;
-  glm::ivec2 drawable_{0, 0};
-  GameViewport viewport_;
-};
 
 void FeedPointer(const GameWindow& window, const Backend::PointerEvent& p) {
   namespace Input = Platform::Input;

@@ -141,7 +141,9 @@ TEST(NodeTest, ActiveChildCountStaysExactThroughEveryHierarchyChange) {
     SCOPED_TRACE(step.what);
     step.change();
     EXPECT_EQ(pool->ActiveChildCount(), step.poolCount);
-    if (step.otherCount) EXPECT_EQ(other->ActiveChildCount(), step.otherCount);
+    if (step.otherCount) {
+      EXPECT_EQ(other->ActiveChildCount(), step.otherCount);
+    }
     ExpectCountsExact(scene);
   }
 }
