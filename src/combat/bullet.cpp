@@ -24,7 +24,7 @@ void Bullet::Update(float dt) {
   ISeperation* hit = run ? run->FirstHitInCell(pos, kReach) : nullptr;
   if (!hit) return;
   // Wall points are not receivers, yet they stop the bullet all the same.
-  if (auto* receiver = dynamic_cast<IDamageReceiver*>(hit)) receiver->GetDamage(this);
+  if (IDamageReceiver* receiver = hit->AsDamageReceiver()) receiver->GetDamage(this);
   hasDone_ = true;
   run->AddVFX("ExplosionBasic", hit->SPos());
 }

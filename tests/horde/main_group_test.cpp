@@ -455,6 +455,12 @@ TEST_F(MainGroupTest, AddedBlockWallHoldsTheWayWithItsPointsFromTheNextRebuild) 
   Tick(horde);
   const std::vector<ISeperation*>& found = Utils::LoopThroughUnits({-5.5f, 0.0f, -90.0f}, 0);
   EXPECT_NE(std::find(found.begin(), found.end(), wall->units[4]), found.end());
+
+  // Hits stop at the wall's points without hurting them; a zombie takes them.
+  for (ISeperation* point : wall->units) EXPECT_EQ(point->AsDamageReceiver(), nullptr);
+  EnemyUnit* zombie = horde.enemies.front();
+  EXPECT_EQ(static_cast<ISeperation*>(zombie)->AsDamageReceiver(),
+            static_cast<IDamageReceiver*>(zombie));
 }
 
 }  // namespace
