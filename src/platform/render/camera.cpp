@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/math.h"
@@ -25,6 +26,24 @@ Camera* FindMain(const Node& node) {
   for (int i = 0; i < node.ChildCount(); ++i)
     if (Camera* cam = FindMain(*node.GetChild(i))) return cam;
   return nullptr;
+}
+
+// A column of a matrix, or a point, as four lanes: the overlay projects hundreds of points a
+// frame, and lane arithmetic does each matrix product in a quarter of the operations.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes Column(const glm::mat4& m, int c) {
+  Lanes v;
+  std::memcpy(&v, &m[c][0], sizeof v);
+  return v;
+}
+
+// m * v grouped as glm groups it, (m0 v0 + m1 v1) + (m2 v2 + m3 v3), so every lane is the very
+// float glm's product gives.
+Lanes Transform(const glm::mat4& m, Lanes v) {
+  const auto lane = [&](int i) { return Lanes{v[i], v[i], v[i], v[i]}; };
+  return (Column(m, 0) * lane(0) + Column(m, 1) * lane(1)) +
+         (Column(m, 2) * lane(2) + Column(m, 3) * lane(3));
 }
 }  // namespace
 
@@ -66,12 +85,12 @@ glm::mat4 Camera::ProjectionMatrix() const {
 }
 
 glm::vec3 Camera::Projection::ToViewport(const glm::vec3& world) const {
-  const glm::vec4 eye = view * glm::vec4(world, 1.0f);
-  const glm::vec4 clip = projection * eye;
+  const Lanes eye = Transform(view, Lanes{world.x, world.y, world.z, 1.0f});
+  const Lanes clip = Transform(projection, eye);
   // w is the depth; a point in the camera's own plane would divide by zero.
-  float w = clip.w;
+  float w = clip[3];
   if (std::fabs(w) < 1e-6f) w = std::signbit(w) ? -1e-6f : 1e-6f;
-  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, eye.z};
+  return {clip[0] / w * 0.5f + 0.5f, clip[1] / w * 0.5f + 0.5f, eye[2]};
 }
 
 glm::vec3 Camera::ProjectToViewport(const glm::vec3& world) const {

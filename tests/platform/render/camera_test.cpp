@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/math.h"
 #include "platform/core/platform_types.h"
@@ -106,6 +108,26 @@ TEST(CameraMainTest, IsTheFirstActiveMainCameraOfTheCurrentScene) {
   scene->Find("Rig")->SetActive(false);
   EXPECT_EQ(Camera::Main(), nullptr);
   SetCurrentScene(before);
+}
+
+// The lane form of the two matrix products must give glm's floats to the bit, or every overlay
+// element would move by a rounding step against the matrices the renderer draws with.
+TEST_F(CameraTest, ProjectionIsGlmsProductToTheBit) {
+  cam->GetNode()->SetRotation(Math::EulerToQuat(glm::vec3(37.0f, -12.5f, 3.0f)));
+  const Camera::Projection view = cam->Snapshot();
+  const glm::vec3 points[] = {{0, 0, 0},          {3.3f, -1.7f, 41.9f}, {-120.25f, 0.1f, 7.0f},
+                              {1e-3f, 9.99f, -5}, {2e5f, -3e4f, 1e3f},  {0, 10, -5}};
+  for (const glm::vec3& p : points) {
+    const glm::vec4 eye = view.view * glm::vec4(p, 1.0f);
+    const glm::vec4 clip = view.projection * eye;
+    float w = clip.w;
+    if (std::fabs(w) < 1e-6f) w = std::signbit(w) ? -1e-6f : 1e-6f;
+    const glm::vec3 expected(clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, eye.z);
+    const glm::vec3 got = view.ToViewport(p);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(expected[i]))
+          << i;
+  }
 }
 
 }  // namespace
