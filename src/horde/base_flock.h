@@ -9,6 +9,10 @@ namespace Ostrel::Kv {
 
 class BaseFlock {
  public:
+  // Below this a distance counts as zero; the push then goes along +z so that two members on
+  // the same spot still come apart.
+  static constexpr float kZeroLength = 8.0f * std::numeric_limits<float>::denorm_min();
+
   BaseFlock() : seperationForce(15.0f) {}
 
   // Points from targetPos to pos; its length falls linearly from 1 at distance 0 to 0 at
@@ -16,9 +20,6 @@ class BaseFlock {
   // calls it for every neighbour in reach.
   static glm::vec3 GetSeparationVector(const glm::vec3& pos, const glm::vec3& targetPos,
                                        float neighborDist) {
-    // Below this a distance counts as zero; the push then goes along +z so that two members on
-    // the same spot still come apart.
-    constexpr float kZeroLength = 8.0f * std::numeric_limits<float>::denorm_min();
     glm::vec3 d = pos - targetPos;
     float len = glm::length(d);
     if (len <= kZeroLength) {

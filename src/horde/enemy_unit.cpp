@@ -7,6 +7,7 @@
 #include "contracts/i_soldier.h"
 #include "contracts/run_services.h"
 #include "foundation/constant.h"
+#include "horde/packed_cells.h"
 #include "horde/utils_world_ui_pos.h"
 #include "overlay/world_ui.h"
 #include "platform/core/child_mover.h"
@@ -48,6 +49,7 @@ void EnemyUnit::Setup(Platform::Node* tf) {
   area_ = nullptr;
   transform->SetRotation(FacingDownTheRoad());
   isAlive_ = true;
+  PackedCells::NoteLiveness(*this, true);
   atkTimer = 0.0f;
   isAniming = false;
   target.Reset();
@@ -97,6 +99,7 @@ void EnemyUnit::Look(const glm::vec3& dir, float dt, const Platform::ChildMover&
 void EnemyUnit::Kill() {
   hp_ = 0;
   isAlive_ = false;
+  PackedCells::NoteLiveness(*this, false);
 }
 
 void EnemyUnit::GetDamage(IDamageCreator* source) {
@@ -110,6 +113,7 @@ void EnemyUnit::GetDamage(IDamageCreator* source) {
                      crit ? kCritTextScale : 1.0f, false);
   if (hp_ > 0) return;
   isAlive_ = false;
+  PackedCells::NoteLiveness(*this, false);
   LeaveCorpse(source);
 }
 

@@ -1,36 +1,30 @@
 #include "horde/flock.h"
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "contracts/i_seperation.h"
 #include "horde/enemy_unit.h"
+#include "horde/lanes.h"
 #include "horde/main_group.h"
 
 namespace Ostrel::Kv {
 
 namespace {
 
-// Four packed entries at a time. Every lane does the very single-precision operations the one
-// entry at a time form does, in the same order, so the sums come out the same to the bit.
-using Lanes = float __attribute__((vector_size(16)));
-using LaneMask = std::int32_t __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
+using Lanes4::LaneMask;
+using Lanes4::Lanes;
+constexpr int kLanes = Lanes4::kCount;
 
-Lanes Load(const float* p) {
-  Lanes v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-Lanes Broadcast(float value) {
-  return Lanes{value, value, value, value};
-}
-
-bool Any(LaneMask m) {
-  std::uint64_t halves[2];
-  std::memcpy(halves, &m, sizeof halves);
-  return (halves[0] | halves[1]) != 0;
+// Of the lanes of mask, those whose member, of the four entries from k on, still lives. Out
+// of line: the virtual calls would make the wide loop keep its lanes on the stack.
+[[gnu::noinline]] unsigned Living(ISeperation* const* owners, int k, unsigned mask) {
+  unsigned living = 0;
+  for (; mask != 0; mask &= mask - 1u) {
+    const int i = std::countr_zero(mask);
+    if (owners[k + i]->IsAlive()) living |= 1u << i;
+  }
+  return living;
 }
 
 }  // namespace
@@ -52,54 +46,68 @@ glm::vec3 Flock::GetSeperation(const EnemyUnit& unit) const {
 glm::vec3 Flock::Push(const glm::vec3& pos, float radius, int self) const {
   static_assert(kLanes - 1 <= PackedCells::kPadding);
   const PackedCells& cells = horde_->cells;
-  // This runs for every zombie every frame. The columns are scanned four entries at a time for
-  // the neighbours in reach (the member itself known by its entry); only those are then asked,
-  // in entry order, whether they still live, and push.
+  // This runs for every zombie every frame. Four entries at a time, the columns are tested for
+  // the neighbours in reach, and where any is, the four pushes are worked out at once: each lane
+  // does the very single-precision operations of GetSeparationVector, in the same order. Only
+  // the sums go one entry at a time, in entry order, over the live neighbours in reach, so they
+  // come out the same to the bit. A zombie's entry says whether it lives; walls and boxes are
+  // asked.
   const float* const x = cells.x.data();
   const float* const y = cells.y.data();
   const float* const z = cells.z.data();
   const float* const seperationRadius = cells.seperationRadius.data();
-  const Lanes px = Broadcast(pos.x);
-  const Lanes py = Broadcast(pos.y);
-  const Lanes pz = Broadcast(pos.z);
-  const Lanes r = Broadcast(radius);
-  constexpr int kBatch = 64;
-  int inReach[kBatch];
-  float reach[kBatch];
-  int count = 0;
+  ISeperation* const* const owner = cells.owner.data();
+  const std::int32_t* const live = cells.live.data();
+  const Lanes px = Lanes4::Broadcast(pos.x);
+  const Lanes py = Lanes4::Broadcast(pos.y);
+  const Lanes pz = Lanes4::Broadcast(pos.z);
+  const Lanes r = Lanes4::Broadcast(radius);
+  const Lanes zero = Lanes4::Broadcast(0.0f);
+  const Lanes one = Lanes4::Broadcast(1.0f);
   float sumX = 0.0f;
   float sumZ = 0.0f;
-  const auto sumInReach = [&] {
-    for (int i = 0; i < count; ++i) {
-      const auto k = static_cast<std::size_t>(inReach[i]);
-      if (!cells.owner[k]->IsAlive()) continue;
-      const glm::vec3 p = GetSeparationVector(pos, glm::vec3(x[k], y[k], z[k]), reach[i]);
-      sumX += p.x;
-      sumZ += p.z;
-    }
-    count = 0;
-  };
   horde_->ForEachRow(pos, 1, [&](int from, int to) {
-    // The last four may reach past the row's end (the columns are padded for it): those lanes,
-    // like the member's own entry, are left out.
     for (int k = from; k < to; k += kLanes) {
-      const Lanes nd = (Load(seperationRadius + k) + r) * 0.5f + 0.33f;
-      const Lanes dx = Load(x + k) - px;
-      const Lanes dy = Load(y + k) - py;
-      const Lanes dz = Load(z + k) - pz;
-      const LaneMask near = dx * dx + dy * dy + dz * dz < nd * nd;
-      if (!Any(near)) continue;
-      for (int i = 0; i < kLanes; ++i) {
-        const int entry = k + i;
-        if (!near[i] || entry >= to || entry == self) continue;
-        inReach[count] = entry;
-        reach[count] = nd[i];
-        ++count;
+      // From the member to the entry: the push points the other way. Of the two only the sign
+      // of a zero part can differ, and a sum that starts at +0 never comes to -0 (only -0 + -0
+      // does), so adding either zero leaves it the same.
+      const Lanes nd = (Lanes4::Load(seperationRadius + k) + r) * 0.5f + 0.33f;
+      const Lanes ex = Lanes4::Load(x + k) - px;
+      const Lanes ey = Lanes4::Load(y + k) - py;
+      const Lanes ez = Lanes4::Load(z + k) - pz;
+      const Lanes lengthSquared = ex * ex + ey * ey + ez * ez;
+      unsigned inReach = Lanes4::Bits(lengthSquared < nd * nd);
+      if (inReach == 0) continue;
+      // The last four may reach past the row's end (the columns are padded for it): those lanes,
+      // like the member's own entry, are left out.
+      if (to - k < kLanes) inReach &= (1u << (to - k)) - 1u;
+      if (static_cast<unsigned>(self - k) < static_cast<unsigned>(kLanes))
+        inReach &= ~(1u << (self - k));
+      const LaneMask state = Lanes4::LoadMask(live + k);
+      unsigned pushing = Lanes4::Bits(state) & inReach;
+      if (const unsigned ask = Lanes4::Bits(state == PackedCells::kAsk) & inReach; ask != 0)
+          [[unlikely]]
+        pushing |= Living(owner, k, ask);
+      if (pushing == 0) continue;
+      Lanes len = Lanes4::Sqrt(lengthSquared);
+      Lanes towardsX = ex;
+      Lanes towardsZ = ez;
+      if (const LaneMask coincident = len <= kZeroLength; Lanes4::Bits(coincident) != 0)
+          [[unlikely]] {
+        len = Lanes4::Select(coincident, Lanes4::Broadcast(0.001f), len);
+        towardsX = Lanes4::Select(coincident, zero, towardsX);
+        towardsZ = Lanes4::Select(coincident, -one, towardsZ);
       }
-      if (count > kBatch - kLanes) sumInReach();
+      const Lanes away = -(Lanes4::Clamp01(one - len / nd) / len);
+      const Lanes pushX = towardsX * away;
+      const Lanes pushZ = towardsZ * away;
+      for (; pushing != 0; pushing &= pushing - 1u) {
+        const int i = std::countr_zero(pushing);
+        sumX += pushX[i];
+        sumZ += pushZ[i];
+      }
     }
   });
-  sumInReach();
   return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
 }
 

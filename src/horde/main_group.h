@@ -186,9 +186,10 @@ void MainGroup::ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const {
   const int w1 = std::min(cw + size, areaWidthCount - 1);
   const int h0 = std::max(ch - size, cells.FirstRow());
   const int h1 = std::min(ch + size, cells.LastRow());
-  const int* const start = cells.start.data();
-  for (int h = h0; h <= h1; ++h)
-    fn(start[w0 + h * areaWidthCount], start[w1 + 1 + h * areaWidthCount]);
+  const int width = areaWidthCount;
+  const int span = w1 + 1 - w0;
+  const int* row = cells.start.data() + w0 + h0 * width;
+  for (int rows = h1 + 1 - h0; rows > 0; --rows, row += width) fn(row[0], row[span]);
 }
 
 template <typename Fn>

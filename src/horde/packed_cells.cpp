@@ -7,7 +7,32 @@ namespace {
 
 std::uint64_t lastGeneration = 0;  // shared by every grid, so no two fillings match
 
+// Every grid there is, for the members reporting their liveness.
+std::vector<PackedCells*>& Grids() {
+  static std::vector<PackedCells*> grids;
+  return grids;
+}
+
 }  // namespace
+
+PackedCells::PackedCells() {
+  Grids().push_back(this);
+}
+
+PackedCells::~PackedCells() {
+  std::erase(Grids(), this);
+}
+
+void PackedCells::NoteLiveness(const ISeperation& member, bool alive) {
+  for (PackedCells* grid : Grids()) {
+    const int slot = grid->SlotOf(member);
+    if (slot < 0) continue;
+    const auto k = static_cast<std::size_t>(slot);
+    if (k < grid->Size() && grid->owner[k] == &member && grid->live[k] != kAsk)
+      grid->live[k] = alive ? kAlive : kDead;
+    return;
+  }
+}
 
 void PackedCells::Reserve(std::size_t members) {
   owner.reserve(members);
@@ -15,6 +40,7 @@ void PackedCells::Reserve(std::size_t members) {
   unkept.reserve(members);
   for (std::vector<float>* column : {&x, &y, &z, &seperationRadius})
     column->reserve(members + kPadding);
+  live.reserve(members + kPadding);
 }
 
 void PackedCells::Begin(std::size_t cells, int width) {
@@ -54,6 +80,7 @@ void PackedCells::Sum(const std::vector<Entry>& entries) {
   radius.resize(packed);
   for (std::vector<float>* column : {&x, &y, &z, &seperationRadius})
     column->resize(packed + kPadding);
+  live.resize(packed + kPadding);
   unkept.clear();
 }
 

@@ -5,6 +5,8 @@
 // keep the entry current. A slot is only good for the filling that wrote it: members outlive a
 // grid (pooled zombies join the next run's horde), so each filling has a generation no other
 // filling of any grid shares, and a member's slot counts only while its generation matches.
+// The entries of kept members (zombies) also hold their liveness, which such a member reports
+// whenever it changes; every other entry says to ask its member.
 #pragma once
 
 #include <cstddef>
@@ -17,9 +19,13 @@
 namespace Ostrel::Kv {
 
 struct PackedCells {
-  // The position and separation radius columns run this many entries past the last member, so
-  // that a scan several entries wide may read past the end of a row.
+  // The position, separation radius and liveness columns run this many entries past the last
+  // member, so that a scan several entries wide may read past the end of a row.
   static constexpr std::size_t kPadding = 3;
+  // What live says of an entry's member: it lives, it died, or only the member itself knows.
+  static constexpr std::int32_t kAlive = -1;  // all bits set, so a live lane is a set lane
+  static constexpr std::int32_t kDead = 0;
+  static constexpr std::int32_t kAsk = 1;
 
   // One member the rebuild found, and its cell.
   struct Entry {
@@ -37,8 +43,18 @@ struct PackedCells {
   std::vector<float> x, y, z;  // SPos
   std::vector<float> radius;
   std::vector<float> seperationRadius;
+  std::vector<std::int32_t> live;  // kAlive, kDead or kAsk
   // The entries not kept current, which have to be copied in again before they are read.
   std::vector<int> unkept;
+
+  PackedCells();
+  ~PackedCells();
+  PackedCells(const PackedCells&) = delete;
+  PackedCells& operator=(const PackedCells&) = delete;
+
+  // A kept member calls this whenever it dies or lives again, so that the entry the current
+  // filling of any grid gave it says so; a member without one is left alone.
+  static void NoteLiveness(const ISeperation& member, bool alive);
 
   // Room for this many members, so the per-frame rebuilds do not allocate.
   void Reserve(std::size_t members);
@@ -106,6 +122,7 @@ void PackedCells::Lay(const std::vector<Entry>& entries) {
   float* const zs = z.data();
   float* const radii = radius.data();
   float* const seperationRadii = seperationRadius.data();
+  std::int32_t* const lives = live.data();
   unkept.resize(entries.size());
   int* others = unkept.data();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
@@ -114,10 +131,13 @@ void PackedCells::Lay(const std::vector<Entry>& entries) {
     const auto k = static_cast<std::size_t>(slot);
     owners[k] = member;
     member->gridSlot = slot;
+    // Only the living are laid out.
     if (!it->keptCurrent) {
+      lives[k] = kAsk;
       *others++ = slot;
       continue;
     }
+    lives[k] = kAlive;
     const Kept& kept = static_cast<const Kept&>(*member);
     xs[k] = kept.SPos().x;
     ys[k] = kept.SPos().y;

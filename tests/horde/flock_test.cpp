@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "horde/horde_run_scene.h"
+#include "horde/horde_scene.h"
 
 namespace Ostrel::Kv {
 namespace {
@@ -90,9 +92,29 @@ glm::vec3 PlainSum(const MainGroup& horde, const ISeperation& unit) {
   return glm::vec3(sumX * 15.0f, 0.0f, sumZ * 15.0f);
 }
 
-// A crowd packed around the unit: more neighbours in reach than the scan takes in one batch,
-// rows of every length (so four-wide reads run past row ends into cells outside the block),
-// wide radii that reach past the block, some dead, some off the ground plane.
+// Every member's push against the plain sum; returns how many were pushed at all.
+template <typename Members>
+int ExpectPlainSums(const MainGroup& horde, const Members& members) {
+  int pushed = 0;
+  for (const auto& unit : members) {
+    if (!unit->IsAlive()) continue;
+    const glm::vec3 expected = PlainSum(horde, *unit);
+    const glm::vec3 push = horde.flock.GetSeperation(*unit);
+    const glm::vec3 at = unit->SPos();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(push.x), std::bit_cast<std::uint32_t>(expected.x))
+        << at.x << "," << at.z;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(push.z), std::bit_cast<std::uint32_t>(expected.z))
+        << at.x << "," << at.z;
+    pushed += push != glm::vec3(0.0f) ? 1 : 0;
+  }
+  return pushed;
+}
+
+// A crowd packed around the unit: more neighbours in reach than four lanes take at once, rows of
+// every length (so four-wide reads run past row ends into cells outside the block), wide radii
+// that reach past the block (a boss's 4 among them), some on the very spot of another (the
+// coincident rule, lane by lane), some off the ground plane, and some dying after the rebuild,
+// while they are still entries.
 TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
   std::uint32_t seed = 12345u;
   const auto random = [&](float lo, float hi) {
@@ -102,22 +124,48 @@ TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
   std::vector<std::unique_ptr<TestMember>> crowd;
   std::vector<ISeperation*> members;
   for (int i = 0; i < 300; ++i) {
-    const glm::vec3 p(random(-3.5f, 3.5f), i % 7 == 0 ? random(-0.5f, 0.5f) : 0.0f,
-                      10.0f + random(-4.0f, 4.0f));
-    crowd.push_back(std::make_unique<TestMember>(p, random(0.6f, 4.0f), i % 11 != 0));
+    glm::vec3 p(random(-3.5f, 3.5f), i % 7 == 0 ? random(-0.5f, 0.5f) : 0.0f,
+                10.0f + random(-4.0f, 4.0f));
+    if (i % 9 == 1) p = crowd.back()->pos;
+    const float radius = i % 50 == 3 ? 4.0f : random(0.6f, 4.0f);
+    crowd.push_back(std::make_unique<TestMember>(p, radius, i % 11 != 0));
     members.push_back(crowd.back().get());
   }
-  const Flock& flock = Grid(members);
-  MainGroup& horde = *game->Horde();
-  int pushed = 0;
-  for (const auto& unit : crowd) {
-    const glm::vec3 expected = PlainSum(horde, *unit);
-    const glm::vec3 push = flock.GetSeperation(*unit);
-    EXPECT_EQ(push.x, expected.x) << unit->pos.x << "," << unit->pos.z;
-    EXPECT_EQ(push.z, expected.z) << unit->pos.x << "," << unit->pos.z;
-    pushed += push != glm::vec3(0.0f) ? 1 : 0;
+  Grid(members);
+  for (int i = 0; i < 300; i += 5) crowd[static_cast<std::size_t>(i)]->alive = false;
+  EXPECT_GT(ExpectPlainSums(*game->Horde(), crowd), 200);
+}
+
+// A zombie's entry answers for it: killed after the rebuild, it stops pushing at once, and one
+// taken from the pool again before the next rebuild pushes from its old entry again, as it
+// would were it asked.
+TEST_F(FlockTest, ZombiesDyingOrComingBackAfterTheRebuildPushAsTheirLivenessSays) {
+  MainGroup& horde = BuildRun(-100.0f);
+  Tick(horde);
+  ASSERT_GT(horde.cells.Size(), 400u);
+  std::vector<EnemyUnit*> zombies = horde.enemies;
+  EXPECT_GT(ExpectPlainSums(horde, zombies), 400);
+
+  // Killed outright (strays) and shot dead.
+  Testing::FixedHit shot(1000000, false, false);
+  for (std::size_t i = 0; i < zombies.size(); i += 3) zombies[i]->Kill();
+  for (std::size_t i = 1; i < zombies.size(); i += 7) zombies[i]->GetDamage(&shot);
+  ASSERT_FALSE(zombies[1]->IsAlive());
+  EXPECT_GT(ExpectPlainSums(horde, zombies), 250);
+
+  EnemyUnit* back = zombies[0];
+  back->Destroy();
+  // A zombie given back waits some frames before the pool hands it out again; the horde is not
+  // updated meanwhile, so the grid keeps its filling.
+  for (int frame = 0; frame < 10 && horde.enemies.back() != back; ++frame) {
+    Platform::Time::BeginFrame(0.02f);
+    horde.CreateNormal(glm::vec3(0.0f, 0.0f, -90.0f));
   }
-  EXPECT_GT(pushed, 250);
+  ASSERT_EQ(horde.enemies.back(), back) << "the pool should hand the same zombie out again";
+  ASSERT_TRUE(back->IsAlive());
+  ASSERT_GE(horde.cells.SlotOf(*back), 0);
+  zombies.push_back(back);
+  EXPECT_GT(ExpectPlainSums(horde, zombies), 250);
 }
 
 }  // namespace
