@@ -32,7 +32,9 @@ std::vector<LoadedBakedBody> LoadBakedBodies(const std::string& dir,
   return out;
 }
 
-void InstallBodyAnimation(Platform::GlRenderer& renderer, const std::string& dir) {
+void InstallBodyAnimation(Platform::GlRenderer& renderer, const std::string& dir,
+                          const std::vector<LoadedBakedBody>& bodies,
+                          std::vector<std::string> problems) {
   for (const Content::PosedBody& body : Content::PosedBodies())
     renderer.ReservePosedBodies(std::string(body.mesh), body.count);
   if (dir.empty()) {
@@ -40,8 +42,7 @@ void InstallBodyAnimation(Platform::GlRenderer& renderer, const std::string& dir
                  "soldiers and zombies stand in their bind pose\n";
     return;
   }
-  std::vector<std::string> problems;
-  for (const LoadedBakedBody& body : LoadBakedBodies(dir, problems)) {
+  for (const LoadedBakedBody& body : bodies) {
     const std::string problem = renderer.AddBakedClip(body.mesh, body.clip, body.model);
     if (!problem.empty()) problems.push_back(body.mesh + ": " + problem);
   }

@@ -25,8 +25,10 @@ struct LoadedBakedBody {
 std::vector<LoadedBakedBody> LoadBakedBodies(const std::string& dir,
                                              std::vector<std::string>& problems);
 
-// Loads from `dir` ("" when no bake was found) into the renderer and reserves the buffers of
-// the bodies posed at run time.
-void InstallBodyAnimation(Platform::GlRenderer& renderer, const std::string& dir);
+// Hands the clips LoadBakedBodies read from `dir` ("" when no bake was found), and the
+// problems it met, to the renderer, and reserves the buffers of the bodies posed at run time.
+void InstallBodyAnimation(Platform::GlRenderer& renderer, const std::string& dir,
+                          const std::vector<LoadedBakedBody>& bodies,
+                          std::vector<std::string> problems);
 
 }  // namespace Ostrel::Kv::App

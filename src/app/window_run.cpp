@@ -10,18 +10,17 @@
 #include <vector>
 
 #include "app/autopilot.h"
-#include "app/baked_body_loader.h"
 #include "app/bootstrap.h"
 #include "app/desktop_controls.h"
 #include "app/frame_stats.h"
+#include "app/game_window.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
-#include "app/paths.h"
 #include "app/pause_requests.h"
 #include "app/ui_dump.h"
 #include "app/viewport_fit.h"
+#include "app/window_assets.h"
 #include "app/world_dump.h"
-#include "content/meshes.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/gl/framebuffer.h"
 #include "platform/backend/gl/gl_renderer.h"
@@ -45,56 +44,6 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 }
 
 namespace Backend = Platform::Backend;
-
-// The window the backend opened, and where the game sits inside it.
-class GameWindow {
- public:
-  explicit GameWindow(const WindowSize& size) : open_(Backend::Init(size.width, size.height)) {
-    if (open_) BeginFrame();
-  }
-  ~GameWindow() {
-    if (open_) Backend::Shutdown();
-  }
-  GameWindow(const GameWindow&) = delete;
-  GameWindow& operator=(const GameWindow&) = delete;
-
-  bool IsOpen() const { return open_; }
-
-  // The game's screen is its viewport in drawable pixels, fitted again whenever the drawable
-  // changed (a resize, a move to a screen of another pixel density, fullscreen).
-  void BeginFrame() {
-    const glm::ivec2 drawable = Backend::BeginFrame();
-    if (drawable == drawable_) return;
-    drawable_ = drawable;
-    viewport_ = FitPortrait(drawable.x, drawable.y, Platform::Screen::kDefaultWidth,
-                            Platform::Screen::kDefaultHeight);
-    Platform::Screen::SetSize(viewport_.width, viewport_.height);
-  }
-  const GameViewport& Viewport() const { return viewport_; }
-
-  glm::vec2 ToGame(const Backend::PointerEvent& p) const {
-    return WindowToGame(p.at, p.extent, glm::vec2(drawable_), viewport_);
-  }
-
-  // Black bars beside a letterboxed game, over the renderer's full-window clear.
-  void ClearBars() const {
-    Platform::ClearBesides(viewport_.x, viewport_.width, drawable_.x, drawable_.y);
-  }
-
-  // The whole window as the player sees it, bars included.
-  bool SaveScreenshot(const std::string& path) const {
-    if (Platform::WritePng(path, drawable_.x, drawable_.y,
-                           Platform::ReadFramebuffer(drawable_.x, drawable_.y)))
-      return true;
-    std::cerr << "rearguard: cannot write the screenshot " << path << "\n";
-    return false;
-  }
-
- private:
-  bool open_;
-  glm::ivec2 drawable_{0, 0};
-  GameViewport viewport_;
-};
 
 void FeedPointer(const GameWindow& window, const Backend::PointerEvent& p) {
   namespace Input = Platform::Input;
@@ -203,6 +152,8 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   std::optional<InputScript> script;
   if (!options.inputScript.empty())
     script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
+  // Made while the window opens: the driver's start keeps this thread busy on its own.
+  WindowAssetsLoading assets(options.assetsDir);
   auto s = std::make_unique<State>(options);
   exitCode = 1;
   if (!s->window.IsOpen()) return nullptr;
@@ -220,9 +171,7 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
       });
   if (!rendering) return nullptr;
   Platform::GlRenderer& renderer = *s->renderer;
-  for (const auto& [name, mesh] : Meshes::Build()) renderer.AddMesh(name, mesh);
-  InstallBodyAnimation(renderer, DefaultBakedDir(options.assetsDir));
-  renderer.LoadFont(FontFile(options.assetsDir));
+  InstallWindowAssets(renderer, assets.Take());
   s->session.emplace(options);
   State* state = s.get();
   // Live bodies are skinned as the renderer gathers them, only in frames that draw.

@@ -16,17 +16,16 @@ void Bullet::Setup(std::string_view keyName, int damage, float critRate, const g
   Projectile::Setup(keyName, damage, critRate, position, dir, kSpeed, kRange);
 }
 
-void Bullet::Update(float dt) {
-  Projectile::Update(dt);
+void Bullet::Update(float dt, RunServices& run) {
+  Projectile::Update(dt, run);
   // Only the cell under the bullet: a member in a neighbouring cell is passed, which is what
   // keeps a bullet's test to one cell.
-  RunServices* run = RunServices::Current();
-  ISeperation* hit = run ? run->FirstHitInCell(pos, kReach) : nullptr;
+  ISeperation* hit = run.FirstHitInCell(pos, kReach);
   if (!hit) return;
   // Wall points are not receivers, yet they stop the bullet all the same.
-  if (auto* receiver = dynamic_cast<IDamageReceiver*>(hit)) receiver->GetDamage(this);
+  if (IDamageReceiver* receiver = hit->AsDamageReceiver()) receiver->GetDamage(this);
   hasDone_ = true;
-  run->AddVFX("ExplosionBasic", hit->SPos());
+  run.AddVFX("ExplosionBasic", hit->SPos());
 }
 
 void Bullet::Destroy() {

@@ -23,7 +23,7 @@ class Bullet : public Projectile {
   void Setup(std::string_view keyName, int damage, float critRate, const glm::vec3& position,
              const glm::vec3& dir);
 
-  void Update(float dt) override;
+  void Update(float dt, RunServices& run) override;
   void Destroy() override;
 };
 

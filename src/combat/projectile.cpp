@@ -28,7 +28,7 @@ void Projectile::SetPos(const glm::vec3& value) {
   transform->SetPosition(value);
 }
 
-void Projectile::Update(float dt) {
+void Projectile::Update(float dt, RunServices& /*run*/) {
   const float step = speed * dt;
   SetPos(pos + direction * step);
   totalDist += step;

@@ -15,6 +15,8 @@ class Node;
 
 namespace Ostrel::Kv {
 
+class RunServices;
+
 class Projectile : public IDamageCreator, public Pooled {
  public:
   // What a weapon fires. The ordinals are fixed.
@@ -38,7 +40,8 @@ class Projectile : public IDamageCreator, public Pooled {
   // The flight is over; the run controller releases the projectile in its next sweep.
   bool HasDone() const { return hasDone_; }
 
-  virtual void Update(float dt);
+  // run: the run flying the projectile (its sweep passes itself, so no lookup per projectile).
+  virtual void Update(float dt, RunServices& run);
   // Returns the node to its pool; the kinds also return themselves to their typed pool.
   virtual void Destroy();
 

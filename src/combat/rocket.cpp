@@ -21,8 +21,8 @@ void Rocket::Setup(std::string_view keyName, int damage, float critRate, const g
   isExplosive_ = true;
 }
 
-void Rocket::Update(float dt) {
-  Projectile::Update(dt);
+void Rocket::Update(float dt, RunServices& run) {
+  Projectile::Update(dt, run);
   // The arc is only drawn: the flight itself stays at ground level.
   if (anchorTF && AssetHolder::Instance()) {
     const float lift = AssetHolder::Instance()->rocketMovementCurve.Evaluate(totalDist / maxDist);
@@ -30,9 +30,8 @@ void Rocket::Update(float dt) {
   }
   if (!hasDone_) return;
   AudioManager::PlayExplosionRocket();
-  RunServices* game = RunServices::Current();
-  game->Shake();
-  game->AddVFX("ExplosionRocket", Extension::XZ(pos));
+  run.Shake();
+  run.AddVFX("ExplosionRocket", Extension::XZ(pos));
   Utils::ExplodeEnemies(this, kBlastRadius);
 }
 

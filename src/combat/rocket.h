@@ -24,7 +24,7 @@ class Rocket : public Projectile {
   void Setup(std::string_view keyName, int damage, float critRate, const glm::vec3& position,
              const glm::vec3& dir);
 
-  void Update(float dt) override;
+  void Update(float dt, RunServices& run) override;
   void Destroy() override;
 
   // The first child of the node: the part that rises and falls.

@@ -108,7 +108,7 @@ void Spike::DealDamage() {
       if (!member->IsAlive()) continue;
       const glm::vec3 offset = member->SPos() - q;
       if (glm::dot(offset, offset) > reach) continue;
-      auto* receiver = dynamic_cast<IDamageReceiver*>(member);
+      IDamageReceiver* receiver = member->AsDamageReceiver();
       if (!receiver || std::find(targets.begin(), targets.end(), receiver) != targets.end())
         continue;
       targets.push_back(receiver);

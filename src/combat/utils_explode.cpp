@@ -21,7 +21,7 @@ void ExplodeEnemies(IDamageCreator* creator, float radius) {
     const float dx = s.x - p.x;
     const float dz = s.z - p.z;
     if (dx * dx + dz * dz >= radius * radius) continue;
-    if (auto* receiver = dynamic_cast<IDamageReceiver*>(member)) receiver->GetDamage(creator);
+    if (IDamageReceiver* receiver = member->AsDamageReceiver()) receiver->GetDamage(creator);
   }
 }
 

@@ -9,6 +9,7 @@
 namespace Ostrel::Kv {
 
 class Area;
+class IDamageReceiver;
 
 class ISeperation {
  public:
@@ -26,6 +27,9 @@ class ISeperation {
   // only; nothing reads it back for lookups.
   virtual Kv::Area* GetArea() const = 0;
   virtual void SetArea(Kv::Area* area) = 0;
+  // The member as a damage receiver, or null for one hits stop at but do not hurt (wall points).
+  // Every member says which it is, so hit tests need no cast through the type information.
+  virtual IDamageReceiver* AsDamageReceiver() = 0;
 
   // Written by the grid only: the member's entry in the packed cells and the generation of the
   // filling that placed it there (PackedCells::SlotOf reads both). The generation also keeps a

@@ -47,6 +47,7 @@ class EnemyUnit : public ISeperation, public IDamageReceiver, public Recyclable,
   bool IsAlive() const final { return isAlive_; }
   Kv::Area* GetArea() const final { return area_; }
   void SetArea(Kv::Area* area) final { area_ = area; }
+  IDamageReceiver* AsDamageReceiver() final { return this; }
 
   // IDamageReceiver: the displayed position.
   glm::vec3 Pos() final { return pos_; }

@@ -52,6 +52,7 @@ MainGroup::MainGroup(Platform::Camera* worldcam, Platform::Node* anchorTF)
   units.reserve(2 * members);
   cells.Reserve(members);
   visits_.reserve(members);
+  bosses_.reserve(1);  // one boss at a time
   SpawnInitialHorde();
   RegisterSceneWalls();
   CreateAreas(nullptr);
@@ -190,6 +191,7 @@ void MainGroup::SweepEnemies(float dt, float base) {
 void MainGroup::CountDeath(EnemyUnit* unit) {
   if (isReady && !hasDone) ++totalKill_;
   if (!unit->IsBoss()) return;
+  std::erase(bosses_, unit);
   bossIdx += Constant::BOSS_ETERVAL;
   --bossCount;
   if (ModeOfRun() == GameMode::Normal) hasDone = true;
@@ -217,6 +219,12 @@ void MainGroup::UpdateWalls(float dt) {
   }
   for (PermanentWall* wall : permWalls)
     if (wall->PosZ() > anchorZ + kWallShiftBehind) wall->Shift(kWallShift);
+}
+
+const EnemyUnit* MainGroup::LiveBoss() const {
+  for (const EnemyUnit* boss : bosses_)
+    if (boss->IsAlive()) return boss;
+  return nullptr;
 }
 
 EnemyUnit* MainGroup::GetTarget(int seed) const {
@@ -326,6 +334,7 @@ void MainGroup::ApplyEnemy(EnemyUnit* unit, const glm::vec3& pos) {
   unit->ApplyPos(pos);
   units.push_back(unit);
   enemies.push_back(unit);
+  if (unit->IsBoss()) bosses_.push_back(unit);
 }
 
 }  // namespace Ostrel::Kv

@@ -60,6 +60,9 @@ class MainGroup {
   void Update(float dt, int userCount);
 
   int TotalKill() const { return totalKill_; }
+  // The first boss in the zombie list that is alive, or none: kept in step with the list as
+  // bosses join and leave it, so the HUD need not scan the horde.
+  const EnemyUnit* LiveBoss() const;
   void SetTotalKill(int value) { totalKill_ = value; }
   void SetReady() { isReady = true; }
 
@@ -151,6 +154,7 @@ class MainGroup {
   int CellOf(const glm::vec3& pos) const;
 
   int totalKill_ = 0;
+  std::vector<EnemyUnit*> bosses_;          // the bosses in the zombie list, in its order
   std::vector<PackedCells::Entry> visits_;  // the rebuild's scratch, kept for its capacity
 };
 

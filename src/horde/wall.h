@@ -30,6 +30,7 @@ class Wall : public Platform::Script {
     void SetIsAlive(bool value) { isAlive_ = value; }
     Kv::Area* GetArea() const override { return area_; }
     void SetArea(Kv::Area* area) override { area_ = area; }
+    IDamageReceiver* AsDamageReceiver() override { return nullptr; }
 
     void Shift(float value) { sPos_.z += value; }
 

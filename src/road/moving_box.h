@@ -42,6 +42,7 @@ class MovingBox : public Pooled {
     bool IsAlive() const override { return isAlive_; }
     Kv::Area* GetArea() const override { return area_; }
     void SetArea(Kv::Area* area) override { area_ = area; }
+    IDamageReceiver* AsDamageReceiver() override { return this; }
 
     void Update(const glm::vec3& mainPos) { pos_ = mainPos + offset; }
     void Reset(MovingBox* newOwner, const glm::vec3& newOffset);

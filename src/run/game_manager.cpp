@@ -241,7 +241,7 @@ void GameManager::DecideResult() {
 void GameManager::UpdateProjectiles(float dt) {
   SweepFromLast(
       projectiles, [](const Projectile& p) { return p.HasDone(); },
-      [dt](Projectile& p) { p.Update(dt); });
+      [this, dt](Projectile& p) { p.Update(dt, *this); });
 }
 
 void GameManager::UpdateTimerObjects(float dt) {

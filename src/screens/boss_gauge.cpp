@@ -23,11 +23,10 @@ void BossGauge::Refresh() {
   const GameManager* run = GameManager::Instance();
   if (!run || !run->Horde()) return;
   const MainGroup& horde = *run->Horde();
-  for (const EnemyUnit* unit : horde.enemies)
-    if (unit->IsBoss() && unit->IsAlive()) {
-      Show(ForBoss(unit->Hp(), unit->maxHp));
-      return;
-    }
+  if (const EnemyUnit* boss = horde.LiveBoss()) {
+    Show(ForBoss(boss->Hp(), boss->maxHp));
+    return;
+  }
   Show(ForProgress(horde.TotalKill(), horde.bossIdx));
 }
 

@@ -44,7 +44,7 @@ TEST_F(BulletTest, HitsOnlyMembersOfTheCellUnderIt) {
     world.game->Horde()->CreateAreas(nullptr);
     world.Place(&zombie);
     Bullet* b = Fire(c.from);
-    b->Update(0.25f);  // 3.75 units
+    b->Update(0.25f, *world.game);  // 3.75 units
     EXPECT_EQ(b->HasDone(), c.hit);
     EXPECT_EQ(zombie.hits.size(), c.hit ? 1u : 0u);
     b->Destroy();
@@ -57,8 +57,8 @@ TEST_F(BulletTest, FirstBulletKillsAndTheSecondFliesOnInTheSameTick) {
   world.Place(&zombie);
   Bullet* first = Fire({0.0f, 0.0f, 96.0f}, 60);
   Bullet* second = Fire({0.1f, 0.0f, 96.0f});
-  first->Update(0.25f);
-  second->Update(0.25f);
+  first->Update(0.25f, *world.game);
+  second->Update(0.25f, *world.game);
   EXPECT_TRUE(first->HasDone());
   EXPECT_FALSE(second->HasDone());
   EXPECT_EQ(zombie.hits, std::vector<int>{60});
@@ -69,16 +69,16 @@ TEST_F(BulletTest, WallPointStopsTheBulletWithoutTakingDamage) {
   FakeWallPoint wall({0.0f, 0.0f, 100.0f});
   world.Place(&wall);
   Bullet* b = Fire({0.0f, 0.0f, 96.0f});
-  b->Update(0.25f);
+  b->Update(0.25f, *world.game);
   EXPECT_TRUE(b->HasDone());
   EXPECT_EQ(world.game->TimerObjects().size(), 1u);
 }
 
 TEST_F(BulletTest, ExpiresAfterItsRangeAndGoesBackToBothPools) {
   Bullet* b = Fire({0.0f, 0.0f, 20.0f});
-  for (int i = 0; i < 4; ++i) b->Update(0.25f);
+  for (int i = 0; i < 4; ++i) b->Update(0.25f, *world.game);
   EXPECT_FALSE(b->HasDone());  // exactly 15 units is not beyond the range
-  b->Update(0.25f);
+  b->Update(0.25f, *world.game);
   EXPECT_TRUE(b->HasDone());
   b->Destroy();
   EXPECT_EQ(world.Shown("BulletBasic"), 0u);
@@ -93,7 +93,7 @@ TEST_F(BulletTest, CriticalHitIsDrawnAtLaunchAgainstTheCritRate) {
     for (int i = 0; i < 50; ++i) {
       Bullet* b = Fire({0.0f, 0.0f, 96.0f}, 50, rate);
       EXPECT_EQ(b->IsCrit(), rate > 0.0f);
-      b->Update(0.25f);
+      b->Update(0.25f, *world.game);
       EXPECT_EQ(b->IsCrit(), rate > 0.0f);
       b->Destroy();
     }

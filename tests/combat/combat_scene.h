@@ -25,6 +25,7 @@ class FakeZombie : public ISeperation, public IDamageReceiver {
   bool IsAlive() const override { return alive; }
   Area* GetArea() const override { return area; }
   void SetArea(Area* a) override { area = a; }
+  IDamageReceiver* AsDamageReceiver() override { return this; }
   glm::vec3 Pos() override { return pos; }
   void GetDamage(IDamageCreator* source) override {
     hits.push_back(source->Attack());
@@ -51,6 +52,7 @@ class FakeWallPoint : public ISeperation {
   bool IsAlive() const override { return true; }
   Area* GetArea() const override { return nullptr; }
   void SetArea(Area*) override {}
+  IDamageReceiver* AsDamageReceiver() override { return nullptr; }
   glm::vec3 pos;
 };
 

@@ -24,7 +24,7 @@ TEST(RocketTest, FliesItsFullRangeThenBurstsOnEveryZombieWithinFourUnits) {
   EXPECT_TRUE(r->IsExplosive());
   int updates = 0;
   while (!r->HasDone()) {
-    r->Update(1.0f / 12.0f);  // one unit per update
+    r->Update(1.0f / 12.0f, *world.game);  // one unit per update
     ++updates;
     EXPECT_FLOAT_EQ(r->anchorTF->LocalPosition().y, 1.5f);  // curve 0.5 x arc height 3
   }

@@ -113,7 +113,7 @@ TEST_F(WeaponTest, TargetOnTheMuzzleGivesAStillProjectile) {
   ASSERT_EQ(world.game->Projectiles().size(), 1u);
   Projectile* p = world.game->Projectiles()[0];
   EXPECT_EQ(p->direction, glm::vec3(0.0f));
-  p->Update(0.5f);
+  p->Update(0.5f, *world.game);
   EXPECT_EQ(p->pos, glm::vec3(0.0f, 0.0f, 100.0f));
 }
 

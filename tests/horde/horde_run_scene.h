@@ -79,6 +79,7 @@ struct TestMember : ISeperation {
   bool IsAlive() const override { return alive; }
   Kv::Area* GetArea() const override { return area; }
   void SetArea(Kv::Area* a) override { area = a; }
+  IDamageReceiver* AsDamageReceiver() override { return nullptr; }
 
   glm::vec3 pos;
   float seperation;

@@ -350,6 +350,55 @@ TEST_F(MainGroupTest, BossComesPastEachMilestoneAndItsDeathEndsANormalRun) {
   EXPECT_EQ(horde.bossIdx, 8000);
 }
 
+// The HUD reads the live boss from the horde; it must be what a scan of the zombie list finds.
+const EnemyUnit* ScanForLiveBoss(const MainGroup& horde) {
+  for (const EnemyUnit* e : horde.enemies)
+    if (e->IsBoss() && e->IsAlive()) return e;
+  return nullptr;
+}
+
+TEST_F(MainGroupTest, LiveBossFollowsBossesThatComeDieAndComeAgain) {
+  GameManager::Mode = GameMode::Endless;
+  MainGroup& horde = BuildRun(-100.0f);
+  horde.SetReady();
+  EXPECT_EQ(horde.LiveBoss(), nullptr);
+  for (int round = 0; round < 3; ++round) {
+    horde.SetTotalKill(horde.bossIdx + 1);
+    Tick(horde);
+    const EnemyUnit* boss = horde.LiveBoss();
+    ASSERT_NE(boss, nullptr) << round;
+    EXPECT_EQ(boss, ScanForLiveBoss(horde)) << round;
+    Tick(horde);
+    EXPECT_EQ(horde.LiveBoss(), boss) << round;
+
+    horde.enemies.front()->Kill();  // a zombie dies; the boss stays
+    EXPECT_EQ(horde.LiveBoss(), boss) << round;
+    const_cast<EnemyUnit*>(boss)->Kill();  // dying: still listed until the next update
+    EXPECT_EQ(horde.LiveBoss(), nullptr) << round;
+    EXPECT_EQ(ScanForLiveBoss(horde), nullptr) << round;
+    Tick(horde);  // gone from the list, its object back in the pool for the next boss
+    EXPECT_EQ(horde.LiveBoss(), nullptr) << round;
+    EXPECT_EQ(horde.bossCount, 0) << round;
+    Tick(horde);
+  }
+
+  // Two at once, made directly: the first in the list that lives, as a scan finds it.
+  horde.CreateBoss();
+  horde.CreateBoss();
+  EnemyUnit* first = horde.enemies[horde.enemies.size() - 2];
+  EnemyUnit* second = horde.enemies.back();
+  ASSERT_TRUE(first->IsBoss() && second->IsBoss());
+  EXPECT_EQ(horde.LiveBoss(), first);
+  first->Kill();
+  EXPECT_EQ(horde.LiveBoss(), second);
+  Tick(horde);
+  EXPECT_EQ(horde.LiveBoss(), second);
+  EXPECT_EQ(horde.LiveBoss(), ScanForLiveBoss(horde));
+  second->Kill();
+  Tick(horde);
+  EXPECT_EQ(horde.LiveBoss(), nullptr);
+}
+
 TEST_F(MainGroupTest, EndlessBossDeathLeavesTheRunGoingAndRaisesZombieHealth) {
   GameManager::Mode = GameMode::Endless;
   MainGroup& horde = BuildRun(-100.0f);
@@ -406,6 +455,12 @@ TEST_F(MainGroupTest, AddedBlockWallHoldsTheWayWithItsPointsFromTheNextRebuild) 
   Tick(horde);
   const std::vector<ISeperation*>& found = Utils::LoopThroughUnits({-5.5f, 0.0f, -90.0f}, 0);
   EXPECT_NE(std::find(found.begin(), found.end(), wall->units[4]), found.end());
+
+  // Hits stop at the wall's points without hurting them; a zombie takes them.
+  for (ISeperation* point : wall->units) EXPECT_EQ(point->AsDamageReceiver(), nullptr);
+  EnemyUnit* zombie = horde.enemies.front();
+  EXPECT_EQ(static_cast<ISeperation*>(zombie)->AsDamageReceiver(),
+            static_cast<IDamageReceiver*>(zombie));
 }
 
 }  // namespace

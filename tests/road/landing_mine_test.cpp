@@ -21,6 +21,7 @@ class Member : public ISeperation, public IDamageReceiver {
   bool IsAlive() const override { return alive; }
   Area* GetArea() const override { return nullptr; }
   void SetArea(Area*) override {}
+  IDamageReceiver* AsDamageReceiver() override { return this; }
   glm::vec3 Pos() override { return pos; }
   void GetDamage(IDamageCreator* source) override {
     hits.push_back(source->Attack());

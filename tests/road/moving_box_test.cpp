@@ -55,6 +55,7 @@ TEST_F(MovingBoxTest, OneHitBoxPerUnitOfWidthRoundedToEven) {
       EXPECT_TRUE(hit->IsAlive());
       EXPECT_FLOAT_EQ(hit->Radius(), 1.0f);
       EXPECT_FLOAT_EQ(hit->SeperationRadius(), 1.0f);
+      EXPECT_EQ(hit->AsDamageReceiver(), static_cast<IDamageReceiver*>(hit));  // hits hurt it
       EXPECT_TRUE(Registered(hit));
     }
   }

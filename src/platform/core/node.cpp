@@ -75,8 +75,14 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 
 void Node::SetActive(bool active) {
   if (activeFlag_ == active) return;
-  activeFlag_ = active;
+  SetFlag(active);
   RefreshActiveInTree(scene_->IsLive());
+}
+
+void Node::SetFlag(bool active) {
+  if (activeFlag_ == active) return;
+  activeFlag_ = active;
+  if (parent_) parent_->activeChildren_ += active ? 1 : -1;
 }
 
 void Node::RefreshActiveInTree(bool notify) {

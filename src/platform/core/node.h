@@ -50,6 +50,9 @@ class Node {
   bool ActiveFlag() const { return activeFlag_; }
   bool ActiveInTree() const { return activeInTree_; }
   void SetActive(bool active);
+  // How many children have their own flag set: a walk over the active hierarchy stops after
+  // that many, and skips a holder of pooled, all inactive copies without visiting them.
+  int ActiveChildCount() const { return activeChildren_; }
 
   // --- transform (local values are relative to the parent) ---
   const glm::vec3& LocalPosition() const { return localPosition_; }
@@ -112,6 +115,8 @@ class Node {
   Node(Scene* scene, std::string name);
 
   void RefreshActiveInTree(bool notify);
+  // Changes the flag alone, keeping the parent's count of flagged children exact.
+  void SetFlag(bool active);
   void NotifyActivation(bool nowActive);
 
   Scene* scene_;
@@ -120,6 +125,7 @@ class Node {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  int activeChildren_ = 0;  // children whose activeFlag_ is set
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

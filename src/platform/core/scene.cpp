@@ -78,12 +78,14 @@ std::unique_ptr<Node> Scene::Detach(Node* node) {
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == node; });
   std::unique_ptr<Node> owned = std::move(*it);
   list.erase(it);
+  if (node->parent_ && node->activeFlag_) --node->parent_->activeChildren_;
   node->parent_ = nullptr;
   return owned;
 }
 
 void Scene::Adopt(std::unique_ptr<Node> node, Node* parent) {
   node->parent_ = parent;
+  if (parent && node->activeFlag_) ++parent->activeChildren_;
   (parent ? parent->children_ : roots_).push_back(std::move(node));
 }
 
@@ -95,6 +97,7 @@ std::unique_ptr<Node> Scene::CloneTree(const Node& src, Node* parent,
   copy->localRotation_ = src.localRotation_;
   copy->localScale_ = src.localScale_;
   copy->activeFlag_ = src.activeFlag_;
+  copy->activeChildren_ = src.activeChildren_;  // the children below copy src's flags
   copy->activeInTree_ = false;
   map.emplace_back(&src, copy.get());
   for (const auto& c : src.components_) {
@@ -213,7 +216,7 @@ void Scene::RunUpdates() {
 void Scene::DestroyNow(Node* node) {
   // OnDeactivate first for everything still active, then OnDestroy, as a deactivation would.
   if (node->activeInTree_) {
-    node->activeFlag_ = false;
+    node->SetFlag(false);
     node->RefreshActiveInTree(live_);
   }
   ForEachNode(node, [&](Node* n) {

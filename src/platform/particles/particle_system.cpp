@@ -27,8 +27,9 @@ void ParticleSystem::OnActivate() {
 
 void ParticleSystem::Update() {
   if (!playing_) return;
-  time_ += Time::DeltaTime();
-  age_ += Time::DeltaTime();
+  const float dt = Time::DeltaTime();  // one clock lookup: hundreds of effects run each frame
+  time_ += dt;
+  age_ += dt;
   if (time_ < duration_) return;
   if (loop_ && duration_ > 0.0f)
     time_ = std::fmod(time_, duration_);

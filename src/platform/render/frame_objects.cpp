@@ -1,5 +1,6 @@
 #include "platform/render/frame_objects.h"
 
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 
@@ -16,16 +17,44 @@
 namespace Ostrel::Platform {
 namespace {
 
-// Adds c to out when it is exactly a T: one type comparison instead of a dynamic_cast per kind.
 template <class T>
-bool Take(const std::type_info& type, Component* c, std::vector<T*>& out) {
+bool IsExactly(const std::type_info& type) {
   static_assert(std::is_final_v<T>, "an exact type match needs a class nothing derives from");
-  if (type != typeid(T)) return false;
+  return type == typeid(T);
+}
+
+template <class T>
+void AppendAs(Component* c, std::vector<T*>& out) {
   out.push_back(static_cast<T*>(c));
-  return true;
 }
 
 }  // namespace
+
+FrameObjects::Kind FrameObjects::Classify(const std::type_info& type) {
+  return IsExactly<Canvas>(type)           ? Kind::Canvas
+         : IsExactly<Renderer>(type)       ? Kind::Renderer
+         : IsExactly<ShadowCaster>(type)   ? Kind::ShadowCaster
+         : IsExactly<PosedMesh>(type)      ? Kind::Posed
+         : IsExactly<SpriteRenderer>(type) ? Kind::Sprite
+         : IsExactly<TextLabel>(type)      ? Kind::Label
+         : IsExactly<ParticleSystem>(type) ? Kind::Effect
+         : IsExactly<Camera>(type)         ? Kind::Camera
+                                           : Kind::Other;
+}
+
+FrameObjects::Kind FrameObjects::KindOf(const std::type_info& type) {
+  // The same object is the same type. Two objects may still be one type (type_info's own
+  // comparison, which compares names, says so), so the first sight of each asks it once.
+  const auto hash = reinterpret_cast<std::uintptr_t>(&type) >> 4;
+  for (std::size_t i = 0; i < kinds_.size(); ++i) {
+    KnownType& slot = kinds_[(hash + i) % kinds_.size()];
+    if (slot.type == &type) return slot.kind;
+    if (slot.type) continue;
+    slot = {&type, Classify(type)};
+    return slot.kind;
+  }
+  return Classify(type);
+}
 
 void FrameObjects::Gather(const Scene& scene) {
   cameras.clear();
@@ -44,17 +73,45 @@ void FrameObjects::Walk(const Node& node, bool inCanvas) {
   bool canvas = false;
   for (const auto& owned : node.Components()) {
     Component* c = owned.get();
-    const std::type_info& type = typeid(*c);
-    if (type == typeid(Canvas)) {
-      if (!inCanvas && !canvas) canvases.push_back(static_cast<Canvas*>(c));
-      canvas = true;
-      continue;
+    switch (KindOf(typeid(*c))) {
+      case Kind::Canvas:
+        if (!inCanvas && !canvas) canvases.push_back(static_cast<Canvas*>(c));
+        canvas = true;
+        break;
+      case Kind::Renderer:
+        AppendAs(c, renderers);
+        break;
+      case Kind::ShadowCaster:
+        AppendAs(c, shadowCasters);
+        break;
+      case Kind::Posed:
+        AppendAs(c, posed);
+        break;
+      case Kind::Sprite:
+        AppendAs(c, sprites);
+        break;
+      case Kind::Label:
+        AppendAs(c, labels);
+        break;
+      case Kind::Effect:
+        AppendAs(c, effects);
+        break;
+      case Kind::Camera:
+        AppendAs(c, cameras);
+        break;
+      case Kind::Other:
+        break;
     }
-    Take(type, c, renderers) || Take(type, c, shadowCasters) || Take(type, c, posed) ||
-        Take(type, c, sprites) || Take(type, c, labels) || Take(type, c, effects) ||
-        Take(type, c, cameras);
   }
-  for (int i = 0; i < node.ChildCount(); ++i) Walk(*node.GetChild(i), inCanvas || canvas);
+  // Only flagged children are active here (this node is); once all of them are seen the rest
+  // are inactive, and a pool's holder of unused copies is passed over without a visit.
+  int left = node.ActiveChildCount();
+  for (int i = 0; left > 0 && i < node.ChildCount(); ++i) {
+    const Node& child = *node.GetChild(i);
+    if (!child.ActiveFlag()) continue;
+    --left;
+    Walk(child, inCanvas || canvas);
+  }
 }
 
 }  // namespace Ostrel::Platform

@@ -19,6 +19,15 @@ bool MeshNames::Known(std::string_view name) {
   return std::ranges::find(MeshNameRegistry(), name) != MeshNameRegistry().end();
 }
 
+int MeshNames::IdOf(std::string_view name) {
+  // A game has a few dozen meshes, and a renderer asks once per mesh it is given.
+  static std::vector<std::string> numbered;
+  const auto found = std::ranges::find(numbered, name);
+  if (found != numbered.end()) return static_cast<int>(found - numbered.begin());
+  numbered.emplace_back(name);
+  return static_cast<int>(numbered.size()) - 1;
+}
+
 void MeshNameCodec::Read(std::string& out, const SceneValue& j, FieldReader& r) {
   if (j.IsNull()) {
     out.clear();

@@ -13,6 +13,9 @@ namespace Ostrel::Platform {
 namespace MeshNames {
 void Register(std::string_view name);
 bool Known(std::string_view name);
+// A small number for the name, the same for the process's life, so a draw pass can index by
+// mesh instead of hashing its name; any name gets one, registered or not.
+int IdOf(std::string_view name);
 }  // namespace MeshNames
 
 // A renderer's "mesh" field: a registered mesh name, or null for none.

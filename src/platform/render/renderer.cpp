@@ -9,6 +9,11 @@ bool Renderer::IsVisible() const {
   return enabled_ && GetNode() && GetNode()->ActiveInTree();
 }
 
+int Renderer::MeshId() const {
+  if (meshId_ < 0) meshId_ = MeshNames::IdOf(mesh_);
+  return meshId_;
+}
+
 float Renderer::GetFloat(int id) const {
   if (overrides_.Has(id) || !material_) return overrides_.GetFloat(id);
   return material_->Parameters().GetFloat(id);

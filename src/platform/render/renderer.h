@@ -28,7 +28,12 @@ class Renderer final : public Component {
   bool IsVisible() const;
 
   const std::string& Mesh() const { return mesh_; }
-  void SetMesh(std::string mesh) { mesh_ = std::move(mesh); }
+  void SetMesh(std::string mesh) {
+    mesh_ = std::move(mesh);
+    meshId_ = -1;
+  }
+  // The mesh's MeshNames::IdOf, looked up the first time it is asked for.
+  int MeshId() const;
   Material* SharedMaterial() const { return material_; }
   void SetSharedMaterial(Material* material) { material_ = material; }
 
@@ -58,6 +63,7 @@ class Renderer final : public Component {
   AnimationClock clock_;
   bool enabled_ = true;
   std::string mesh_;
+  mutable int meshId_ = -1;  // -1 until asked for since the mesh was set
   Material* material_ = nullptr;
   PropertyOverrides overrides_;
 };

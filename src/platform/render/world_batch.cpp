@@ -3,11 +3,27 @@
 #include <algorithm>
 
 #include "platform/core/node.h"
+#include "platform/render/mesh_names.h"
 
 namespace Ostrel::Platform {
 void WorldBatch::SetBakedClip(const std::string& mesh, const BakedClipTiming& timing, int firstRow,
                               const std::string& drawnAs) {
   clips_.insert_or_assign(mesh, BakedDraw{timing, firstRow, drawnAs.empty() ? mesh : drawnAs});
+  IndexClips();
+}
+
+void WorldBatch::RemoveBakedClip(const std::string& mesh) {
+  clips_.erase(mesh);
+  IndexClips();
+}
+
+void WorldBatch::IndexClips() {
+  clipOfMesh_.clear();
+  for (const auto& [mesh, clip] : clips_) {
+    const auto id = static_cast<std::size_t>(MeshNames::IdOf(mesh));
+    if (id >= clipOfMesh_.size()) clipOfMesh_.resize(id + 1, nullptr);
+    clipOfMesh_[id] = &clip;
+  }
 }
 
 const PosedMesh* WorldBatch::PoseOf(const Renderer* r) const {
@@ -29,11 +45,11 @@ void WorldBatch::Collect(const FrameObjects& objects) {
     if (!r->IsVisible() || r->Mesh().empty()) continue;
     Entry& e = entries_.emplace_back(Entry{r, &r->Mesh()});
     if (!posed_.empty()) e.pose = PoseOf(r);
-    if (e.pose || clips_.empty()) continue;
-    if (const auto found = clips_.find(r->Mesh()); found != clips_.end()) {
-      e.clip = &found->second;
-      e.mesh = &found->second.drawnAs;
-    }
+    if (e.pose || clipOfMesh_.empty()) continue;
+    const auto id = static_cast<std::size_t>(r->MeshId());
+    if (id >= clipOfMesh_.size() || !clipOfMesh_[id]) continue;
+    e.clip = clipOfMesh_[id];
+    e.mesh = &e.clip->drawnAs;
   }
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     const Material* ma = a.renderer->SharedMaterial();

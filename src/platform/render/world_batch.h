@@ -46,7 +46,7 @@ class WorldBatch {
   // with the vertices of drawnAs (the mesh itself when empty); a second call replaces it.
   void SetBakedClip(const std::string& mesh, const BakedClipTiming& timing, int firstRow = 0,
                     const std::string& drawnAs = {});
-  void RemoveBakedClip(const std::string& mesh) { clips_.erase(mesh); }
+  void RemoveBakedClip(const std::string& mesh);
 
   void Collect(const FrameObjects& objects);
   const std::vector<InstanceData>& Instances() const { return instances_; }
@@ -67,12 +67,16 @@ class WorldBatch {
   };
 
   const PosedMesh* PoseOf(const Renderer* r) const;
+  void IndexClips();
 
   // The overrides read per object, looked up by name once.
   const int colorId_ = PropertyId("_Color");
   const int hitId_ = PropertyId("_Hit");
   const int clockId_ = PropertyId("_DT");
   std::unordered_map<std::string, BakedDraw> clips_;
+  // clips_ by the mesh's id (Renderer::MeshId), null for a mesh without a clip: a renderer's
+  // clip is found without hashing its mesh name every frame.
+  std::vector<const BakedDraw*> clipOfMesh_;
   std::vector<Entry> entries_;
   std::vector<std::pair<const Renderer*, const PosedMesh*>> posed_;
   std::vector<InstanceData> instances_;

@@ -12,6 +12,9 @@ constexpr int kWhiteSize = 4;
 }  // namespace
 
 UiAtlas::UiAtlas() {
+  // Room for every row at once: the rows in use grow without moving the ones already written.
+  // Untouched, the reserved memory costs nothing.
+  pixels_.reserve(static_cast<std::size_t>(kSize) * kSize * 4);
   const std::vector<std::uint8_t> white(kWhiteSize * kWhiteSize * 4, 255);
   glm::ivec2 at{0};
   Allocate(kWhiteSize, kWhiteSize, at);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
 
@@ -71,6 +74,78 @@ TEST(NodeTest, ChildrenByIndexAndNameAndNoCycles) {
   EXPECT_EQ(box->Find("Glow")->SiblingIndex(), 3);
   box->SetParent(box->GetChild(0));
   EXPECT_EQ(box->Parent(), nullptr) << "a node cannot become its own descendant";
+}
+
+// Every node's count of flagged children, recounted from scratch.
+void ExpectCountsExact(const Node& node) {
+  int flagged = 0;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    flagged += node.GetChild(i)->ActiveFlag() ? 1 : 0;
+    ExpectCountsExact(*node.GetChild(i));
+  }
+  EXPECT_EQ(node.ActiveChildCount(), flagged) << node.Path();
+}
+
+void ExpectCountsExact(const Scene& scene) {
+  for (const auto& root : scene.Roots()) ExpectCountsExact(*root);
+}
+
+TEST(NodeTest, ActiveChildCountStaysExactThroughEveryHierarchyChange) {
+  Scene scene("t");
+  Node* pool = scene.CreateNode("Pool");
+  Node* other = scene.CreateNode("Other");
+  Node* prototype = scene.CreateNode("Zombie", pool);
+  scene.CreateNode("Body", prototype);
+  scene.CreateNode("Shadow", prototype)->SetActive(false);
+  prototype->SetActive(false);
+  scene.Activate();
+  std::vector<Node*> copies;
+  for (int i = 0; i < 4; ++i) copies.push_back(scene.CopyNode(*prototype, pool));
+  EXPECT_EQ(copies[0]->ActiveChildCount(), 1) << "a copy counts as its original does";
+  EXPECT_EQ(pool->ActiveChildCount(), 0);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int poolCount;
+    int otherCount;
+  };
+  const Step steps[] = {
+      {"taken from the pool", [&] { copies[1]->SetActive(true); }, 1, 0},
+      {"set active twice", [&] { copies[1]->SetActive(true); }, 1, 0},
+      {"another taken", [&] { copies[3]->SetActive(true); }, 2, 0},
+      {"moved with its flag", [&] { copies[3]->SetParent(other); }, 1, 1},
+      {"inactive one moved", [&] { copies[0]->SetParent(other, false); }, 1, 1},
+      {"made top level", [&] { copies[3]->SetParent(nullptr); }, 1, 0},
+      {"back under the pool", [&] { copies[3]->SetParent(pool); }, 2, 0},
+      {"returned", [&] { copies[1]->SetActive(false); }, 1, 0},
+      {"parent switched off", [&] { pool->SetActive(false); }, 1, 0},
+      {"parent back on", [&] { pool->SetActive(true); }, 1, 0},
+      {"created active", [&] { scene.CreateNode("New", other); }, 1, 1},
+      {"copied active", [&] { scene.CopyNode(*copies[3], other); }, 1, 2},
+      {"active one destroyed",
+       [&] {
+         scene.Destroy(copies[3]);
+         scene.FlushDestroyed();
+       },
+       0, 2},
+      {"destroyed with its parent",
+       [&] {
+         scene.Destroy(other->GetChild(0));
+         scene.Destroy(other);
+         scene.FlushDestroyed();
+       },
+       0, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(pool->ActiveChildCount(), step.poolCount);
+    if (step.otherCount) {
+      EXPECT_EQ(other->ActiveChildCount(), step.otherCount);
+    }
+    ExpectCountsExact(scene);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/core/node.h"
+#include "platform/core/platform_types.h"
 #include "platform/core/time.h"
 
 namespace Ostrel::Platform {
@@ -45,6 +49,52 @@ TEST_F(WorldBatchTest, GroupsByMeshAndMaterialKeepingHierarchyOrderWithin) {
     EXPECT_EQ(second.color, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(first.color, glm::vec4(1.0f));
   }
+}
+
+TEST_F(WorldBatchTest, ARenderersClipFollowsItsMeshThroughChangesAndCopies) {
+  WorldBatch batch;
+  const BakedClipTiming timing{1.0f, 4, true};
+  batch.SetBakedClip("Walker", timing, 0, "WalkerBody");
+  Renderer* walker = Add("Walker", "batchTestA");
+  Renderer* box = Add("Box", "batchTestA");
+  FrameObjects objects;
+  // The baked mesh each renderer is drawn as after one more Collect, "" for an unbaked one.
+  const auto drawnAs = [&](const Renderer* r) {
+    objects.Gather(scene_);
+    batch.Collect(objects);
+    for (const DrawGroup& g : batch.Groups())
+      for (std::size_t i = g.first; i < g.first + g.count; ++i)
+        if (batch.Instances()[i].model[3] == r->GetNode()->LocalToWorldMatrix()[3])
+          return g.baked ? *g.mesh : std::string();
+    return std::string("not drawn");
+  };
+  walker->GetNode()->SetPosition({1, 0, 0});
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* walker;
+    const char* box;
+  };
+  const Step steps[] = {
+      {"as set", [] {}, "WalkerBody", ""},
+      {"a clip added for a mesh already drawn",
+       [&] { batch.SetBakedClip("Box", timing, 4, "WalkerBody"); }, "WalkerBody", "WalkerBody"},
+      {"the mesh changed to an unbaked one", [&] { walker->SetMesh("Ball"); }, "", "WalkerBody"},
+      {"and back", [&] { walker->SetMesh("Walker"); }, "WalkerBody", "WalkerBody"},
+      {"a clip removed", [&] { batch.RemoveBakedClip("Box"); }, "WalkerBody", ""},
+      {"a clip replaced", [&] { batch.SetBakedClip("Walker", timing, 0, "Other"); }, "Other", ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(drawnAs(walker), step.walker);
+    EXPECT_EQ(drawnAs(box), step.box);
+  }
+  // A copy, made after the original's clip was looked up, plays the same clip.
+  RegisterPlatformTypes();
+  Node* copy = scene_.CopyNode(*walker->GetNode());
+  copy->SetPosition({5, 0, 0});
+  EXPECT_EQ(drawnAs(copy->GetComponent<Renderer>()), "Other");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/gl/gl_shaders.h"
@@ -245,7 +246,14 @@ GLuint GlRenderer::PosedVertexArray(const std::string& name, const GpuMesh& mesh
 }
 
 bool GlRenderer::LoadFont(const std::string& ttfPath) {
-  if (!font_.Load(ttfPath)) return false;
+  FontAtlas font;
+  font.Load(ttfPath);
+  return UseFont(std::move(font));
+}
+
+bool GlRenderer::UseFont(FontAtlas font) {
+  font_ = std::move(font);
+  if (!font_.Loaded()) return false;
   atlas_.SetFont(font_);
   return true;
 }

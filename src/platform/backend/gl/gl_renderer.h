@@ -82,6 +82,8 @@ class GlRenderer {
   void ReservePosedBodies(const std::string& mesh, int count);
   // The font texts are drawn with; without one, texts are skipped.
   bool LoadFont(const std::string& ttfPath);
+  // The same with a font already baked (false, and no font, when it is not loaded).
+  bool UseFont(FontAtlas font);
 
   // Runs in each Render once the scene's objects are gathered, before their meshes are
   // collected, with the frame's posed meshes: code that poses bodies writes their vertices

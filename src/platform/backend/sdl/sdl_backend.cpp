@@ -40,23 +40,42 @@ OpenedMixer OpenMixer() {
 // SDL thread, since SDL frees the per-thread state (its error text) of its own threads only.
 struct AudioOpening {
   SDL_Thread* thread = nullptr;
+  SDL_sem* ready = nullptr;  // posted once `opened` holds the outcome
+  bool taken = false;        // the outcome was handed on; the thread may still be tidying up
   OpenedMixer opened;
 };
 
 AudioOpening g_audioOpening;
 
-int OpenMixerOnThread(void* opening) {
-  static_cast<AudioOpening*>(opening)->opened = OpenMixer();
+int OpenMixerOnThread(void* data) {
+  AudioOpening& opening = *static_cast<AudioOpening*>(data);
+  // Held across the open, so that a failed open's tidy-up, which waits up to a tenth of a
+  // second for SDL's device-watching thread to stop, runs after the outcome is handed over:
+  // a machine without sound starts as fast as one with.
+  const bool held = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  opening.opened = OpenMixer();
+  const bool open = opening.opened.mixer != nullptr;
+  if (held && open) SDL_QuitSubSystem(SDL_INIT_AUDIO);  // quick while the device holds it too
+  SDL_SemPost(opening.ready);
+  if (held && !open) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return 0;
 }
 
-// Waits for the opening thread, if one runs, and takes what it opened.
-OpenedMixer FinishOpening() {
-  if (!g_audioOpening.thread) return {};
-  SDL_WaitThread(g_audioOpening.thread, nullptr);
-  OpenedMixer opened = std::move(g_audioOpening.opened);
+// Takes what the opening thread opened, waiting for the outcome if need be; empty when no
+// thread runs or its outcome was already taken.
+OpenedMixer TakeOpened() {
+  if (!g_audioOpening.thread || g_audioOpening.taken) return {};
+  SDL_SemWait(g_audioOpening.ready);
+  g_audioOpening.taken = true;
+  return std::move(g_audioOpening.opened);
+}
+
+// Waits for the opening thread to end, so that nothing else starts or stops SDL's audio
+// meanwhile.
+void JoinOpening() {
+  if (g_audioOpening.thread) SDL_WaitThread(g_audioOpening.thread, nullptr);
+  if (g_audioOpening.ready) SDL_DestroySemaphore(g_audioOpening.ready);
   g_audioOpening = {};
-  return opened;
 }
 
 void Report(const char* what) {
@@ -190,20 +209,32 @@ void ToggleFullscreen() {
 
 bool OpenAudioDevice() {
   if (Audio::DeviceOpen()) return true;
-  OpenedMixer opened = g_audioOpening.thread ? FinishOpening() : OpenMixer();
+  if (g_audioOpening.thread && !g_audioOpening.taken) {
+    OpenedMixer opened = TakeOpened();
+    return Audio::UseDevice(std::move(opened.mixer), opened.error);
+  }
+  JoinOpening();
+  OpenedMixer opened = OpenMixer();
   return Audio::UseDevice(std::move(opened.mixer), opened.error);
 }
 
 // The window is open by now, so SDL's own start-up is done and the audio subsystem can start
 // on another thread while this one goes on.
 void StartOpeningAudioDevice() {
-  if (Audio::DeviceOpen() || g_audioOpening.thread) return;
+  if (Audio::DeviceOpen() || (g_audioOpening.thread && !g_audioOpening.taken)) return;
+  JoinOpening();
   // Without a thread, OpenAudioDevice opens it then.
-  g_audioOpening.thread = SDL_CreateThread(OpenMixerOnThread, "audio open", &g_audioOpening);
+  g_audioOpening.ready = SDL_CreateSemaphore(0);
+  if (g_audioOpening.ready)
+    g_audioOpening.thread = SDL_CreateThread(OpenMixerOnThread, "audio open", &g_audioOpening);
+  if (!g_audioOpening.thread) JoinOpening();
 }
 
 void Shutdown() {
-  FinishOpening();  // a device never handed over is closed here
+  {
+    OpenedMixer left = TakeOpened();  // a device never handed over is closed here
+    JoinOpening();
+  }
   Url::SetSystemOpener(nullptr);
   if (g_window.context) SDL_GL_DeleteContext(g_window.context);
   if (g_window.window) SDL_DestroyWindow(g_window.window);

@@ -58,6 +58,24 @@ TEST(MixerAudioOpeningTest, ADeviceOpenedAheadIsHandedOverByTheNextOpen) {
   SDL_setenv("SDL_AUDIODRIVER", "", 1);
 }
 
+// A device that fails to open ahead is reported by the next open as no device; the open after
+// that starts afresh once the failed one has tidied up.
+TEST(MixerAudioOpeningTest, AFailedOpenAheadLeavesTheNextOpensWorking) {
+  SDL_setenv("SDL_AUDIODRIVER", "noSuchDriver", 1);
+  Backend::StartOpeningAudioDevice();
+  EXPECT_FALSE(Backend::OpenAudioDevice());
+  EXPECT_FALSE(Audio::DeviceOpen());
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const bool dummy = Backend::OpenAudioDevice();
+  Audio::UseSilent();
+  SDL_setenv("SDL_AUDIODRIVER", "noSuchDriver", 1);
+  Backend::StartOpeningAudioDevice();
+  Backend::Shutdown();  // with the failed opening still tidying up, or its outcome not taken
+  EXPECT_FALSE(Audio::DeviceOpen());
+  SDL_setenv("SDL_AUDIODRIVER", "", 1);
+  if (!dummy) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+}
+
 TEST_F(MixerAudioBackendTest, OverlappingPlaysTakeTheirOwnChannelAndVolume) {
   const Voice a = mixer->Play(loopClip, nullptr, 1.0f, true);
   const Voice b = mixer->Play(loopClip, nullptr, 0.5f, true);
