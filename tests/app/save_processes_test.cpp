@@ -251,7 +251,9 @@ TEST_F(SaveProcessesTest, KillsDuringPurchasesNeverTearOne) {
   const int kills = env ? std::atoi(env) : 20;
   const fs::path data = work_ / "data";
   { PrefsStore(data.string()).SetInt("Gold", kStartGold); }
-  const fs::path script = BuyGrenades(work_, 3000);
+  // Far more taps than a game makes before the kill (at most 120 ms after its first purchase):
+  // a fast build ran through 3000 in that time and exited on its own.
+  const fs::path script = BuyGrenades(work_, 30000);
   const fs::path errFile = work_ / "stderr.txt";
   SaveWatcher watcher(data / PrefsStore::kFileName);
   std::mt19937 random(12);
