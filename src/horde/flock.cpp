@@ -5,15 +5,16 @@
 #include <type_traits>
 
 #include "contracts/i_seperation.h"
-#include "horde/lanes.h"
 #include "horde/main_group.h"
+#include "platform/core/lanes.h"
 
 namespace Ostrel::Kv {
 
 namespace {
 
-using Lanes4::LaneMask;
-using Lanes4::Lanes;
+using Platform::Lanes4::LaneMask;
+using Platform::Lanes4::Lanes;
+namespace Lanes4 = Platform::Lanes4;
 constexpr int kLanes = Lanes4::kCount;
 
 // Of the lanes of mask, those whose member, of the four entries from k on, still lives. Out

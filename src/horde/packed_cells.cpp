@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "horde/lanes.h"
+#include "platform/core/lanes.h"
 
 namespace Ostrel::Kv {
+namespace Lanes4 = Platform::Lanes4;
 namespace {
 
 std::uint64_t lastGeneration = 0;  // shared by every grid, so no two fillings match

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/lanes.h"
 #include "platform/core/math.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
@@ -28,14 +28,12 @@ Camera* FindMain(const Node& node) {
   return nullptr;
 }
 
-// A column of a matrix, or a point, as four lanes: the overlay projects hundreds of points a
-// frame, and lane arithmetic does each matrix product in a quarter of the operations.
-using Lanes = float __attribute__((vector_size(16)));
+// The overlay projects hundreds of points a frame; lane arithmetic does each matrix product in a
+// quarter of the operations.
+using Lanes4::Lanes;
 
 Lanes Column(const glm::mat4& m, int c) {
-  Lanes v;
-  std::memcpy(&v, &m[c][0], sizeof v);
-  return v;
+  return Lanes4::Load(&m[c][0]);
 }
 
 // m * v grouped as glm groups it, (m0 v0 + m1 v1) + (m2 v2 + m3 v3), so every lane is the very

@@ -13,7 +13,7 @@
 #include <arm_neon.h>
 #endif
 
-namespace Ostrel::Kv::Lanes4 {
+namespace Ostrel::Platform::Lanes4 {
 
 using Lanes = float __attribute__((vector_size(16)));
 using LaneMask = std::int32_t __attribute__((vector_size(16)));
@@ -86,4 +86,4 @@ inline unsigned Bits(LaneMask m) {
 #endif
 }
 
-}  // namespace Ostrel::Kv::Lanes4
+}  // namespace Ostrel::Platform::Lanes4
