@@ -1,13 +1,27 @@
 #include "platform/core/node.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/lane_matrix.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
 
 namespace Ostrel::Platform {
+namespace {
+
+LaneMatrix::Columns WorldOf(const Node& node) {
+  const LaneMatrix::Columns local =
+      LaneMatrix::Pose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+  return node.Parent() ? LaneMatrix::Multiply(WorldOf(*node.Parent()), local) : local;
+}
+
+glm::vec3 Transformed(const LaneMatrix::Columns& m, const glm::vec3& p) {
+  const LaneMatrix::Lanes v = LaneMatrix::Transform(m, LaneMatrix::Lanes{p.x, p.y, p.z, 1.0f});
+  return {v[0], v[1], v[2]};
+}
+
+}  // namespace
 
 Node::Node(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
@@ -124,13 +138,11 @@ void Node::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::mat4 Node::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-  m *= glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  return LaneMatrix::Store(LaneMatrix::Pose(localPosition_, localRotation_, localScale_));
 }
 
 glm::mat4 Node::LocalToWorldMatrix() const {
-  return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  return LaneMatrix::Store(WorldOf(*this));
 }
 
 // Most nodes hang under plain holder nodes (pool roots, the squad) that only translate; their
@@ -149,7 +161,7 @@ glm::vec3 Node::Position() const {
   if (!parent_) return localPosition_;
   glm::vec3 offset;
   if (parent_->ChainOnlyTranslates(offset)) return offset + localPosition_;
-  return glm::vec3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
+  return Transformed(WorldOf(*parent_), localPosition_);
 }
 
 void Node::SetPosition(const glm::vec3& world) {
@@ -195,7 +207,7 @@ glm::vec3 Node::LossyScale() const {
 }
 
 glm::vec3 Node::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+  return Transformed(WorldOf(*this), local);
 }
 
 glm::vec3 Node::ToLocalPoint(const glm::vec3& world) const {
