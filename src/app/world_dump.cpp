@@ -140,7 +140,7 @@ Json DumpWorld(const Platform::Scene& scene, int64_t frame) {
   objects.Gather(scene);
   j["drawn"] = Drawn(objects, roadPieces);
   std::vector<Platform::ShadowInstance> shadows;
-  Platform::ShadowPass::Collect(objects.shadowCasters, shadows);
+  Platform::ShadowPass::Collect(objects, shadows);
   j["shadows"] = shadows.size();
   glm::vec2 viewZ(0.0f);
   if (camera) {

@@ -44,9 +44,9 @@ inline Lanes Transform(const Columns& m, Lanes v) {
 inline Columns Multiply(const Columns& a, const Columns& b) {
   Columns out;
   for (int j = 0; j < 4; ++j)
-    out.c[j] = ((a.c[0] * Spread(b.c[j], 0) + a.c[1] * Spread(b.c[j], 1)) +
-                a.c[2] * Spread(b.c[j], 2)) +
-               a.c[3] * Spread(b.c[j], 3);
+    out.c[j] =
+        ((a.c[0] * Spread(b.c[j], 0) + a.c[1] * Spread(b.c[j], 1)) + a.c[2] * Spread(b.c[j], 2)) +
+        a.c[3] * Spread(b.c[j], 3);
   return out;
 }
 
@@ -62,7 +62,8 @@ inline Columns Pose(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) 
        ((e0 * Lanes4::Broadcast(p.x) + e1 * Lanes4::Broadcast(p.y)) + e2 * Lanes4::Broadcast(p.z)) +
            e3}};
   const glm::mat3 r = glm::mat3_cast(q);
-  const Columns turn{{Lanes{r[0][0], r[0][1], r[0][2], 0.0f}, Lanes{r[1][0], r[1][1], r[1][2], 0.0f},
+  const Columns turn{{Lanes{r[0][0], r[0][1], r[0][2], 0.0f},
+                      Lanes{r[1][0], r[1][1], r[1][2], 0.0f},
                       Lanes{r[2][0], r[2][1], r[2][2], 0.0f}, e3}};
   Columns out = Multiply(moved, turn);
   out.c[0] = out.c[0] * Lanes4::Broadcast(s.x);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/lanes.h"
+#include "platform/core/lane_matrix.h"
 #include "platform/core/math.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
@@ -30,19 +30,7 @@ Camera* FindMain(const Node& node) {
 
 // The overlay projects hundreds of points a frame; lane arithmetic does each matrix product in a
 // quarter of the operations.
-using Lanes4::Lanes;
-
-Lanes Column(const glm::mat4& m, int c) {
-  return Lanes4::Load(&m[c][0]);
-}
-
-// m * v grouped as glm groups it, (m0 v0 + m1 v1) + (m2 v2 + m3 v3), so every lane is the very
-// float glm's product gives.
-Lanes Transform(const glm::mat4& m, Lanes v) {
-  const auto lane = [&](int i) { return Lanes{v[i], v[i], v[i], v[i]}; };
-  return (Column(m, 0) * lane(0) + Column(m, 1) * lane(1)) +
-         (Column(m, 2) * lane(2) + Column(m, 3) * lane(3));
-}
+using LaneMatrix::Lanes;
 }  // namespace
 
 Camera* Camera::Main() {
@@ -83,8 +71,9 @@ glm::mat4 Camera::ProjectionMatrix() const {
 }
 
 glm::vec3 Camera::Projection::ToViewport(const glm::vec3& world) const {
-  const Lanes eye = Transform(view, Lanes{world.x, world.y, world.z, 1.0f});
-  const Lanes clip = Transform(projection, eye);
+  const Lanes eye =
+      LaneMatrix::Transform(LaneMatrix::Load(view), Lanes{world.x, world.y, world.z, 1.0f});
+  const Lanes clip = LaneMatrix::Transform(LaneMatrix::Load(projection), eye);
   // w is the depth; a point in the camera's own plane would divide by zero.
   float w = clip[3];
   if (std::fabs(w) < 1e-6f) w = std::signbit(w) ? -1e-6f : 1e-6f;

@@ -65,6 +65,7 @@ void FrameObjects::Gather(const Scene& scene) {
   labels.clear();
   effects.clear();
   canvases.clear();
+  poses.Forget();
   for (const auto& root : scene.Roots()) Walk(*root, false);
 }
 

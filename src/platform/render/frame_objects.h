@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/scene.h"
+#include "platform/render/world_poses.h"
 
 namespace Ostrel::Platform {
 
@@ -33,6 +34,8 @@ struct FrameObjects {
   std::vector<ParticleSystem*> effects;
   // Canvases not inside another canvas (those draw with the one around them).
   std::vector<Canvas*> canvases;
+  // Where the gathered objects are, asked while drawing; each Gather forgets the last frame's.
+  WorldPoses poses;
 
   // Refills every list from the scene's active objects, keeping the storage.
   void Gather(const Scene& scene);

@@ -69,7 +69,7 @@ void WorldBatch::Collect(const FrameObjects& objects) {
           {e.mesh, r->SharedMaterial(), instances_.size(), 0, e.clip != nullptr, e.pose});
     ++groups_.back().count;
     const Color c = r->GetColor(colorId_);
-    const glm::mat4 model = r->GetNode()->LocalToWorldMatrix();
+    const glm::mat4 model = objects.poses.Matrix(*r->GetNode());
     glm::vec4 params(r->GetFloat(hitId_), 0.0f, 0.0f, 0.0f);
     if (e.clip) {
       const float at = r->Clock().running ? r->Clock().At(clockNow) : r->GetFloat(clockId_);

@@ -18,9 +18,9 @@ struct Billboard {
   }
 };
 
-Billboard Facing(const Node& node, const Node& eye) {
+Billboard Facing(const Node& node, const Node& eye, const WorldPoses& poses) {
   const glm::vec3 scale = node.LossyScale();
-  return {node.Position(), eye.Right() * scale.x, eye.Up() * scale.y};
+  return {poses.Position(node), eye.Right() * scale.x, eye.Up() * scale.y};
 }
 
 }  // namespace
@@ -33,14 +33,15 @@ void WorldLabels::Build(const FrameObjects& objects, const Camera& camera, UiAtl
     if (!s->Enabled() || !sprite || sprite->height <= 0) continue;
     const float halfWidth =
         0.5f * static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
-    out.Add(Facing(*s->GetNode(), eye).Corners({-halfWidth, -0.5f}, {halfWidth, 0.5f}),
-            atlas.SpriteRegion(sprite), s->GetColor());
+    out.Add(
+        Facing(*s->GetNode(), eye, objects.poses).Corners({-halfWidth, -0.5f}, {halfWidth, 0.5f}),
+        atlas.SpriteRegion(sprite), s->GetColor());
   }
   for (const TextLabel* label : objects.labels) {
     if (label->GetText().empty()) continue;
     glyphs_.clear();
     font.Layout(label->GetText(), label->FontSize(), TextAlign::Center, TextAlign::Center, glyphs_);
-    const Billboard b = Facing(*label->GetNode(), eye);
+    const Billboard b = Facing(*label->GetNode(), eye, objects.poses);
     for (const PlacedGlyph& g : glyphs_)
       out.Add(b.Corners(g.min, g.max), atlas.GlyphRegion(*g.glyph), label->GetColor());
   }

@@ -50,11 +50,10 @@ glm::mat4 GlmPose(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
 class Inputs {
  public:
   float Next() {
-    constexpr float kEdges[] = {0.0f,     -0.0f,   1.0f,    -1.0f,
-                                0.5f,     -2.5f,   1e-30f,  -3e7f,
-                                1e20f,    1e-45f,  -1e-45f, std::numeric_limits<float>::infinity(),
-                                -std::numeric_limits<float>::infinity(),
-                                std::numeric_limits<float>::quiet_NaN()};
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kEdges[] = {
+        0.0f,  -0.0f, 1.0f,   -1.0f,   0.5f, -2.5f, 1e-30f,
+        -3e7f, 1e20f, 1e-45f, -1e-45f, kInf, -kInf, std::numeric_limits<float>::quiet_NaN()};
     const auto pick = rng_() % 4;
     if (pick == 0) return kEdges[rng_() % std::size(kEdges)];
     std::uniform_real_distribution<float> spread(-1000.0f, 1000.0f);
@@ -91,11 +90,11 @@ TEST(LaneMatrixTest, ProductsAndPosesAreGlmsToTheBit) {
   for (int i = 0; i < 20000; ++i) {
     const glm::mat4 a = in.Matrix();
     const glm::mat4 b = in.Matrix();
-    ASSERT_TRUE(SameBits(LaneMatrix::Store(LaneMatrix::Multiply(LaneMatrix::Load(a),
-                                                                LaneMatrix::Load(b))),
-                         a * b));
+    ASSERT_TRUE(SameBits(
+        LaneMatrix::Store(LaneMatrix::Multiply(LaneMatrix::Load(a), LaneMatrix::Load(b))), a * b));
     const glm::vec4 v(in.Next(), in.Next(), in.Next(), in.Next());
-    const LaneMatrix::Lanes t = LaneMatrix::Transform(LaneMatrix::Load(a), LaneMatrix::Lanes{v.x, v.y, v.z, v.w});
+    const LaneMatrix::Lanes t =
+        LaneMatrix::Transform(LaneMatrix::Load(a), LaneMatrix::Lanes{v.x, v.y, v.z, v.w});
     const glm::vec4 expected = a * v;
     for (int k = 0; k < 4; ++k) ASSERT_TRUE(SameFloat(t[k], expected[k])) << k;
 
@@ -103,8 +102,8 @@ TEST(LaneMatrixTest, ProductsAndPosesAreGlmsToTheBit) {
     const glm::quat q = in.Rotation();
     const glm::vec3 s = i % 3 == 0 ? glm::vec3(1.0f) : in.Vec3();
     ASSERT_TRUE(SameBits(LaneMatrix::Store(LaneMatrix::Pose(p, q, s)), GlmPose(p, q, s)))
-        << p.x << " " << p.y << " " << p.z << " / " << q.w << " " << q.x << " " << q.y << " "
-        << q.z << " / " << s.x << " " << s.y << " " << s.z;
+        << p.x << " " << p.y << " " << p.z << " / " << q.w << " " << q.x << " " << q.y << " " << q.z
+        << " / " << s.x << " " << s.y << " " << s.z;
   }
 }
 
@@ -139,8 +138,8 @@ TEST(LaneMatrixTest, NodeWorldPoseIsGlmsRecursiveProduct) {
       ASSERT_TRUE(SameBits(n->TransformPoint(point), glm::vec3(expected * glm::vec4(point, 1.0f))));
       glm::vec3 offset;
       if (!first && !n->Parent()->ChainOnlyTranslates(offset)) {
-        ASSERT_TRUE(SameBits(n->Position(),
-                             glm::vec3(parentWorld * glm::vec4(n->LocalPosition(), 1.0f))));
+        ASSERT_TRUE(
+            SameBits(n->Position(), glm::vec3(parentWorld * glm::vec4(n->LocalPosition(), 1.0f))));
       }
       first = false;
     }

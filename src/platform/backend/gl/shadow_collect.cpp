@@ -11,13 +11,12 @@
 
 namespace Ostrel::Platform {
 
-void ShadowPass::Collect(const std::vector<ShadowCaster*>& casters,
-                         std::vector<ShadowInstance>& out) {
+void ShadowPass::Collect(const FrameObjects& objects, std::vector<ShadowInstance>& out) {
   out.clear();
-  for (const ShadowCaster* caster : casters) {
+  for (const ShadowCaster* caster : objects.shadowCasters) {
     const Node& node = *caster->GetNode();
     if (const auto* body = node.GetComponent<Renderer>(); body && !body->IsVisible()) continue;
-    const glm::vec3 at = node.Position();
+    const glm::vec3 at = objects.poses.Position(node);
     const float off = at.y >= 0.0f ? at.y / kFadeHeight : -at.y / kSinkDepth;
     const float nearGround = 1.0f - std::clamp(off, 0.0f, 1.0f);
     const float opacity = caster->Opacity() * nearGround;

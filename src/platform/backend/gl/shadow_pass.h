@@ -36,10 +36,10 @@ class ShadowPass {
   ShadowPass();
 
   // The shadows of a frame's active casters, replacing out's contents (capacity kept).
-  static void Collect(const std::vector<ShadowCaster*>& casters, std::vector<ShadowInstance>& out);
+  static void Collect(const FrameObjects& objects, std::vector<ShadowInstance>& out);
 
   // This frame's shadows.
-  void Build(const FrameObjects& objects) { Collect(objects.shadowCasters, shadows_); }
+  void Build(const FrameObjects& objects) { Collect(objects, shadows_); }
   // Returns the draw calls made (0 or 1). Leaves another program bound.
   int Draw(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec2& fogRange);
   int Count() const { return static_cast<int>(shadows_.size()); }

@@ -24,7 +24,7 @@ class ShadowPassTest : public ::testing::Test {
   std::vector<ShadowInstance> Collect() {
     std::vector<ShadowInstance> out;
     objects.Gather(scene);
-    ShadowPass::Collect(objects.shadowCasters, out);
+    ShadowPass::Collect(objects, out);
     return out;
   }
 
