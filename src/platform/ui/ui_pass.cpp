@@ -46,6 +46,12 @@ TextAlign Vertical(TextAnchor a) {
   }
 }
 
+const Canvas* OwnCanvas(const Node& node) {
+  for (const auto& c : node.Components())
+    if (const Canvas* canvas = c->AsCanvas()) return canvas;
+  return nullptr;
+}
+
 float Pick(TextAlign align, float lo, float hi) {
   return align == TextAlign::Start ? lo : align == TextAlign::End ? hi : (lo + hi) * 0.5f;
 }
@@ -59,20 +65,29 @@ void UiPass::Build(const FrameObjects& objects, UiAtlas& atlas, const FontAtlas&
   for (const Canvas* c : objects.canvases) canvases_.emplace_back(c->SortOrder(), c->GetNode());
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [order, node] : canvases_) Walk(*node, atlas, font, out);
+  for (const auto& [order, node] : canvases_)
+    Walk(*node, {UiFrame::Of(node), CanvasOf(node)}, atlas, font, out);
 }
 
-void UiPass::Walk(const Node& node, UiAtlas& atlas, const FontAtlas& font, QuadBatch& out) {
+void UiPass::Walk(const Node& node, const Place& place, UiAtlas& atlas, const FontAtlas& font,
+                  QuadBatch& out) {
   if (!node.ActiveInTree()) return;
-  if (const auto* image = node.GetComponent<Image>()) AddImage(node, *image, atlas, out);
-  if (const auto* text = node.GetComponent<Text>()) AddText(node, *text, atlas, font, out);
-  for (int i = 0; i < node.ChildCount(); ++i) Walk(*node.GetChild(i), atlas, font, out);
+  if (const auto* image = node.GetComponent<Image>())
+    AddImage(node, place.frame, *image, atlas, out);
+  if (const auto* text = node.GetComponent<Text>()) AddText(node, place, *text, atlas, font, out);
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    const Node& child = *node.GetChild(i);
+    if (!child.ActiveInTree()) continue;
+    const Canvas* own = OwnCanvas(child);
+    Walk(child, {place.frame.Child(&child), own ? own : place.canvas}, atlas, font, out);
+  }
 }
 
-void UiPass::AddImage(const Node& node, const Image& image, UiAtlas& atlas, QuadBatch& out) {
+void UiPass::AddImage(const Node& node, const UiFrame& frame, const Image& image, UiAtlas& atlas,
+                      QuadBatch& out) {
   Color color = image.GetColor();
   if (const auto* button = node.GetComponent<Button>()) color = Multiply(color, button->Tint());
-  const UiRect rect = ScreenRectOf(&node);
+  const UiRect rect = frame.ScreenRect();
   AtlasRegion region = atlas.SpriteRegion(image.GetSprite());
   glm::vec2 min = rect.min;
   glm::vec2 max = rect.Max();
@@ -97,12 +112,12 @@ void UiPass::AddImage(const Node& node, const Image& image, UiAtlas& atlas, Quad
   out.AddRect(min, max, region, color, radial);
 }
 
-void UiPass::AddText(const Node& node, const Text& text, UiAtlas& atlas, const FontAtlas& font,
-                     QuadBatch& out) {
+void UiPass::AddText(const Node& node, const Place& place, const Text& text, UiAtlas& atlas,
+                     const FontAtlas& font, QuadBatch& out) {
   if (text.GetText().empty()) return;
-  const UiRect rect = ScreenRectOf(&node);
-  const UiRect layout = LayoutRectOf(&node);
-  const Canvas* canvas = CanvasOf(&node);
+  const UiRect rect = place.frame.ScreenRect();
+  const UiRect& layout = place.frame.rect;
+  const Canvas* canvas = place.canvas;
   // Pixels per canvas unit with every scale on the way down applied.
   float scale = canvas ? canvas->ScaleFactor() : 1.0f;
   if (layout.size.y > 0.0f) scale = rect.size.y / layout.size.y;

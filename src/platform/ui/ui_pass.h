@@ -11,9 +11,11 @@
 #include "platform/render/quad_batch.h"
 #include "platform/ui/font_atlas.h"
 #include "platform/ui/ui_atlas.h"
+#include "platform/ui/ui_box.h"
 
 namespace Ostrel::Platform {
 
+class Canvas;
 class Image;
 class Text;
 
@@ -22,10 +24,18 @@ class UiPass {
   void Build(const FrameObjects& objects, UiAtlas& atlas, const FontAtlas& font, QuadBatch& out);
 
  private:
-  void Walk(const Node& node, UiAtlas& atlas, const FontAtlas& font, QuadBatch& out);
-  void AddImage(const Node& node, const Image& image, UiAtlas& atlas, QuadBatch& out);
-  void AddText(const Node& node, const Text& text, UiAtlas& atlas, const FontAtlas& font,
-               QuadBatch& out);
+  // The walk carries each node's frame and nearest canvas down, so no element works out its
+  // ancestors' layout again.
+  struct Place {
+    UiFrame frame;
+    const Canvas* canvas = nullptr;
+  };
+  void Walk(const Node& node, const Place& place, UiAtlas& atlas, const FontAtlas& font,
+            QuadBatch& out);
+  void AddImage(const Node& node, const UiFrame& frame, const Image& image, UiAtlas& atlas,
+                QuadBatch& out);
+  void AddText(const Node& node, const Place& place, const Text& text, UiAtlas& atlas,
+               const FontAtlas& font, QuadBatch& out);
 
   std::vector<std::pair<int, const Node*>> canvases_;
   std::vector<PlacedGlyph> glyphs_;
