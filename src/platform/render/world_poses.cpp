@@ -7,10 +7,10 @@
 namespace Ostrel::Platform {
 namespace {
 // Well above the parents of a crowded frame (about one per unit), so few share a slot.
-constexpr std::size_t kSlots = 4096;
+constexpr std::size_t kPoseSlots = 4096;
 }  // namespace
 
-WorldPoses::WorldPoses() : slots_(kSlots) {}
+WorldPoses::WorldPoses() : slots_(kPoseSlots) {}
 
 glm::mat4 WorldPoses::Matrix(const Node& node) const {
   return LaneMatrix::Store(World(node));
@@ -36,7 +36,7 @@ LaneMatrix::Columns WorldPoses::World(const Node& node) const {
 
 const LaneMatrix::Columns& WorldPoses::ParentWorld(const Node& parent) const {
   const auto at = reinterpret_cast<std::uintptr_t>(&parent);
-  Slot& slot = slots_[((at >> 4) ^ (at >> 16)) % kSlots];
+  Slot& slot = slots_[((at >> 4) ^ (at >> 16)) % kPoseSlots];
   if (slot.node != &parent || slot.era != era_) {
     // Worked out before the slot is taken: the parent's own parents may land in it too.
     const LaneMatrix::Columns world = World(parent);

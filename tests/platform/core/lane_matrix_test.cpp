@@ -18,23 +18,23 @@ namespace Ostrel::Platform {
 namespace {
 
 // Equal bits, or both NaN: which NaN a product keeps is the hardware's choice, not the grouping.
-bool SameFloat(float a, float b) {
+bool SameOrBothNaN(float a, float b) {
   if (std::isnan(a) && std::isnan(b)) return true;
   return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-::testing::AssertionResult SameBits(const glm::mat4& got, const glm::mat4& expected) {
+::testing::AssertionResult Identical(const glm::mat4& got, const glm::mat4& expected) {
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r)
-      if (!SameFloat(got[c][r], expected[c][r]))
+      if (!SameOrBothNaN(got[c][r], expected[c][r]))
         return ::testing::AssertionFailure()
                << "[" << c << "][" << r << "] " << got[c][r] << " vs " << expected[c][r];
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult SameBits(const glm::vec3& got, const glm::vec3& expected) {
+::testing::AssertionResult Identical(const glm::vec3& got, const glm::vec3& expected) {
   for (int i = 0; i < 3; ++i)
-    if (!SameFloat(got[i], expected[i]))
+    if (!SameOrBothNaN(got[i], expected[i]))
       return ::testing::AssertionFailure() << i << ": " << got[i] << " vs " << expected[i];
   return ::testing::AssertionSuccess();
 }
@@ -90,18 +90,18 @@ TEST(LaneMatrixTest, ProductsAndPosesAreGlmsToTheBit) {
   for (int i = 0; i < 20000; ++i) {
     const glm::mat4 a = in.Matrix();
     const glm::mat4 b = in.Matrix();
-    ASSERT_TRUE(SameBits(
+    ASSERT_TRUE(Identical(
         LaneMatrix::Store(LaneMatrix::Multiply(LaneMatrix::Load(a), LaneMatrix::Load(b))), a * b));
     const glm::vec4 v(in.Next(), in.Next(), in.Next(), in.Next());
     const LaneMatrix::Lanes t =
         LaneMatrix::Transform(LaneMatrix::Load(a), LaneMatrix::Lanes{v.x, v.y, v.z, v.w});
     const glm::vec4 expected = a * v;
-    for (int k = 0; k < 4; ++k) ASSERT_TRUE(SameFloat(t[k], expected[k])) << k;
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(SameOrBothNaN(t[k], expected[k])) << k;
 
     const glm::vec3 p = in.Vec3();
     const glm::quat q = in.Rotation();
     const glm::vec3 s = i % 3 == 0 ? glm::vec3(1.0f) : in.Vec3();
-    ASSERT_TRUE(SameBits(LaneMatrix::Store(LaneMatrix::Pose(p, q, s)), GlmPose(p, q, s)))
+    ASSERT_TRUE(Identical(LaneMatrix::Store(LaneMatrix::Pose(p, q, s)), GlmPose(p, q, s)))
         << p.x << " " << p.y << " " << p.z << " / " << q.w << " " << q.x << " " << q.y << " " << q.z
         << " / " << s.x << " " << s.y << " " << s.z;
   }
@@ -130,16 +130,16 @@ TEST(LaneMatrixTest, NodeWorldPoseIsGlmsRecursiveProduct) {
     bool first = true;
     for (Node* n : chain) {
       const glm::mat4 local = GlmPose(n->LocalPosition(), n->LocalRotation(), n->LocalScale());
-      ASSERT_TRUE(SameBits(n->LocalMatrix(), local));
+      ASSERT_TRUE(Identical(n->LocalMatrix(), local));
       const glm::mat4 parentWorld = expected;
       expected = first ? local : parentWorld * local;
-      ASSERT_TRUE(SameBits(n->LocalToWorldMatrix(), expected)) << trial;
+      ASSERT_TRUE(Identical(n->LocalToWorldMatrix(), expected)) << trial;
       const glm::vec3 point = in.Vec3();
-      ASSERT_TRUE(SameBits(n->TransformPoint(point), glm::vec3(expected * glm::vec4(point, 1.0f))));
+      ASSERT_TRUE(Identical(n->TransformPoint(point), glm::vec3(expected * glm::vec4(point, 1.0f))));
       glm::vec3 offset;
       if (!first && !n->Parent()->ChainOnlyTranslates(offset)) {
         ASSERT_TRUE(
-            SameBits(n->Position(), glm::vec3(parentWorld * glm::vec4(n->LocalPosition(), 1.0f))));
+            Identical(n->Position(), glm::vec3(parentWorld * glm::vec4(n->LocalPosition(), 1.0f))));
       }
       first = false;
     }

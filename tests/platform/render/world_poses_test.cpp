@@ -15,7 +15,7 @@
 namespace Ostrel::Platform {
 namespace {
 
-bool SameBits(const float* a, const float* b, int n) {
+bool SameFloats(const float* a, const float* b, int n) {
   for (int i = 0; i < n; ++i)
     if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
   return true;
@@ -28,10 +28,10 @@ void ExpectNodesOwnAnswers(const WorldPoses& poses, const std::vector<Node*>& no
   for (const Node* n : nodes) {
     const glm::mat4 got = poses.Matrix(*n);
     const glm::mat4 own = n->LocalToWorldMatrix();
-    ASSERT_TRUE(SameBits(&got[0][0], &own[0][0], 16)) << n->Path();
+    ASSERT_TRUE(SameFloats(&got[0][0], &own[0][0], 16)) << n->Path();
     const glm::vec3 at = poses.Position(*n);
     const glm::vec3 ownAt = n->Position();
-    ASSERT_TRUE(SameBits(&at[0], &ownAt[0], 3)) << n->Path();
+    ASSERT_TRUE(SameFloats(&at[0], &ownAt[0], 3)) << n->Path();
   }
 }
 
