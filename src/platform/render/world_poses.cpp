@@ -6,8 +6,9 @@
 
 namespace Ostrel::Platform {
 namespace {
-// Well above the parents of a crowded frame (about one per unit), so few share a slot.
-constexpr std::size_t kPoseSlots = 4096;
+// Small enough to stay in the cache all frame: the shared holders keep their slots, and the
+// one-off parents (a unit under its holder) that take a slot now and then cost one product.
+constexpr std::size_t kPoseSlots = 64;
 }  // namespace
 
 WorldPoses::WorldPoses() : slots_(kPoseSlots) {}
