@@ -135,7 +135,8 @@ TEST(LaneMatrixTest, NodeWorldPoseIsGlmsRecursiveProduct) {
       expected = first ? local : parentWorld * local;
       ASSERT_TRUE(Identical(n->LocalToWorldMatrix(), expected)) << trial;
       const glm::vec3 point = in.Vec3();
-      ASSERT_TRUE(Identical(n->TransformPoint(point), glm::vec3(expected * glm::vec4(point, 1.0f))));
+      ASSERT_TRUE(
+          Identical(n->TransformPoint(point), glm::vec3(expected * glm::vec4(point, 1.0f))));
       glm::vec3 offset;
       if (!first && !n->Parent()->ChainOnlyTranslates(offset)) {
         ASSERT_TRUE(
