@@ -74,7 +74,7 @@ void UiPass::Walk(const Node& node, const Place& place, UiAtlas& atlas, const Fo
   if (!node.ActiveInTree()) return;
   if (const auto* image = node.GetComponent<Image>())
     AddImage(node, place.frame, *image, atlas, out);
-  if (const auto* text = node.GetComponent<Text>()) AddText(node, place, *text, atlas, font, out);
+  if (const auto* text = node.GetComponent<Text>()) AddText(place, *text, atlas, font, out);
   for (int i = 0; i < node.ChildCount(); ++i) {
     const Node& child = *node.GetChild(i);
     if (!child.ActiveInTree()) continue;
@@ -112,8 +112,8 @@ void UiPass::AddImage(const Node& node, const UiFrame& frame, const Image& image
   out.AddRect(min, max, region, color, radial);
 }
 
-void UiPass::AddText(const Node& node, const Place& place, const Text& text, UiAtlas& atlas,
-                     const FontAtlas& font, QuadBatch& out) {
+void UiPass::AddText(const Place& place, const Text& text, UiAtlas& atlas, const FontAtlas& font,
+                     QuadBatch& out) {
   if (text.GetText().empty()) return;
   const UiRect rect = place.frame.ScreenRect();
   const UiRect& layout = place.frame.rect;

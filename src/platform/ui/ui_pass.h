@@ -34,8 +34,8 @@ class UiPass {
             QuadBatch& out);
   void AddImage(const Node& node, const UiFrame& frame, const Image& image, UiAtlas& atlas,
                 QuadBatch& out);
-  void AddText(const Node& node, const Place& place, const Text& text, UiAtlas& atlas,
-               const FontAtlas& font, QuadBatch& out);
+  void AddText(const Place& place, const Text& text, UiAtlas& atlas, const FontAtlas& font,
+               QuadBatch& out);
 
   std::vector<std::pair<int, const Node*>> canvases_;
   std::vector<PlacedGlyph> glyphs_;
