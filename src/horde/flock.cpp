@@ -131,11 +131,12 @@ glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) co
       }
     });
   };
-  const bool level = cells.Level() && pos.y == 0.0f;
-  if (cells.Crowded()) {
-    level ? sweep(std::true_type{}, std::true_type{}) : sweep(std::false_type{}, std::true_type{});
+  constexpr std::true_type kYes;
+  constexpr std::false_type kNo;
+  if (cells.Level() && pos.y == 0.0f) {
+    cells.Crowded() ? sweep(kYes, kYes) : sweep(kYes, kNo);
   } else {
-    level ? sweep(std::true_type{}, std::false_type{}) : sweep(std::false_type{}, std::false_type{});
+    sweep(kNo, kNo);  // a raised member is rare, crowded or not
   }
   return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
 }
