@@ -113,11 +113,15 @@ int ExpectPlainSums(const MainGroup& horde, const Members& members) {
 // A crowd packed around the unit: more neighbours in reach than four lanes take at once, rows of
 // every length (so four-wide reads run past row ends into cells outside the block), wide radii
 // that reach past the block (a boss's 4 among them), some on the very spot of another (the
-// coincident rule, lane by lane), some off the ground plane, and some dying after the rebuild,
-// while they are still entries. Packed tight the grid is crowded and every lane is summed; spread
-// thin, only the pushing lanes are.
+// coincident rule, lane by lane), and some dying after the rebuild, while they are still entries.
+// Packed tight on the ground the grid is crowded and every lane is summed; spread thin, or with
+// some members off the ground plane, only the pushing lanes are.
 TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
-  for (const float spread : {1.0f, 6.0f}) {
+  struct Case {
+    float spread;
+    bool raised;
+  };
+  for (const auto [spread, raised] : {Case{1.0f, false}, Case{1.0f, true}, Case{6.0f, true}}) {
     std::uint32_t seed = 12345u;
     const auto random = [&](float lo, float hi) {
       seed = seed * 1664525u + 1013904223u;
@@ -126,7 +130,7 @@ TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
     std::vector<std::unique_ptr<TestMember>> crowd;
     std::vector<ISeperation*> members;
     for (int i = 0; i < 300; ++i) {
-      glm::vec3 p(random(-3.5f, 3.5f), i % 7 == 0 ? random(-0.5f, 0.5f) : 0.0f,
+      glm::vec3 p(random(-3.5f, 3.5f), raised && i % 7 == 0 ? random(-0.5f, 0.5f) : 0.0f,
                   10.0f + spread * random(-4.0f, 4.0f));
       if (i % 9 == 1) p = crowd.back()->pos;
       const float radius = i % 50 == 3 ? 4.0f : random(0.6f, 4.0f);
@@ -136,6 +140,7 @@ TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
     Grid(members);
     const MainGroup& horde = *game->Horde();
     EXPECT_EQ(horde.cells.Crowded(), spread == 1.0f) << spread;
+    EXPECT_EQ(horde.cells.Level(), !raised) << spread;
     for (int i = 0; i < 300; i += 5) crowd[static_cast<std::size_t>(i)]->alive = false;
     EXPECT_GT(ExpectPlainSums(horde, crowd), spread == 1.0f ? 200 : 100) << spread;
     game->EndRun();
