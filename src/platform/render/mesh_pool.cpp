@@ -10,10 +10,9 @@ bool MeshPool::Add(const std::string& name, const MeshData& mesh) {
   const std::size_t corners = mesh.indices.size();
   std::size_t pooled = 0;
   for (const auto& [other, vertices] : meshes_) pooled += vertices.size();
-  const bool fits = corners > 0 && corners % 3 == 0 &&
-                    corners <= static_cast<std::size_t>(kMaxMeshVertices) &&
-                    (pooled + corners) * kTexelsPerVertex <=
-                        static_cast<std::size_t>(kRowTexels) * kMaxRows;
+  const bool fits =
+      corners > 0 && corners % 3 == 0 && corners <= static_cast<std::size_t>(kMaxMeshVertices) &&
+      (pooled + corners) * kTexelsPerVertex <= static_cast<std::size_t>(kRowTexels) * kMaxRows;
   bool inRange = true;
   for (std::uint32_t i : mesh.indices) inRange = inRange && i < mesh.vertices.size();
   if (fits && inRange) {
@@ -37,9 +36,9 @@ void MeshPool::Lay() {
     spans_.emplace(name, PooledSpan{first, count});
     first += count;
     for (const MeshVertex& v : vertices)
-      texels_.insert(texels_.end(), {v.position.x, v.position.y, v.position.z, 0.0f, v.normal.x,
-                                     v.normal.y, v.normal.z, 0.0f, v.color.r, v.color.g,
-                                     v.color.b, v.color.a});
+      texels_.insert(texels_.end(),
+                     {v.position.x, v.position.y, v.position.z, 0.0f, v.normal.x, v.normal.y,
+                      v.normal.z, 0.0f, v.color.r, v.color.g, v.color.b, v.color.a});
   }
   const std::size_t rowFloats = static_cast<std::size_t>(kRowTexels) * 4;
   rows_ = static_cast<int>((texels_.size() + rowFloats - 1) / rowFloats);

@@ -82,11 +82,10 @@ void WorldBatch::Collect(const FrameObjects& objects) {
     const Material* material = r->SharedMaterial();
     const bool pooled = e.pooled.count > 0;
     const DrawGroup* last = groups_.empty() ? nullptr : &groups_.back();
-    const bool joins =
-        last && last->material == material &&
-        (pooled ? last->pooledVertices > 0
-                : last->pooledVertices == 0 && !e.pose && !last->posed &&
-                      (last->mesh == e.mesh || *last->mesh == *e.mesh));
+    const bool joins = last && last->material == material &&
+                       (pooled ? last->pooledVertices > 0
+                               : last->pooledVertices == 0 && !e.pose && !last->posed &&
+                                     (last->mesh == e.mesh || *last->mesh == *e.mesh));
     if (!joins)
       groups_.push_back({e.mesh, material, instances_.size(), 0, e.clip != nullptr, e.pose});
     if (pooled)

@@ -44,7 +44,7 @@ struct DrawGroup {
   std::size_t count = 0;
   bool baked = false;                // the mesh plays a baked clip
   const PosedMesh* posed = nullptr;  // the one object's own vertices, or null
-  int pooledVertices = 0;  // for pooled meshes, the largest one's vertex count, else 0
+  int pooledVertices = 0;            // for pooled meshes, the largest one's vertex count, else 0
 };
 
 class WorldBatch {

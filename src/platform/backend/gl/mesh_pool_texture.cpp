@@ -16,7 +16,9 @@ MeshPoolTexture::MeshPoolTexture() {
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-MeshPoolTexture::~MeshPoolTexture() { glDeleteTextures(1, &texture_); }
+MeshPoolTexture::~MeshPoolTexture() {
+  glDeleteTextures(1, &texture_);
+}
 
 void MeshPoolTexture::Upload(const MeshPool& pool) {
   glBindTexture(GL_TEXTURE_2D, texture_);
