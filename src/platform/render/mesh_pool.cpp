@@ -23,10 +23,6 @@ bool MeshPool::Add(const std::string& name, const MeshData& mesh) {
   return fits && inRange;
 }
 
-void MeshPool::Remove(const std::string& name) {
-  if (meshes_.erase(name) > 0) Lay();
-}
-
 void MeshPool::Lay() {
   spans_.clear();
   texels_.clear();

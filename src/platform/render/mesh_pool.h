@@ -32,7 +32,6 @@ class MeshPool {
   // pooled, when the mesh is empty, too big, not whole triangles, indexes past its vertices or
   // does not fit.
   bool Add(const std::string& name, const MeshData& mesh);
-  void Remove(const std::string& name);
 
   const std::map<std::string, PooledSpan>& Spans() const { return spans_; }
   // kRowTexels * Rows() texels of four floats.

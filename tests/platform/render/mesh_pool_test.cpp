@@ -43,20 +43,21 @@ TEST(MeshPoolTest, TakesOnlyWholeSmallTrianglesWithinTheirVertices) {
   }
 }
 
-TEST(MeshPoolTest, ReplacingOrRemovingAMeshLaysTheOthersOutAgain) {
+TEST(MeshPoolTest, ReplacingAMeshLaysTheOthersOutAgain) {
   MeshPool pool;
   ASSERT_TRUE(pool.Add("A", Triangles(6)));
   ASSERT_TRUE(pool.Add("B", Triangles(3)));
   EXPECT_EQ(pool.Spans().at("B").first, 6);
   ASSERT_TRUE(pool.Add("A", Triangles(9)));
   EXPECT_EQ(pool.Spans().at("B").first, 9);
-  EXPECT_EQ(pool.Texels()[9 * MeshPool::kTexelsPerVertex * 4], 0.0f);  // B's first corner, x
+  const auto x = [&](int corner) { return pool.Texels()[corner * MeshPool::kTexelsPerVertex * 4]; };
+  EXPECT_EQ(x(8), 2.0f);                      // A's last corner
+  EXPECT_EQ(x(10), 1.0f);                     // B's second
   EXPECT_FALSE(pool.Add("A", Triangles(4)));  // a bad replacement drops the old mesh
   EXPECT_EQ(pool.Spans().count("A"), 0u);
   EXPECT_EQ(pool.Spans().at("B").first, 0);
-  pool.Remove("B");
-  EXPECT_TRUE(pool.Spans().empty());
-  EXPECT_EQ(pool.Rows(), 0);
+  EXPECT_EQ(x(1), 1.0f);
+  EXPECT_EQ(pool.Rows(), 1);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The renderer's GLSL ES 3.00 sources. The unit shader draws instanced meshes lit by one
 // directional light plus ambient, with distance fog, a white hit flash, a tint, and for bodies
 // with a baked clip the vertices read from the clip's textures, for pooled meshes from the
-// pool's texture; the quad shader draws atlas
-// quads with an optional clockwise fill cut.
+// pool's texture; the quad shader draws atlas quads with an optional clockwise fill cut.
 #pragma once
 
 namespace Ostrel::Platform::Shaders {
