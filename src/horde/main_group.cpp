@@ -201,12 +201,14 @@ void MainGroup::SweepEnemies(float dt, float base) {
 }
 
 void MainGroup::FetchAhead(int top, int stop) const {
-  // The batch's nodes, through zombies asked for a batch ago, and the next batch's zombies.
+  // The batch's nodes, through zombies asked for a batch ago, and the next batch's zombies (a
+  // boss is smaller: asking past an object's end is harmless).
+  constexpr std::size_t kCacheLine = 64;
   for (int i = top; i > stop; --i)
     __builtin_prefetch(enemies[static_cast<std::size_t>(i)]->transform);
   for (int i = stop, next = std::max(stop - kBatch, -1); i > next; --i) {
     const char* zombie = reinterpret_cast<const char*>(enemies[static_cast<std::size_t>(i)]);
-    for (std::size_t line = 0; line < sizeof(EnemyNormal); line += 64)
+    for (std::size_t line = 0; line < sizeof(EnemyNormal); line += kCacheLine)
       __builtin_prefetch(zombie + line);
   }
 }
