@@ -20,7 +20,8 @@ WindowAssets MakeWindowAssets(const std::string& assetsDir) {
 }  // namespace
 
 StartupJob<WindowAssets> StartMakingWindowAssets(const std::string& assetsDir) {
-  return StartupJob<WindowAssets>([assetsDir] { return MakeWindowAssets(assetsDir); });
+  return StartupJob<WindowAssets>(
+      [assetsDir](const AwaitGoAhead&) { return MakeWindowAssets(assetsDir); });
 }
 
 void InstallWindowAssets(Platform::GlRenderer& renderer, WindowAssets assets) {

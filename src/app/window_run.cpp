@@ -155,17 +155,22 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
     script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
   // Made while the window opens: the driver's start keeps this thread busy on its own.
   StartupJob<WindowAssets> assets = StartMakingWindowAssets(options.assetsDir);
-  auto s = std::make_unique<State>(options);
+  // Declared before the session's job, so that a start given up ends the job (and the session
+  // it made) before the window closes.
+  std::unique_ptr<State> s;
+  // The session (the saves, the sounds, the start scene) needs no GL, so it is built beside the
+  // window and the renderer; neither touches what the other builds. Its audio and its scene
+  // wait until the window is open, which sizes the screen and starts the sound device.
+  StartupJob<std::unique_ptr<Session>> session([options](const AwaitGoAhead& untilWindowOpen) {
+    return std::make_unique<Session>(options, untilWindowOpen);
+  });
+  s = std::make_unique<State>(options);
   exitCode = 1;
   if (!s->window.IsOpen()) return nullptr;
   s->script = std::move(script);
   // The sound device opens while the renderer and its assets load; the session takes it over.
   Backend::StartOpeningAudioDevice();
-  // The session (the saves, the sounds, the start scene) needs no GL, so it is built beside the
-  // renderer; neither touches what the other builds. It starts once the window is open, which
-  // has sized the screen it lays out for and started the sound device it takes over.
-  StartupJob<std::unique_ptr<Session>> session(
-      [options] { return std::make_unique<Session>(options); });
+  session.GoAhead();
   bool rendering = false;
   Platform::Catching<std::runtime_error>(
       [&] {
