@@ -15,6 +15,8 @@
 #include <stdexcept>
 #endif
 
+#include "platform/core/fail.h"
+
 namespace Ostrel::Kv::App {
 
 // Returns once the job may go on.
@@ -65,7 +67,7 @@ class StartupJob {
     void Await() {
       std::unique_lock<std::mutex> lock(mutex_);
       settled_.wait(lock, [this] { return state_ != State::Waiting; });
-      if (state_ == State::Stop) throw std::runtime_error("start-up abandoned");
+      if (state_ == State::Stop) Platform::Fail(std::runtime_error("start-up given up"));
     }
 
    private:
