@@ -66,6 +66,12 @@ rearguard_cli_test(scene_missing_node EXIT_CODE 1 ONE_LINE
   STDERR "missing_node/scenes/home.json: node 'AudioManager': field 'gunSource': no node at path 'AudioManager/Gun'"
   ARGS --headless --frames 1 --assets ${CLI_FIXTURES}/missing_node
        --data-dir ${CLI_TMP}/scene_missing_node)
+# The same in a window, whose start scene loads beside the renderer: the error still ends the run.
+rearguard_cli_test(window_scene_syntax_error EXIT_CODE 1
+  STDERR "rearguard: [^\n]*syntax_error/scenes/home.json: syntax error at line 4"
+  ARGS --frames 1 --assets ${CLI_FIXTURES}/syntax_error
+       --data-dir ${CLI_TMP}/window_scene_syntax_error)
+set_tests_properties(cli.window_scene_syntax_error PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=offscreen)
 
 # Whole autopilot runs of both modes: each ends decided with one report line, and replays
 # identically from the same seed (replay_check.cmake runs it twice).

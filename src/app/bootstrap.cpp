@@ -80,7 +80,6 @@ int SceneIndexByName(const std::string& name) {
 }
 
 Session::Services::Services(const Options& options) : dataLock(OpenPrefs(options)) {
-  ChooseAudio(options);
   // A headless run never leaves the process: a store link is only recorded.
   Platform::Url::UseRecorder(options.headless);
 }
@@ -90,7 +89,8 @@ Session::Services::~Services() {
   Platform::Prefs::Close();
 }
 
-Session::Session(const Options& options) : services_(options) {
+Session::Session(const Options& options, const std::function<void()>& untilWindowOpen)
+    : services_(options) {
   RegisterGameTypes();
   RegisterContent();
   // Headless runs hear nothing: the lengths are all their silent backend needs. Once per
@@ -101,6 +101,8 @@ Session::Session(const Options& options) : services_(options) {
     LoadSounds(DefaultSoundsDir(options.assetsDir), !options.headless, std::cerr);
     (options.headless ? lengthsLoaded : samplesLoaded) = true;
   }
+  if (untilWindowOpen) untilWindowOpen();
+  ChooseAudio(options);
   engine_ = std::make_unique<Platform::Engine>(options.assetsDir, SceneFiles());
   SeedRandomness(options);
   Platform::Engine& engine = *engine_;

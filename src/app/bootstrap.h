@@ -4,6 +4,7 @@
 // the scene before the services it used are closed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,11 @@ int SceneIndexByName(const std::string& name);
 class Session {
  public:
   // Throws Platform::SceneError when the start scene cannot be loaded, and std::runtime_error
-  // when another copy of the game is running on the same data folder.
-  explicit Session(const Options& options);
+  // when another copy of the game is running on the same data folder. A window run builds it
+  // while its window opens: the store, the types and the sounds need no window, and
+  // `untilWindowOpen` returns once it is open (the screen sized, the sound device opening),
+  // before the audio output is picked and the start scene loads.
+  explicit Session(const Options& options, const std::function<void()>& untilWindowOpen = {});
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 

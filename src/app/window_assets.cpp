@@ -19,20 +19,10 @@ WindowAssets MakeWindowAssets(const std::string& assetsDir) {
 
 }  // namespace
 
-#ifdef __wasi__
-WindowAssetsLoading::WindowAssetsLoading(const std::string& assetsDir) : assetsDir_(assetsDir) {}
-
-WindowAssets WindowAssetsLoading::Take() {
-  return MakeWindowAssets(assetsDir_);
+StartupJob<WindowAssets> StartMakingWindowAssets(const std::string& assetsDir) {
+  return StartupJob<WindowAssets>(
+      [assetsDir](const AwaitGoAhead&) { return MakeWindowAssets(assetsDir); });
 }
-#else
-WindowAssetsLoading::WindowAssetsLoading(const std::string& assetsDir)
-    : made_(std::async(std::launch::async, MakeWindowAssets, assetsDir)) {}
-
-WindowAssets WindowAssetsLoading::Take() {
-  return made_.get();
-}
-#endif
 
 void InstallWindowAssets(Platform::GlRenderer& renderer, WindowAssets assets) {
   for (const auto& [name, mesh] : assets.meshes) renderer.AddMesh(name, mesh);

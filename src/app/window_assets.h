@@ -1,16 +1,13 @@
 // What the window's renderer is given at start that needs no GL context to make: the meshes,
 // the baked clips and the font. They are made on another thread while the window opens and the
-// driver loads, which alone take most of the start-up; the browser build, without threads,
-// makes them when they are taken.
+// driver loads, which alone take most of the start-up (startup_job.h).
 #pragma once
 
 #include <string>
 #include <vector>
-#ifndef __wasi__
-#include <future>
-#endif
 
 #include "app/baked_body_loader.h"
+#include "app/startup_job.h"
 #include "content/meshes.h"
 #include "platform/ui/font_atlas.h"
 
@@ -28,19 +25,8 @@ struct WindowAssets {
   Platform::FontAtlas font;
 };
 
-class WindowAssetsLoading {
- public:
-  explicit WindowAssetsLoading(const std::string& assetsDir);
-  // Waits for the assets if they are still being made; once only.
-  WindowAssets Take();
-
- private:
-#ifdef __wasi__
-  std::string assetsDir_;
-#else
-  std::future<WindowAssets> made_;
-#endif
-};
+// Starts making them.
+StartupJob<WindowAssets> StartMakingWindowAssets(const std::string& assetsDir);
 
 // Hands the assets to the renderer (stderr says what could not be used).
 void InstallWindowAssets(Platform::GlRenderer& renderer, WindowAssets assets);

@@ -17,6 +17,7 @@
 #include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "app/pause_requests.h"
+#include "app/startup_job.h"
 #include "app/ui_dump.h"
 #include "app/viewport_fit.h"
 #include "app/window_assets.h"
@@ -129,7 +130,7 @@ struct WindowRun::State {
   Options options;
   std::optional<InputScript> script;
   GameWindow window;
-  std::optional<Session> session;
+  std::unique_ptr<Session> session;
   std::optional<Platform::GlRenderer> renderer;
   std::optional<FrameStats> stats;
   Clock::time_point start;
@@ -153,13 +154,23 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   if (!options.inputScript.empty())
     script.emplace(InputScript::Load(options.inputScript, SceneIndexByName));
   // Made while the window opens: the driver's start keeps this thread busy on its own.
-  WindowAssetsLoading assets(options.assetsDir);
-  auto s = std::make_unique<State>(options);
+  StartupJob<WindowAssets> assets = StartMakingWindowAssets(options.assetsDir);
+  // Declared before the session's job, so that a start given up ends the job (and the session
+  // it made) before the window closes.
+  std::unique_ptr<State> s;
+  // The session (the saves, the sounds, the start scene) needs no GL, so it is built beside the
+  // window and the renderer; neither touches what the other builds. Its audio and its scene
+  // wait until the window is open, which sizes the screen and starts the sound device.
+  StartupJob<std::unique_ptr<Session>> session([options](const AwaitGoAhead& untilWindowOpen) {
+    return std::make_unique<Session>(options, untilWindowOpen);
+  });
+  s = std::make_unique<State>(options);
   exitCode = 1;
   if (!s->window.IsOpen()) return nullptr;
   s->script = std::move(script);
   // The sound device opens while the renderer and its assets load; the session takes it over.
   Backend::StartOpeningAudioDevice();
+  session.GoAhead();
   bool rendering = false;
   Platform::Catching<std::runtime_error>(
       [&] {
@@ -172,7 +183,7 @@ std::unique_ptr<WindowRun> WindowRun::Start(const Options& options, int& exitCod
   if (!rendering) return nullptr;
   Platform::GlRenderer& renderer = *s->renderer;
   InstallWindowAssets(renderer, assets.Take());
-  s->session.emplace(options);
+  s->session = session.Take();
   State* state = s.get();
   // Live bodies are skinned as the renderer gathers them, only in frames that draw.
   renderer.SetPosing([](const std::vector<Platform::PosedMesh*>& posed) {

@@ -28,6 +28,13 @@ constexpr int kLanes = Lanes4::kCount;
   return living;
 }
 
+// The lanes whose bits are set in the index, as a mask.
+constexpr LaneMask kLaneOf[16] = {
+    {0, 0, 0, 0},   {-1, 0, 0, 0},   {0, -1, 0, 0},   {-1, -1, 0, 0},
+    {0, 0, -1, 0},  {-1, 0, -1, 0},  {0, -1, -1, 0},  {-1, -1, -1, 0},
+    {0, 0, 0, -1},  {-1, 0, 0, -1},  {0, -1, 0, -1},  {-1, -1, 0, -1},
+    {0, 0, -1, -1}, {-1, 0, -1, -1}, {0, -1, -1, -1}, {-1, -1, -1, -1}};
+
 }  // namespace
 
 glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
@@ -60,7 +67,7 @@ glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) co
   float sumZ = 0.0f;
   // Where the member and every entry lie at y = 0, the y part of each distance is +0, which
   // adds nothing to the bit, so it is left out.
-  const auto sweep = [&](auto level) {
+  const auto sweep = [&](auto level, auto crowded) {
     horde_->ForEachRow(pos, 1, [&](int from, int to) {
       for (int k = from; k < to; k += kLanes) {
         // From the member to the entry: the push points the other way. Of the two only the sign
@@ -104,18 +111,32 @@ glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) co
         const Lanes away = -(Lanes4::Clamp01(one - len / nd) / len);
         const Lanes pushX = towardsX * away;
         const Lanes pushZ = towardsZ * away;
-        for (; pushing != 0; pushing &= pushing - 1u) {
-          const int i = std::countr_zero(pushing);
-          sumX += pushX[i];
-          sumZ += pushZ[i];
+        if constexpr (decltype(crowded)::value) {
+          // Every lane is added, without branches, as which lanes push follows no pattern in a
+          // crowd: one that does not push adds +0, which leaves a sum that is never -0 as it was.
+          const LaneMask push = kLaneOf[pushing];
+          const Lanes onlyX = Lanes4::Select(push, pushX, zero);
+          const Lanes onlyZ = Lanes4::Select(push, pushZ, zero);
+          for (int i = 0; i < kLanes; ++i) {
+            sumX += onlyX[i];
+            sumZ += onlyZ[i];
+          }
+        } else {
+          for (; pushing != 0; pushing &= pushing - 1u) {
+            const int i = std::countr_zero(pushing);
+            sumX += pushX[i];
+            sumZ += pushZ[i];
+          }
         }
       }
     });
   };
+  constexpr std::true_type kYes;
+  constexpr std::false_type kNo;
   if (cells.Level() && pos.y == 0.0f) {
-    sweep(std::true_type{});
+    cells.Crowded() ? sweep(kYes, kYes) : sweep(kYes, kNo);
   } else {
-    sweep(std::false_type{});
+    sweep(kNo, kNo);  // a raised member is rare, crowded or not
   }
   return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
 }

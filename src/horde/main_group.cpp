@@ -143,7 +143,7 @@ void MainGroup::SweepEnemies(float dt, float base) {
   const Platform::ChildMover nodes(enemies.empty() ? nullptr : enemies.back()->transform->Parent());
   // The dead leave the list in one pass after the sweep, not one shift of the tail each.
   bool anyDead = false;
-  for (int i = static_cast<int>(enemies.size()) - 1; i >= 0; --i) {
+  const auto step = [&](int i) __attribute__((always_inline)) {
     EnemyUnit* unit = enemies[i];
     const bool isBoss = unit->IsBoss();
     if (!unit->IsAlive()) {
@@ -151,7 +151,7 @@ void MainGroup::SweepEnemies(float dt, float base) {
       enemies[static_cast<std::size_t>(i)] = nullptr;
       anyDead = true;
       unit->Destroy();
-      continue;
+      return;
     }
     // An ordinary zombie (every one but a boss) is updated without a virtual call, inline.
     const float speedBonus = SpeedBonus(base, unit->SPos().z, anchorZ);
@@ -164,12 +164,12 @@ void MainGroup::SweepEnemies(float dt, float base) {
     if (const int slot = cells.SlotOf(*unit); slot >= 0) cells.Write(slot, *unit);
     if (std::abs(unit->Pos().x) > strayX) {
       unit->Kill();
-      continue;
+      return;
     }
     const float z = unit->SPos().z;
     if (!isReady && z < anchorZ + kLoadingKillDist) {
       unit->Kill();
-      continue;
+      return;
     }
     if (z < anchorZ + kNearDist) ++enemyNearCount;
     if (!isBoss && z < minZ) {
@@ -182,10 +182,35 @@ void MainGroup::SweepEnemies(float dt, float base) {
     }
     // Engaging an engaged zombie changes nothing, so the call is spared.
     if (z < anchorZ + kEngageDist && !unit->isAniming) unit->Anim();
+  };
+  const int last = static_cast<int>(enemies.size()) - 1;
+  if (enemies.size() <= kCachedZombies) {
+    for (int i = last; i >= 0; --i) step(i);
+  } else {
+    // A large horde's zombies and nodes lie beyond the caches: each batch's are asked for while
+    // the batch before it is stepped, so the memory serves them side by side.
+    for (int top = last; top >= 0; top -= kBatch) {
+      const int stop = std::max(top - kBatch, -1);
+      FetchAhead(top, stop);
+      for (int i = top; i > stop; --i) step(i);
+    }
   }
   if (anyDead) std::erase(enemies, nullptr);
   if (lastEnemy) enemyMaxZ = maxZ;
   if (firstEnemy) enemyMinZ = minZ;
+}
+
+void MainGroup::FetchAhead(int top, int stop) const {
+  // The batch's nodes, through zombies asked for a batch ago, and the next batch's zombies (a
+  // boss is smaller: asking past an object's end is harmless).
+  constexpr std::size_t kCacheLine = 64;
+  for (int i = top; i > stop; --i)
+    __builtin_prefetch(enemies[static_cast<std::size_t>(i)]->transform);
+  for (int i = stop, next = std::max(stop - kBatch, -1); i > next; --i) {
+    const char* zombie = reinterpret_cast<const char*>(enemies[static_cast<std::size_t>(i)]);
+    for (std::size_t line = 0; line < sizeof(EnemyNormal); line += kCacheLine)
+      __builtin_prefetch(zombie + line);
+  }
 }
 
 void MainGroup::CountDeath(EnemyUnit* unit) {

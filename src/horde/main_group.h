@@ -46,6 +46,10 @@ class MainGroup {
   static constexpr float kWallShift = -200.0f;
   // Grid members besides the zombies the lists make room for up front (wall and box points).
   static constexpr int kOtherMembers = 512;
+  // The sweep steps the zombies in batches of this many; in a horde of more than kCachedZombies
+  // each batch is fetched ahead.
+  static constexpr int kBatch = 16;
+  static constexpr std::size_t kCachedZombies = 1000;
 
   // Builds the initial 500 zombies, registers the scene's walls, builds the grid and the crowd.
   // Needs a current scene with the pools "EnemyNormal", "EnemyBoss" and "EnemyF", and a node
@@ -142,6 +146,9 @@ class MainGroup {
   void SpawnInitialHorde();
   void RegisterSceneWalls();
   void SweepEnemies(float dt, float base);
+  // Asks the memory for the nodes of the zombies top .. stop + 1 and for the zombies of the batch
+  // after them.
+  void FetchAhead(int top, int stop) const;
   void CountDeath(EnemyUnit* unit);
   void Refill();
   void UpdateWalls(float dt);

@@ -27,6 +27,8 @@ struct PackedCells {
   static constexpr std::int32_t kAlive = -1;  // all bits set, so a live lane is a set lane
   static constexpr std::int32_t kDead = 0;
   static constexpr std::int32_t kAsk = 1;
+  // Members a cell of the filled rows above which the grid is crowded.
+  static constexpr std::size_t kCrowdedCell = 2;
 
   // One member the rebuild found, and its cell.
   struct Entry {
@@ -105,6 +107,9 @@ struct PackedCells {
   }
   // Whether every entry lies at y = 0, as walking zombies do: a distance then has no y part.
   bool Level() const { return level_; }
+  // Whether the filled rows hold so many members a cell that the fours a scan meets mostly hold
+  // a neighbour in reach, in no pattern its branches could follow.
+  bool Crowded() const { return crowded_; }
   std::size_t Size() const { return owner.size(); }
   std::uint64_t Generation() const { return generation_; }
 
@@ -120,6 +125,7 @@ struct PackedCells {
   int firstRow_ = 0;
   int lastRow_ = -1;
   bool level_ = true;
+  bool crowded_ = false;
 };
 
 template <typename Kept>
@@ -162,6 +168,7 @@ void PackedCells::Lay(const std::vector<Entry>& entries) {
   unkept.resize(static_cast<std::size_t>(others - unkept.data()));
   for (const int slot : unkept) Write(slot, *owner[static_cast<std::size_t>(slot)]);
   level_ = AllLevel();
+  crowded_ = Size() > kCrowdedCell * static_cast<std::size_t>((lastRow_ + 1 - firstRow_) * width_);
 }
 
 }  // namespace Ostrel::Kv

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "platform/render/mesh_pool.h"
+
 namespace Ostrel::Kv {
 namespace {
 
@@ -62,6 +64,42 @@ TEST(MeshesTest, StandingFiguresFaceForwardFromTheGround) {
     // Guns and reaching arms stick out in front (+z), not behind.
     EXPECT_GT(front, -back + 0.3f) << name;
   }
+}
+
+// The vertex the pool holds at `at`, read back from its texels as the shader reads them.
+Platform::MeshVertex PooledVertex(const Platform::MeshPool& pool, int at) {
+  const float* t = pool.Texels().data() + static_cast<std::size_t>(at) * 3 * 4;
+  return {{t[0], t[1], t[2]}, {t[4], t[5], t[6]}, {t[8], t[9], t[10], t[11]}};
+}
+
+// Each small mesh is pooled corner by corner as its triangles name them,
+// across row ends too.
+TEST(MeshesTest, ThePoolHoldsEveryCornerOfTheSmallMeshes) {
+  Platform::MeshPool pool;
+  int pooled = 0;
+  for (const auto& [name, mesh] : Meshes::Build()) {
+    const bool small =
+        mesh.indices.size() <= static_cast<std::size_t>(Platform::MeshPool::kMaxMeshVertices);
+    EXPECT_EQ(pool.Add(name, mesh), small) << name;
+    pooled += small;
+  }
+  ASSERT_GT(pooled, 5);
+  for (const auto& [name, mesh] : Meshes::Build()) {
+    const auto span = pool.Spans().find(name);
+    if (span == pool.Spans().end()) continue;
+    SCOPED_TRACE(name);
+    ASSERT_EQ(span->second.count, static_cast<int>(mesh.indices.size()));
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+      const Platform::MeshVertex want = mesh.vertices[mesh.indices[i]];
+      const Platform::MeshVertex got = PooledVertex(pool, span->second.first + static_cast<int>(i));
+      ASSERT_EQ(got.position, want.position) << "corner " << i;
+      ASSERT_EQ(got.normal, want.normal) << "corner " << i;
+      ASSERT_EQ(got.color, want.color) << "corner " << i;
+    }
+  }
+  EXPECT_GT(pool.Rows(), 1);
+  EXPECT_EQ(pool.Texels().size(),
+            static_cast<std::size_t>(pool.Rows()) * Platform::MeshPool::kRowTexels * 4);
 }
 
 }  // namespace

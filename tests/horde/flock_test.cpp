@@ -113,27 +113,38 @@ int ExpectPlainSums(const MainGroup& horde, const Members& members) {
 // A crowd packed around the unit: more neighbours in reach than four lanes take at once, rows of
 // every length (so four-wide reads run past row ends into cells outside the block), wide radii
 // that reach past the block (a boss's 4 among them), some on the very spot of another (the
-// coincident rule, lane by lane), some off the ground plane, and some dying after the rebuild,
-// while they are still entries.
+// coincident rule, lane by lane), and some dying after the rebuild, while they are still entries.
+// Packed tight on the ground the grid is crowded and every lane is summed; spread thin, or with
+// some members off the ground plane, only the pushing lanes are.
 TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
-  std::uint32_t seed = 12345u;
-  const auto random = [&](float lo, float hi) {
-    seed = seed * 1664525u + 1013904223u;
-    return lo + (hi - lo) * static_cast<float>(seed >> 8) * (1.0f / 16777216.0f);
+  struct Case {
+    float spread;
+    bool raised;
   };
-  std::vector<std::unique_ptr<TestMember>> crowd;
-  std::vector<ISeperation*> members;
-  for (int i = 0; i < 300; ++i) {
-    glm::vec3 p(random(-3.5f, 3.5f), i % 7 == 0 ? random(-0.5f, 0.5f) : 0.0f,
-                10.0f + random(-4.0f, 4.0f));
-    if (i % 9 == 1) p = crowd.back()->pos;
-    const float radius = i % 50 == 3 ? 4.0f : random(0.6f, 4.0f);
-    crowd.push_back(std::make_unique<TestMember>(p, radius, i % 11 != 0));
-    members.push_back(crowd.back().get());
+  for (const auto [spread, raised] : {Case{1.0f, false}, Case{1.0f, true}, Case{6.0f, true}}) {
+    std::uint32_t seed = 12345u;
+    const auto random = [&](float lo, float hi) {
+      seed = seed * 1664525u + 1013904223u;
+      return lo + (hi - lo) * static_cast<float>(seed >> 8) * (1.0f / 16777216.0f);
+    };
+    std::vector<std::unique_ptr<TestMember>> crowd;
+    std::vector<ISeperation*> members;
+    for (int i = 0; i < 300; ++i) {
+      glm::vec3 p(random(-3.5f, 3.5f), raised && i % 7 == 0 ? random(-0.5f, 0.5f) : 0.0f,
+                  10.0f + spread * random(-4.0f, 4.0f));
+      if (i % 9 == 1) p = crowd.back()->pos;
+      const float radius = i % 50 == 3 ? 4.0f : random(0.6f, 4.0f);
+      crowd.push_back(std::make_unique<TestMember>(p, radius, i % 11 != 0));
+      members.push_back(crowd.back().get());
+    }
+    Grid(members);
+    const MainGroup& horde = *game->Horde();
+    EXPECT_EQ(horde.cells.Crowded(), spread == 1.0f) << spread;
+    EXPECT_EQ(horde.cells.Level(), !raised) << spread;
+    for (int i = 0; i < 300; i += 5) crowd[static_cast<std::size_t>(i)]->alive = false;
+    EXPECT_GT(ExpectPlainSums(horde, crowd), spread == 1.0f ? 200 : 100) << spread;
+    game->EndRun();
   }
-  Grid(members);
-  for (int i = 0; i < 300; i += 5) crowd[static_cast<std::size_t>(i)]->alive = false;
-  EXPECT_GT(ExpectPlainSums(*game->Horde(), crowd), 200);
 }
 
 // Where every entry lies on the ground the y parts are left out: a member raised after the

@@ -212,6 +212,23 @@ TEST_F(MainGroupTest, ANewRunsGridIgnoresThePlacesItsZombiesHadInTheLastRun) {
   }
 }
 
+// A horde too large for the caches is swept in batches, each fetched ahead while the one before
+// it is stepped: every zombie is still stepped once, those of the short last batch too.
+TEST_F(MainGroupTest, ALargeHordeStepsEveryZombieOnce) {
+  RunState& run = GameSession::Current().Run();
+  const int size = run.hordeSize;
+  run.hordeSize = static_cast<int>(MainGroup::kCachedZombies) + 2 * MainGroup::kBatch + 5;
+  MainGroup& horde = BuildRun(-100.0f);
+  run.hordeSize = size;
+  ASSERT_GT(horde.enemies.size(), MainGroup::kCachedZombies);
+  const std::vector<EnemyUnit*> zombies = horde.enemies;
+  for (const EnemyUnit* e : zombies) ASSERT_EQ(e->atkTimer, 0.0f);
+  Tick(horde, 0.02f);
+  ASSERT_EQ(horde.enemies, zombies);
+  // Each step counts its zombie's attack timer down by the frame time, once.
+  for (const EnemyUnit* e : zombies) EXPECT_EQ(e->atkTimer, -0.02f);
+}
+
 TEST_F(MainGroupTest, SpeedFactorsFromSquadSizeAndLag) {
   struct Base {
     int users, near;

@@ -26,6 +26,15 @@ void WorldBatch::IndexClips() {
   }
 }
 
+void WorldBatch::SetPooledMeshes(const std::map<std::string, PooledSpan>& spans) {
+  pooledOfMesh_.clear();
+  for (const auto& [mesh, span] : spans) {
+    const auto id = static_cast<std::size_t>(MeshNames::IdOf(mesh));
+    if (id >= pooledOfMesh_.size()) pooledOfMesh_.resize(id + 1);
+    pooledOfMesh_[id] = span;
+  }
+}
+
 const PosedMesh* WorldBatch::PoseOf(const Renderer* r) const {
   // Posed bodies are few (a boss or two), so a scan beats a lookup per renderer.
   for (const auto& [renderer, pose] : posed_)
@@ -43,18 +52,25 @@ void WorldBatch::Collect(const FrameObjects& objects) {
       if (const auto* r = pose->GetNode()->GetComponent<Renderer>()) posed_.emplace_back(r, pose);
   for (const Renderer* r : objects.renderers) {
     if (!r->IsVisible() || r->Mesh().empty()) continue;
-    Entry& e = entries_.emplace_back(Entry{r, &r->Mesh()});
+    Entry& e = entries_.emplace_back(Entry{r, &r->Mesh(), nullptr, nullptr, {}});
     if (!posed_.empty()) e.pose = PoseOf(r);
-    if (e.pose || clipOfMesh_.empty()) continue;
+    if (e.pose) continue;
     const auto id = static_cast<std::size_t>(r->MeshId());
-    if (id >= clipOfMesh_.size() || !clipOfMesh_[id]) continue;
-    e.clip = clipOfMesh_[id];
-    e.mesh = &e.clip->drawnAs;
+    if (id < clipOfMesh_.size() && clipOfMesh_[id]) {
+      e.clip = clipOfMesh_[id];
+      e.mesh = &e.clip->drawnAs;
+    } else if (id < pooledOfMesh_.size()) {
+      e.pooled = pooledOfMesh_[id];
+    }
   }
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     const Material* ma = a.renderer->SharedMaterial();
     const Material* mb = b.renderer->SharedMaterial();
     if (ma != mb) return std::less<const Material*>()(ma, mb);
+    // A material's pooled meshes draw together, after its other meshes.
+    const bool pa = a.pooled.count > 0;
+    const bool pb = b.pooled.count > 0;
+    if (pa != pb) return pb;
     // Most entries share the clip's mesh name: the same string, so no characters to compare.
     if (a.mesh != b.mesh && *a.mesh != *b.mesh) return *a.mesh < *b.mesh;
     // Posed bodies after the batched ones, in hierarchy order among them.
@@ -63,10 +79,17 @@ void WorldBatch::Collect(const FrameObjects& objects) {
   const double clockNow = AnimationTime::Now();
   for (const Entry& e : entries_) {
     const Renderer* r = e.renderer;
-    if (groups_.empty() || (groups_.back().mesh != e.mesh && *groups_.back().mesh != *e.mesh) ||
-        groups_.back().material != r->SharedMaterial() || groups_.back().posed != e.pose || e.pose)
-      groups_.push_back(
-          {e.mesh, r->SharedMaterial(), instances_.size(), 0, e.clip != nullptr, e.pose});
+    const Material* material = r->SharedMaterial();
+    const bool pooled = e.pooled.count > 0;
+    const DrawGroup* last = groups_.empty() ? nullptr : &groups_.back();
+    const bool joins = last && last->material == material &&
+                       (pooled ? last->pooledVertices > 0
+                               : last->pooledVertices == 0 && !e.pose && !last->posed &&
+                                     (last->mesh == e.mesh || *last->mesh == *e.mesh));
+    if (!joins)
+      groups_.push_back({e.mesh, material, instances_.size(), 0, e.clip != nullptr, e.pose});
+    if (pooled)
+      groups_.back().pooledVertices = std::max(groups_.back().pooledVertices, e.pooled.count);
     ++groups_.back().count;
     const Color c = r->GetColor(colorId_);
     const glm::mat4 model = objects.poses.Matrix(*r->GetNode());
@@ -76,6 +99,9 @@ void WorldBatch::Collect(const FrameObjects& objects) {
       const BakedRows rows = SelectBakedRows(at, e.clip->timing);
       params = {params.x, static_cast<float>(e.clip->firstRow + rows.row0),
                 static_cast<float>(e.clip->firstRow + rows.row1), rows.blend};
+    } else if (pooled) {
+      params = {params.x, static_cast<float>(e.pooled.first), static_cast<float>(e.pooled.count),
+                0.0f};
     }
     instances_.push_back({model, glm::vec4(c.r, c.g, c.b, c.a), params});
   }

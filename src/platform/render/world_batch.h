@@ -3,12 +3,15 @@
 // hierarchy order, which keeps the picture stable from frame to frame. Meshes that play a
 // baked clip get the clip's rows for each object's "_DT"; meshes of one body whose clips are
 // stacked in one texture draw as one mesh, in one group. A body posed by code (PosedMesh) gets
-// a group of its own, since its vertices are its own.
+// a group of its own, since its vertices are its own. The other meshes that are in the mesh
+// pool draw in one group per material whatever their shapes, after that material's other
+// groups, each instance naming its mesh's vertices in the pool.
 #pragma once
 
 #include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +21,7 @@
 #include "platform/render/baked_animation.h"
 #include "platform/render/frame_objects.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_pool.h"
 #include "platform/render/posed_mesh.h"
 #include "platform/render/renderer.h"
 
@@ -27,17 +31,20 @@ namespace Ostrel::Platform {
 struct InstanceData {
   glm::mat4 model{1.0f};
   glm::vec4 color{1.0f};  // the "_Color" the object shows
-  // x: "_Hit" flash; for a baked clip y, z: the two rows shown, w: the blend from y to z.
+  // x: "_Hit" flash; for a baked clip y, z: the two rows shown, w: the blend from y to z; for a
+  // pooled mesh y, z: its first vertex in the pool and its vertex count.
   glm::vec4 params{0.0f};
 };
 
 struct DrawGroup {
-  const std::string* mesh = nullptr;  // the mesh drawn: for a stacked body, its first mesh
+  // The mesh drawn: for a stacked body, its first mesh; for pooled meshes, the first of them.
+  const std::string* mesh = nullptr;
   const Material* material = nullptr;
   std::size_t first = 0;  // into the instance array
   std::size_t count = 0;
   bool baked = false;                // the mesh plays a baked clip
   const PosedMesh* posed = nullptr;  // the one object's own vertices, or null
+  int pooledVertices = 0;            // for pooled meshes, the largest one's vertex count, else 0
 };
 
 class WorldBatch {
@@ -47,6 +54,8 @@ class WorldBatch {
   void SetBakedClip(const std::string& mesh, const BakedClipTiming& timing, int firstRow = 0,
                     const std::string& drawnAs = {});
   void RemoveBakedClip(const std::string& mesh);
+  // The meshes in the pool and where; replaces the earlier set.
+  void SetPooledMeshes(const std::map<std::string, PooledSpan>& spans);
 
   void Collect(const FrameObjects& objects);
   const std::vector<InstanceData>& Instances() const { return instances_; }
@@ -64,6 +73,7 @@ class WorldBatch {
     const std::string* mesh = nullptr;  // the mesh it is drawn as
     const BakedDraw* clip = nullptr;
     const PosedMesh* pose = nullptr;
+    PooledSpan pooled;
   };
 
   const PosedMesh* PoseOf(const Renderer* r) const;
@@ -77,6 +87,8 @@ class WorldBatch {
   // clips_ by the mesh's id (Renderer::MeshId), null for a mesh without a clip: a renderer's
   // clip is found without hashing its mesh name every frame.
   std::vector<const BakedDraw*> clipOfMesh_;
+  // The pooled meshes by mesh id, count 0 for one that is not pooled.
+  std::vector<PooledSpan> pooledOfMesh_;
   std::vector<Entry> entries_;
   std::vector<std::pair<const Renderer*, const PosedMesh*>> posed_;
   std::vector<InstanceData> instances_;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/node.h"
 #include "platform/core/platform_types.h"
@@ -95,6 +96,65 @@ TEST_F(WorldBatchTest, ARenderersClipFollowsItsMeshThroughChangesAndCopies) {
   Node* copy = scene_.CopyNode(*walker->GetNode());
   copy->SetPosition({5, 0, 0});
   EXPECT_EQ(drawnAs(copy->GetComponent<Renderer>()), "Other");
+}
+
+TEST_F(WorldBatchTest, PooledMeshesOfOneMaterialShareOneGroupEachInstanceNamingItsMesh) {
+  WorldBatch batch;
+  batch.SetPooledMeshes({{"Box", {0, 36}}, {"Ball", {36, 120}}, {"Cone", {156, 24}}});
+  batch.SetBakedClip("Cone", {1.0f, 4, true}, 0, "Cone");
+  Add("Box", "batchTestA", {1, 0, 0});
+  Add("Ball", "batchTestA", {2, 0, 0});
+  Add("Big", "batchTestA", {3, 0, 0});  // not pooled
+  Add("Box", "batchTestA", {4, 0, 0});
+  Add("Ball", "batchTestB", {5, 0, 0});
+  Add("Cone", "batchTestA", {6, 0, 0});  // its clip comes first
+  FrameObjects objects;
+  objects.Gather(scene_);
+  batch.Collect(objects);
+  struct Want {
+    const char* material;
+    int pooledVertices;
+    bool baked;
+    std::vector<glm::vec3> instances;  // x: where the object stands, y, z: its pool span
+  };
+  std::vector<Want> want = {
+      {"batchTestA", 0, false, {{3, 0, 0}}},
+      {"batchTestA", 0, true, {{6, 0, 0}}},
+      {"batchTestA", 120, false, {{2, 36, 120}, {1, 0, 36}, {4, 0, 36}}},
+      {"batchTestB", 120, false, {{5, 36, 120}}},
+  };
+  // Materials order by address: compare the groups of each material in turn.
+  ASSERT_EQ(batch.Groups().size(), want.size());
+  std::size_t checked = 0;
+  for (const char* material : {"batchTestA", "batchTestB"}) {
+    std::vector<Want> mine;
+    for (const Want& w : want)
+      if (std::string(w.material) == material) mine.push_back(w);
+    std::size_t i = 0;
+    for (const DrawGroup& g : batch.Groups()) {
+      if (g.material->Name() != material) continue;
+      SCOPED_TRACE(std::string(material) + " group " + std::to_string(i));
+      ASSERT_LT(i, mine.size());
+      EXPECT_EQ(g.pooledVertices, mine[i].pooledVertices);
+      EXPECT_EQ(g.baked, mine[i].baked);
+      ASSERT_EQ(g.count, mine[i].instances.size());
+      for (std::size_t k = 0; k < g.count; ++k) {
+        const InstanceData& d = batch.Instances()[g.first + k];
+        EXPECT_EQ(d.model[3].x, mine[i].instances[k].x);
+        if (g.pooledVertices == 0) continue;
+        EXPECT_EQ(d.params.y, mine[i].instances[k].y);
+        EXPECT_EQ(d.params.z, mine[i].instances[k].z);
+      }
+      ++i;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, want.size());
+
+  // Taken out of the pool, a mesh groups on its own again.
+  batch.SetPooledMeshes({{"Box", {0, 36}}});
+  batch.Collect(objects);
+  EXPECT_EQ(batch.Groups().size(), 5u);
 }
 
 }  // namespace

@@ -74,7 +74,10 @@ GlRenderer::GlRenderer()
   glUseProgram(unitProgram_.Id());
   glUniform1i(unitProgram_.Uniform("u_posTex"), BakedAnimationTextures::kPositionUnit);
   glUniform1i(unitProgram_.Uniform("u_normTex"), BakedAnimationTextures::kNormalUnit);
+  glUniform1i(unitProgram_.Uniform("u_poolTex"), MeshPoolTexture::kUnit);
   glUseProgram(0);
+  poolTexture_.Upload(pool_);
+  glGenVertexArrays(1, &pooledArray_);
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &quadBuffer_);
   glGenVertexArrays(1, &quadArray_);
@@ -103,6 +106,7 @@ GlRenderer::~GlRenderer() {
   for (auto& [name, mesh] : meshes_) FreeMesh(mesh);
   glDeleteTextures(1, &atlasTexture_);
   glDeleteVertexArrays(1, &quadArray_);
+  glDeleteVertexArrays(1, &pooledArray_);
   glDeleteBuffers(1, &quadBuffer_);
   glDeleteBuffers(1, &instanceBuffer_);
 }
@@ -157,6 +161,9 @@ void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
   glBindVertexArray(0);
   meshes_.emplace(name, mesh);
   missingMeshes_.erase(name);
+  pool_.Add(name, data);
+  poolTexture_.Upload(pool_);
+  world_.SetPooledMeshes(pool_.Spans());
 }
 
 void GlRenderer::DropBakedBodyOf(const std::string& mesh) {
@@ -339,6 +346,7 @@ void GlRenderer::DrawWorld(const Camera& camera, const glm::mat4& viewProjection
   glUniform3fv(unitProgram_.Uniform("u_fogColor"), 1, glm::value_ptr(kSky));
   glUniform2fv(unitProgram_.Uniform("u_fogRange"), 1, glm::value_ptr(kFogRange));
 
+  poolTexture_.Bind();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
@@ -368,18 +376,41 @@ void GlRenderer::DrawGroups(bool translucent) {
     glUniform4fv(unitProgram_.Uniform("u_tint"), 1, glm::value_ptr(style.tint));
     glUniform1f(unitProgram_.Uniform("u_emissive"), style.emissive);
     glUniform1f(unitProgram_.Uniform("u_rim"), style.rim);
-    const bool baked = group.baked && baked_.Bind(*group.mesh);
-    glUniform1i(unitProgram_.Uniform("u_baked"), baked ? 1 : 0);
-    glBindVertexArray(group.posed ? PosedVertexArray(*group.mesh, mesh->second, *group.posed)
-                                  : mesh->second.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    InstanceAttributes(group.first);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh->second.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(group.count));
+    if (group.pooledVertices > 0)
+      SubmitPooledGroup(group);
+    else
+      SubmitGroup(group, mesh->second);
     ++stats_.meshDrawCalls;
     stats_.instances += static_cast<int>(group.count);
-    stats_.triangles += mesh->second.indexCount / 3 * static_cast<int>(group.count);
   }
+}
+
+void GlRenderer::SubmitGroup(const DrawGroup& group, const GpuMesh& mesh) {
+  const bool baked = group.baked && baked_.Bind(*group.mesh);
+  glUniform1i(unitProgram_.Uniform("u_baked"), baked ? 1 : 0);
+  glUniform1i(unitProgram_.Uniform("u_pooled"), 0);
+  glBindVertexArray(group.posed ? PosedVertexArray(*group.mesh, mesh, *group.posed)
+                                : mesh.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  InstanceAttributes(group.first);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(group.count));
+  stats_.triangles += mesh.indexCount / 3 * static_cast<int>(group.count);
+}
+
+void GlRenderer::SubmitPooledGroup(const DrawGroup& group) {
+  static_assert(MeshPool::kRowTexels == 1024 && MeshPool::kTexelsPerVertex == 3,
+                "the unit shader reads the pool with this layout");
+  glUniform1i(unitProgram_.Uniform("u_baked"), 0);
+  glUniform1i(unitProgram_.Uniform("u_pooled"), 1);
+  glBindVertexArray(pooledArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  InstanceAttributes(group.first);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, group.pooledVertices, static_cast<GLsizei>(group.count));
+  // Each instance shows only its own mesh's triangles.
+  const std::vector<InstanceData>& instances = world_.Instances();
+  for (std::size_t i = group.first; i < group.first + group.count; ++i)
+    stats_.triangles += static_cast<int>(instances[i].params.z) / 3;
 }
 
 void GlRenderer::UploadQuads() {

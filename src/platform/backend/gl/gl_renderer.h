@@ -2,7 +2,8 @@
 // per mesh and material into instanced draw calls fed from one instance buffer rewritten each
 // frame), then the world's sprites and labels, then the canvases, both from one atlas texture.
 // Bodies with a baked clip read their vertices from its textures at their "_DT" rows; bodies
-// posed by code draw from their own vertex buffers, reserved up front.
+// posed by code draw from their own vertex buffers, reserved up front; small static meshes
+// read theirs from the mesh pool's texture, so a material draws them all in one call.
 // Every GL object is made up front or grown in place; drawing a frame creates none.
 // Needs a current GLES 3 context for its whole life.
 #pragma once
@@ -19,6 +20,7 @@
 
 #include "platform/backend/gl/baked_animation_textures.h"
 #include "platform/backend/gl/gl_shader.h"
+#include "platform/backend/gl/mesh_pool_texture.h"
 #include "platform/backend/gl/particle_pass.h"
 #include "platform/backend/gl/shadow_pass.h"
 #include "platform/core/scene.h"
@@ -26,6 +28,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/frame_objects.h"
 #include "platform/render/mesh_data.h"
+#include "platform/render/mesh_pool.h"
 #include "platform/render/posed_mesh.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/world_batch.h"
@@ -117,6 +120,9 @@ class GlRenderer {
 
   void DrawWorld(const Camera& camera, const glm::mat4& viewProjection);
   void DrawGroups(bool translucent);
+  // Binds where the group's vertices come from and draws it (the style is set).
+  void SubmitGroup(const DrawGroup& group, const GpuMesh& mesh);
+  void SubmitPooledGroup(const DrawGroup& group);
   // Returns the draw calls made (0 or 1).
   int DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection);
   void UploadQuads();
@@ -138,6 +144,9 @@ class GlRenderer {
   std::unordered_map<std::string, BakedBody> bakedBodies_;
   std::unordered_map<std::string, std::vector<PosedBuffer>> posed_;
   std::unordered_set<std::string> posedReported_;
+  MeshPool pool_;
+  MeshPoolTexture poolTexture_;
+  GLuint pooledArray_ = 0;  // no vertex buffers: pooled groups read only instance attributes
   std::uint64_t frame_ = 0;
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;

@@ -1,7 +1,7 @@
 // The renderer's GLSL ES 3.00 sources. The unit shader draws instanced meshes lit by one
 // directional light plus ambient, with distance fog, a white hit flash, a tint, and for bodies
-// with a baked clip the vertices read from the clip's textures; the quad shader draws atlas
-// quads with an optional clockwise fill cut.
+// with a baked clip the vertices read from the clip's textures, for pooled meshes from the
+// pool's texture; the quad shader draws atlas quads with an optional clockwise fill cut.
 #pragma once
 
 namespace Ostrel::Platform::Shaders {
@@ -36,6 +36,12 @@ uniform mat4 u_viewProjection;
 uniform bool u_baked;
 uniform highp sampler2D u_posTex;
 uniform highp sampler2D u_normTex;
+// A pooled mesh: i_params.z vertices from vertex i_params.y of the pool on, three texels each
+// (position, normal, colour) in rows of 1024. The group draws as many vertices as its largest
+// mesh; the ones past this mesh's end all go to one point outside the view, so their
+// triangles have no area and are clipped.
+uniform bool u_pooled;
+uniform highp sampler2D u_poolTex;
 out vec3 v_normal;
 out vec3 v_world;
 out vec4 v_color;
@@ -44,6 +50,17 @@ void main() {
   mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
   vec3 p = a_position;
   vec3 n = a_normal;
+  vec4 color = a_color;
+  if (u_pooled) {
+    if (gl_VertexID >= int(i_params.z)) {
+      gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+      return;
+    }
+    int t = 3 * (int(i_params.y) + gl_VertexID);
+    p = texelFetch(u_poolTex, ivec2(t % 1024, t / 1024), 0).xyz;
+    n = texelFetch(u_poolTex, ivec2((t + 1) % 1024, (t + 1) / 1024), 0).xyz;
+    color = texelFetch(u_poolTex, ivec2((t + 2) % 1024, (t + 2) / 1024), 0);
+  }
   if (u_baked) {
     ivec2 at0 = ivec2(gl_VertexID, int(i_params.y));
     ivec2 at1 = ivec2(gl_VertexID, int(i_params.z));
@@ -56,7 +73,7 @@ void main() {
   mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   v_normal = cof * n;
   v_world = world.xyz;
-  v_color = a_color * i_color;
+  v_color = color * i_color;
   v_hit = clamp(i_params.x, 0.0, 1.0);
   gl_Position = u_viewProjection * world;
 }

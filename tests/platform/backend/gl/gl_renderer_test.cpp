@@ -199,6 +199,31 @@ bool IsRed(Pixel p) {
   return p.r > 100 && p.g < 60;
 }
 
+TEST_F(GlRendererTest, SmallMeshesOfOneMaterialDrawInOneCallEachInItsOwnShape) {
+  // The upper-left half of a square, green. Its name sorts before the other test meshes, so a
+  // pooled draw as long as a square reads a square's corners past this mesh's end.
+  MeshData triangle = Square({0, 1, 0, 1});
+  triangle.indices = {0, 2, 3};
+  renderer_->AddMesh("TestATriangle", triangle);
+  AddSquare({1.5f, 0, 0});
+  AddSquare({-1.5f, 0, 0})->SetMesh("TestATriangle");
+  Draw();
+  EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, 1);
+  EXPECT_EQ(renderer_->LastFrame().triangles, 3 + 2 * renderer_->LastFrame().quads);
+  const int square = 64 + 17;
+  const int tri = 64 - 17;
+  EXPECT_TRUE(IsRed(At(square - 3, 64 + 3)));
+  EXPECT_TRUE(IsRed(At(square + 3, 64 - 3)));
+  const Pixel inside = At(tri - 3, 64 + 3);
+  EXPECT_GT(inside.g, 100);
+  EXPECT_LT(inside.r, 60);
+  // Where the triangle's square would have its other half: sky, not a stray corner's triangle.
+  const Pixel outside = At(tri + 3, 64 - 3);
+  EXPECT_GT(outside.b, outside.g);
+  EXPECT_LT(outside.g, 220);
+  EXPECT_FALSE(IsRed(outside));
+}
+
 // The square's corners moved by `shift`, as a baked row: four half floats a texel.
 std::vector<std::uint16_t> ShiftedSquareRow(glm::vec3 shift, bool normals) {
   std::vector<std::uint16_t> row;
@@ -280,10 +305,11 @@ TEST_F(GlRendererTest, MeshesOfOneBodyDrawTogetherEachFromItsOwnClip) {
   EXPECT_TRUE(IsRed(At(64 + 17, down)));
   EXPECT_FALSE(IsRed(At(64 - 17, down)));
 
-  // Replacing one of its meshes drops the body's clips: both stand in their bind pose.
+  // Replacing one of its meshes drops the body's clips: both stand in their bind pose, as
+  // small static meshes of one material, in one draw.
   renderer_->AddMesh("TestBodyRight", Square({1, 0, 0, 1}));
   Draw();
-  EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, 2);
+  EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, 1);
   EXPECT_TRUE(IsRed(At(64, up)));
   EXPECT_TRUE(IsRed(At(64, down)));
 }
