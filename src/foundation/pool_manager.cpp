@@ -60,18 +60,20 @@ PoolManager& PoolManager::Live() {
 }
 
 PoolMono* PoolManager::Lookup(std::string_view templateName) {
-  const auto at = reinterpret_cast<std::uintptr_t>(templateName.data());
-  KeyMemo& memo = memo_[(at ^ (at >> 5)) % memo_.size()];
-  if (memo.chars == templateName.data() && memo.name && *memo.name == templateName)
-    return memo.pool;
+  for (const KeyMemo& memo : memo_)
+    if (memo.chars == templateName.data() && memo.name && *memo.name == templateName)
+      return memo.pool;
   auto it = poolMonos_.find(templateName);
   if (it == poolMonos_.end()) return nullptr;
+  KeyMemo& memo = memo_[nextMemo_];
+  nextMemo_ = (nextMemo_ + 1) % memo_.size();
   memo = {templateName.data(), &it->first, it->second.get()};
   return memo.pool;
 }
 
 void PoolManager::DropPools() {
   memo_ = {};
+  nextMemo_ = 0;
   poolMonos_.clear();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,8 +77,10 @@ class PoolManager : public Platform::Script {
     SlotPool<T> pool{T::kPoolName, &T::Create, PoolCapacities::Of(T::kPoolName)};
   };
 
-  // Where a caller's key was last found. Callers pass the same few keys (mostly constants)
-  // thousands of times a run; a remembered key is only trusted after its characters match.
+  // Where a caller's key was last found. Callers pass the same dozen or so keys (mostly
+  // constants) thousands of times a run; a remembered key is only trusted after its characters
+  // match. Any slot may hold any key: slots chosen by address let two hot keys evict each other
+  // on every call, depending on where the linker put them.
   struct KeyMemo {
     const char* chars = nullptr;
     const std::string* name = nullptr;
@@ -93,6 +96,7 @@ class PoolManager : public Platform::Script {
 
   std::map<std::string, std::unique_ptr<PoolMono>, std::less<>> poolMonos_;
   std::array<KeyMemo, 16> memo_{};
+  std::size_t nextMemo_ = 0;  // the slot a new key takes, round robin
   TypedParts objects_;
 
   static PoolManager* instance_;
