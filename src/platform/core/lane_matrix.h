@@ -6,6 +6,7 @@
 #include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/core/lanes.h"
 
@@ -38,6 +39,12 @@ inline Lanes Spread(Lanes v, int i) {
 inline Lanes Transform(const Columns& m, Lanes v) {
   return (m.c[0] * Spread(v, 0) + m.c[1] * Spread(v, 1)) +
          (m.c[2] * Spread(v, 2) + m.c[3] * Spread(v, 3));
+}
+
+// The point p (w = 1) carried by m, as glm's m * vec4(p, 1).
+inline glm::vec3 TransformPoint(const Columns& m, const glm::vec3& p) {
+  const Lanes v = Transform(m, Lanes{p.x, p.y, p.z, 1.0f});
+  return {v[0], v[1], v[2]};
 }
 
 // a * b as glm's mat4 * mat4 groups it: column j is ((a0 bj0 + a1 bj1) + a2 bj2) + a3 bj3.

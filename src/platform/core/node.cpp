@@ -16,11 +16,6 @@ LaneMatrix::Columns WorldOf(const Node& node) {
   return node.Parent() ? LaneMatrix::Multiply(WorldOf(*node.Parent()), local) : local;
 }
 
-glm::vec3 Transformed(const LaneMatrix::Columns& m, const glm::vec3& p) {
-  const LaneMatrix::Lanes v = LaneMatrix::Transform(m, LaneMatrix::Lanes{p.x, p.y, p.z, 1.0f});
-  return {v[0], v[1], v[2]};
-}
-
 }  // namespace
 
 Node::Node(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
@@ -161,7 +156,7 @@ glm::vec3 Node::Position() const {
   if (!parent_) return localPosition_;
   glm::vec3 offset;
   if (parent_->ChainOnlyTranslates(offset)) return offset + localPosition_;
-  return Transformed(WorldOf(*parent_), localPosition_);
+  return LaneMatrix::TransformPoint(WorldOf(*parent_), localPosition_);
 }
 
 void Node::SetPosition(const glm::vec3& world) {
@@ -207,7 +202,7 @@ glm::vec3 Node::LossyScale() const {
 }
 
 glm::vec3 Node::TransformPoint(const glm::vec3& local) const {
-  return Transformed(WorldOf(*this), local);
+  return LaneMatrix::TransformPoint(WorldOf(*this), local);
 }
 
 glm::vec3 Node::ToLocalPoint(const glm::vec3& world) const {

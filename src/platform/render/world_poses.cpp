@@ -22,10 +22,7 @@ glm::vec3 WorldPoses::Position(const Node& node) const {
   glm::vec3 offset;
   // A chain of plain moves is already a cheap sum.
   if (!parent || parent->ChainOnlyTranslates(offset)) return node.Position();
-  const glm::vec3& p = node.LocalPosition();
-  const LaneMatrix::Lanes v =
-      LaneMatrix::Transform(ParentWorld(*parent), LaneMatrix::Lanes{p.x, p.y, p.z, 1.0f});
-  return {v[0], v[1], v[2]};
+  return LaneMatrix::TransformPoint(ParentWorld(*parent), node.LocalPosition());
 }
 
 LaneMatrix::Columns WorldPoses::World(const Node& node) const {
