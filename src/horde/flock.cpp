@@ -17,17 +17,6 @@ using Platform::Lanes4::Lanes;
 namespace Lanes4 = Platform::Lanes4;
 constexpr int kLanes = Lanes4::kCount;
 
-// Of the lanes of mask, those whose member, of the four entries from k on, still lives. Out
-// of line: the virtual calls would make the wide loop keep its lanes on the stack.
-[[gnu::noinline]] unsigned Living(ISeperation* const* owners, int k, unsigned mask) {
-  unsigned living = 0;
-  for (; mask != 0; mask &= mask - 1u) {
-    const int i = std::countr_zero(mask);
-    if (owners[k + i]->IsAlive()) living |= 1u << i;
-  }
-  return living;
-}
-
 // The lanes whose bits are set in the index, as a mask.
 constexpr LaneMask kLaneOf[16] = {
     {0, 0, 0, 0},   {-1, 0, 0, 0},   {0, -1, 0, 0},   {-1, -1, 0, 0},
@@ -37,11 +26,27 @@ constexpr LaneMask kLaneOf[16] = {
 
 }  // namespace
 
+bool Flock::wideLanes = [] {
+#if defined(__x86_64__)
+  __builtin_cpu_init();  // this runs among the static constructors
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+#else
+  return false;
+#endif
+}();
+
 glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
   return Of(unit);
 }
 
 glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) const {
+#if defined(__x86_64__)
+  if (wideLanes) return PushWide(pos, radius, member);
+#endif
+  return PushFour(pos, radius, member);
+}
+
+glm::vec3 Flock::PushFour(glm::vec3 pos, float radius, const ISeperation& member) const {
   static_assert(kLanes - 1 <= PackedCells::kPadding);
   const PackedCells& cells = horde_->cells;
   const int self = cells.SlotOf(member);
@@ -55,7 +60,6 @@ glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) co
   const float* const y = cells.y.data();
   const float* const z = cells.z.data();
   const float* const seperationRadius = cells.seperationRadius.data();
-  ISeperation* const* const owner = cells.owner.data();
   const std::int32_t* const live = cells.live.data();
   const Lanes px = Lanes4::Broadcast(pos.x);
   const Lanes py = Lanes4::Broadcast(pos.y);
@@ -96,7 +100,7 @@ glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) co
         unsigned pushing = Lanes4::Bits(state) & inReach;
         if (const unsigned ask = Lanes4::Bits(state == PackedCells::kAsk) & inReach; ask != 0)
             [[unlikely]]
-          pushing |= Living(owner, k, ask);
+          pushing |= cells.Living(k, ask);
         if (pushing == 0) continue;
         Lanes len = Lanes4::Sqrt(lengthSquared);
         Lanes towardsX = ex;

@@ -26,6 +26,10 @@ class Flock : public BaseFlock {
   // every zombie asks every frame.
   glm::vec3 GetSeperation(const EnemyUnit& unit) const { return Of(unit); }
 
+  // Whether the pushes are summed eight entries at a time, where the processor can; either way
+  // gives the same bits.
+  static bool wideLanes;
+
  private:
   template <typename Member>
   glm::vec3 Of(const Member& unit) const {
@@ -33,6 +37,13 @@ class Flock : public BaseFlock {
   }
   // The push on member, at pos and of that radius, leaving out its own entry if it has one.
   glm::vec3 Push(glm::vec3 pos, float radius, const ISeperation& member) const;
+  // The same, four entries at a time, on any processor.
+  glm::vec3 PushFour(glm::vec3 pos, float radius, const ISeperation& member) const;
+#if defined(__x86_64__)
+  // The same, eight entries at a time, with AVX2; a raised member, a grid off the ground or an
+  // uncommonly full block of cells is left to PushFour.
+  glm::vec3 PushWide(glm::vec3 pos, float radius, const ISeperation& member) const;
+#endif
 
   const MainGroup* horde_ = nullptr;
 };

@@ -187,11 +187,13 @@ void MainGroup::SweepEnemies(float dt, float base) {
   if (enemies.size() <= kCachedZombies) {
     for (int i = last; i >= 0; --i) step(i);
   } else {
-    // A large horde's zombies and nodes lie beyond the caches: each batch's are asked for while
-    // the batch before it is stepped, so the memory serves them side by side.
+    // A large horde's zombies and nodes lie beyond the caches: each batch's nodes are asked for
+    // while the batch before it is stepped, and its zombies, which lead to the nodes, a batch
+    // earlier still, so the memory serves them side by side.
+    FetchAhead(last);
     for (int top = last; top >= 0; top -= kBatch) {
       const int stop = std::max(top - kBatch, -1);
-      FetchAhead(top, stop);
+      FetchAhead(stop);
       for (int i = top; i > stop; --i) step(i);
     }
   }
@@ -200,13 +202,18 @@ void MainGroup::SweepEnemies(float dt, float base) {
   if (firstEnemy) enemyMinZ = minZ;
 }
 
-void MainGroup::FetchAhead(int top, int stop) const {
-  // The batch's nodes, through zombies asked for a batch ago, and the next batch's zombies (a
-  // boss is smaller: asking past an object's end is harmless).
+void MainGroup::FetchAhead(int stop) const {
+  // The nodes through zombies asked for a batch ago (a node's first two lines hold what a step
+  // reads), and the zombies after them (a boss is smaller: asking past an object's end is
+  // harmless).
   constexpr std::size_t kCacheLine = 64;
-  for (int i = top; i > stop; --i)
-    __builtin_prefetch(enemies[static_cast<std::size_t>(i)]->transform);
-  for (int i = stop, next = std::max(stop - kBatch, -1); i > next; --i) {
+  const int next = std::max(stop - kBatch, -1);
+  for (int i = stop; i > next; --i) {
+    const char* node = reinterpret_cast<const char*>(enemies[static_cast<std::size_t>(i)]->transform);
+    __builtin_prefetch(node);
+    __builtin_prefetch(node + kCacheLine);
+  }
+  for (int i = next, after = std::max(next - kBatch, -1); i > after; --i) {
     const char* zombie = reinterpret_cast<const char*>(enemies[static_cast<std::size_t>(i)]);
     for (std::size_t line = 0; line < sizeof(EnemyNormal); line += kCacheLine)
       __builtin_prefetch(zombie + line);

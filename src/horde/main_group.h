@@ -90,6 +90,15 @@ class MainGroup {
   // after cell. Nothing when pos lies outside the grid; fn must not rebuild the grid.
   template <typename Fn>
   void ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const;
+  // Those rows as offsets: row i runs from first[i * width] to first[i * width + span]; no rows
+  // when pos lies outside the grid.
+  struct Block {
+    const int* first;
+    int rows;
+    int span;
+    int width;
+  };
+  Block BlockAround(const glm::vec3& pos, int size) const;
   // Calls fn with the packed entry of each member of those cells, in the same order.
   template <typename Fn>
   void ForEachEntry(const glm::vec3& pos, int size, Fn&& fn) const;
@@ -146,9 +155,9 @@ class MainGroup {
   void SpawnInitialHorde();
   void RegisterSceneWalls();
   void SweepEnemies(float dt, float base);
-  // Asks the memory for the nodes of the zombies top .. stop + 1 and for the zombies of the batch
-  // after them.
-  void FetchAhead(int top, int stop) const;
+  // While the zombies top .. stop + 1 are stepped, asks the memory for the nodes of the batch
+  // after them and for the zombies of the batch after that.
+  void FetchAhead(int stop) const;
   void CountDeath(EnemyUnit* unit);
   void Refill();
   void UpdateWalls(float dt);
@@ -182,11 +191,10 @@ inline int MainGroup::CellOf(const glm::vec3& pos) const {
   return w + h * areaWidthCount;
 }
 
-template <typename Fn>
-void MainGroup::ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const {
+inline MainGroup::Block MainGroup::BlockAround(const glm::vec3& pos, int size) const {
   const int cw = CellIndex(pos.x, areaOffset.x);
   const int ch = CellIndex(pos.z, areaOffset.z);
-  if (cw < 0 || ch < 0 || cw >= areaWidthCount || ch >= areaHeightCount) return;
+  if (cw < 0 || ch < 0 || cw >= areaWidthCount || ch >= areaHeightCount) return {nullptr, 0, 0, 0};
   // The block clipped to the grid's filled rows once, instead of a bounds test per cell; the
   // cells of a row are one run of entries.
   const int w0 = std::max(cw - size, 0);
@@ -194,9 +202,14 @@ void MainGroup::ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const {
   const int h0 = std::max(ch - size, cells.FirstRow());
   const int h1 = std::min(ch + size, cells.LastRow());
   const int width = areaWidthCount;
-  const int span = w1 + 1 - w0;
-  const int* row = cells.start.data() + w0 + h0 * width;
-  for (int rows = h1 + 1 - h0; rows > 0; --rows, row += width) fn(row[0], row[span]);
+  return {cells.start.data() + w0 + h0 * width, h1 + 1 - h0, w1 + 1 - w0, width};
+}
+
+template <typename Fn>
+void MainGroup::ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const {
+  const Block block = BlockAround(pos, size);
+  const int* row = block.first;
+  for (int rows = block.rows; rows > 0; --rows, row += block.width) fn(row[0], row[block.span]);
 }
 
 template <typename Fn>

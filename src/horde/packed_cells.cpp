@@ -1,6 +1,7 @@
 #include "horde/packed_cells.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/core/lanes.h"
 
@@ -35,6 +36,15 @@ void PackedCells::NoteLiveness(const ISeperation& member, bool alive) {
       grid->live[k] = alive ? kAlive : kDead;
     return;
   }
+}
+
+unsigned PackedCells::Living(int k, unsigned mask) const {
+  unsigned living = 0;
+  for (; mask != 0; mask &= mask - 1u) {
+    const int i = std::countr_zero(mask);
+    if (owner[static_cast<std::size_t>(k + i)]->IsAlive()) living |= 1u << i;
+  }
+  return living;
 }
 
 void PackedCells::Reserve(std::size_t members) {

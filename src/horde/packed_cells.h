@@ -22,7 +22,7 @@ namespace Ostrel::Kv {
 struct PackedCells {
   // The position, separation radius and liveness columns run this many entries past the last
   // member, so that a scan several entries wide may read past the end of a row.
-  static constexpr std::size_t kPadding = 3;
+  static constexpr std::size_t kPadding = 7;
   // What live says of an entry's member: it lives, it died, or only the member itself knows.
   static constexpr std::int32_t kAlive = -1;  // all bits set, so a live lane is a set lane
   static constexpr std::int32_t kDead = 0;
@@ -105,6 +105,9 @@ struct PackedCells {
     radius[k] = member.Radius();
     seperationRadius[k] = member.SeperationRadius();
   }
+  // Of the entries k + i for the bits i of mask, those whose member still lives, as bits. Out of
+  // line: the virtual calls would make a wide loop keep its lanes on the stack.
+  [[gnu::noinline]] unsigned Living(int k, unsigned mask) const;
   // Whether every entry lies at y = 0, as walking zombies do: a distance then has no y part.
   bool Level() const { return level_; }
   // Whether the filled rows hold so many members a cell that the fours a scan meets mostly hold

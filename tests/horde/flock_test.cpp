@@ -110,18 +110,42 @@ int ExpectPlainSums(const MainGroup& horde, const Members& members) {
   return pushed;
 }
 
-// A crowd packed around the unit: more neighbours in reach than four lanes take at once, rows of
-// every length (so four-wide reads run past row ends into cells outside the block), wide radii
-// that reach past the block (a boss's 4 among them), some on the very spot of another (the
-// coincident rule, lane by lane), and some dying after the rebuild, while they are still entries.
-// Packed tight on the ground the grid is crowded and every lane is summed; spread thin, or with
-// some members off the ground plane, only the pushing lanes are.
-TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
+// The processor's way of summing, and the four-lane one every processor has, in turn; both
+// must give the plain sum to the bit.
+template <typename Check>
+void ForEachLaneWidth(Check check) {
+  const bool wide = Flock::wideLanes;
+  for (const bool lanes : {false, true}) {
+    if (lanes && !wide) continue;
+    Flock::wideLanes = lanes;
+    check(lanes ? "eight lanes" : "four lanes");
+  }
+  Flock::wideLanes = wide;
+}
+
+// Crowds with more neighbours in reach than a scan takes at once, rows of every length (so
+// wide reads run past row ends into cells outside the block), wide radii that reach past the
+// block (a boss's 4 among them), some on the very spot of another (the coincident rule, lane by
+// lane), and some dying after the rebuild, while they are still entries. Packed tight on the
+// ground the grid is crowded; spread thin it is not; members off the ground plane need the y
+// parts; a block of cells fuller than the wide scan has room for is left to the four lanes; and
+// a crowd on the grid's edges has blocks clipped by it, and members beyond it.
+TEST_F(FlockTest, PushIsThePlainSumToTheBit) {
   struct Case {
-    float spread;
-    bool raised;
+    const char* name;
+    int count;
+    float x0, x1, z0, z1;
+    bool mirrored;  // x as often on the -x side
+    bool raised, crowded;
+    int pushed;  // at least this many are pushed at all
   };
-  for (const auto [spread, raised] : {Case{1.0f, false}, Case{1.0f, true}, Case{6.0f, true}}) {
+  // The grid's cells run from x -11 to 11 and from z -1 on.
+  for (const Case& c : {Case{"packed", 300, -3.5f, 3.5f, 6.0f, 14.0f, false, false, true, 200},
+                        Case{"packed, some raised", 300, -3.5f, 3.5f, 6.0f, 14.0f, false, true, true, 200},
+                        Case{"thin", 300, -3.5f, 3.5f, -14.0f, 34.0f, false, false, false, 100},
+                        Case{"thin, some raised", 300, -3.5f, 3.5f, -14.0f, 34.0f, false, true, false, 100},
+                        Case{"overfull block", 900, -1.5f, 1.5f, 9.0f, 11.0f, false, false, true, 600},
+                        Case{"grid edges", 300, 8.6f, 11.6f, -1.5f, 3.0f, true, false, true, 150}}) {
     std::uint32_t seed = 12345u;
     const auto random = [&](float lo, float hi) {
       seed = seed * 1664525u + 1013904223u;
@@ -129,9 +153,9 @@ TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
     };
     std::vector<std::unique_ptr<TestMember>> crowd;
     std::vector<ISeperation*> members;
-    for (int i = 0; i < 300; ++i) {
-      glm::vec3 p(random(-3.5f, 3.5f), raised && i % 7 == 0 ? random(-0.5f, 0.5f) : 0.0f,
-                  10.0f + spread * random(-4.0f, 4.0f));
+    for (int i = 0; i < c.count; ++i) {
+      const float x = (c.mirrored && i % 2 == 1 ? -1.0f : 1.0f) * random(c.x0, c.x1);
+      glm::vec3 p(x, c.raised && i % 7 == 0 ? random(-0.5f, 0.5f) : 0.0f, random(c.z0, c.z1));
       if (i % 9 == 1) p = crowd.back()->pos;
       const float radius = i % 50 == 3 ? 4.0f : random(0.6f, 4.0f);
       crowd.push_back(std::make_unique<TestMember>(p, radius, i % 11 != 0));
@@ -139,10 +163,12 @@ TEST_F(FlockTest, CrowdedPushIsThePlainSumToTheBit) {
     }
     Grid(members);
     const MainGroup& horde = *game->Horde();
-    EXPECT_EQ(horde.cells.Crowded(), spread == 1.0f) << spread;
-    EXPECT_EQ(horde.cells.Level(), !raised) << spread;
-    for (int i = 0; i < 300; i += 5) crowd[static_cast<std::size_t>(i)]->alive = false;
-    EXPECT_GT(ExpectPlainSums(horde, crowd), spread == 1.0f ? 200 : 100) << spread;
+    EXPECT_EQ(horde.cells.Crowded(), c.crowded) << c.name;
+    EXPECT_EQ(horde.cells.Level(), !c.raised) << c.name;
+    for (int i = 0; i < c.count; i += 5) crowd[static_cast<std::size_t>(i)]->alive = false;
+    ForEachLaneWidth([&](const char* lanes) {
+      EXPECT_GT(ExpectPlainSums(horde, crowd), c.pushed) << c.name << ", " << lanes;
+    });
     game->EndRun();
   }
 }
@@ -167,14 +193,14 @@ TEST_F(FlockTest, ZombiesDyingOrComingBackAfterTheRebuildPushAsTheirLivenessSays
   Tick(horde);
   ASSERT_GT(horde.cells.Size(), 400u);
   std::vector<EnemyUnit*> zombies = horde.enemies;
-  EXPECT_GT(ExpectPlainSums(horde, zombies), 400);
+  ForEachLaneWidth([&](const char* lanes) { EXPECT_GT(ExpectPlainSums(horde, zombies), 400) << lanes; });
 
   // Killed outright (strays) and shot dead.
   Testing::FixedHit shot(1000000, false, false);
   for (std::size_t i = 0; i < zombies.size(); i += 3) zombies[i]->Kill();
   for (std::size_t i = 1; i < zombies.size(); i += 7) zombies[i]->GetDamage(&shot);
   ASSERT_FALSE(zombies[1]->IsAlive());
-  EXPECT_GT(ExpectPlainSums(horde, zombies), 250);
+  ForEachLaneWidth([&](const char* lanes) { EXPECT_GT(ExpectPlainSums(horde, zombies), 250) << lanes; });
 
   EnemyUnit* back = zombies[0];
   back->Destroy();
@@ -188,7 +214,7 @@ TEST_F(FlockTest, ZombiesDyingOrComingBackAfterTheRebuildPushAsTheirLivenessSays
   ASSERT_TRUE(back->IsAlive());
   ASSERT_GE(horde.cells.SlotOf(*back), 0);
   zombies.push_back(back);
-  EXPECT_GT(ExpectPlainSums(horde, zombies), 250);
+  ForEachLaneWidth([&](const char* lanes) { EXPECT_GT(ExpectPlainSums(horde, zombies), 250) << lanes; });
 }
 
 }  // namespace

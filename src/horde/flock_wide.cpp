@@ -1,0 +1,158 @@
+// The separation sum eight entries at a time, on x86-64 processors with AVX2: the scan keeps only
+// the pushing entries, packed side by side, and their pushes are worked out eight full lanes at a
+// time after it. Each lane does the very single-precision operations of the four-lane scan and
+// the sums go one entry at a time in entry order, so both give the same bits.
+#if defined(__x86_64__)
+
+#include <immintrin.h>
+
+#include <array>
+#include <cstdint>
+
+#include "horde/flock.h"
+#include "horde/main_group.h"
+
+#define REARGUARD_WIDE __attribute__((target("avx2,popcnt")))
+
+namespace Ostrel::Kv {
+
+namespace {
+
+constexpr int kLanes = 8;
+// The most entries a block may hold: the packed lanes live on the stack.
+constexpr int kMaxEntries = 256;
+
+// For each mask of eight lanes, the numbers of its set lanes, first to last, a byte each from the
+// lowest (the bytes after them are lane 0).
+constexpr auto kSetLanes = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    int n = 0;
+    for (unsigned lane = 0; lane < kLanes; ++lane)
+      if ((bits >> lane & 1u) != 0) table[bits] |= std::uint64_t{lane} << (8 * n++);
+  }
+  return table;
+}();
+
+// The distance parts and reach of the pushing entries, side by side in entry order, with room
+// for a scan's last eight lanes.
+struct Noted {
+  alignas(32) float towardsX[kMaxEntries + kLanes];
+  alignas(32) float towardsZ[kMaxEntries + kLanes];
+  alignas(32) float reach[kMaxEntries + kLanes];
+};
+
+// Notes the live entries in reach of a member at pos, on the ground, of that radius, among the
+// block's rows, leaving out the entry self; returns how many, or -1 where the block holds more
+// than there is room for. In a crowd most eights hold a neighbour in reach, in no pattern a
+// branch could follow, so every eight is packed; elsewhere most hold none, and are skipped.
+template <bool kCrowded>
+[[gnu::always_inline]] REARGUARD_WIDE inline int Note(const PackedCells& cells,
+                                                      const MainGroup::Block& block,
+                                                      glm::vec3 pos, float radius, int self,
+                                                      Noted& noted) {
+  static_assert(kLanes - 1 <= PackedCells::kPadding);
+  const float* const x = cells.x.data();
+  const float* const z = cells.z.data();
+  const float* const seperationRadius = cells.seperationRadius.data();
+  const std::int32_t* const live = cells.live.data();
+  const __m256 px = _mm256_set1_ps(pos.x);
+  const __m256 pz = _mm256_set1_ps(pos.z);
+  const __m256 r = _mm256_set1_ps(radius);
+  const __m256 half = _mm256_set1_ps(0.5f);
+  const __m256 third = _mm256_set1_ps(0.33f);
+  const __m256i ask = _mm256_set1_epi32(PackedCells::kAsk);
+  int n = 0;
+  const int* row = block.first;
+  for (int rows = block.rows; rows > 0; --rows, row += block.width) {
+    const int to = row[block.span];
+    if (n + (to - row[0]) > kMaxEntries) [[unlikely]]
+      return -1;
+    for (int k = row[0]; k < to; k += kLanes) {
+      // (the entry's radius + the member's) / 2 + 0.33, and the entry less the member.
+      const __m256 nd = _mm256_add_ps(
+          _mm256_mul_ps(_mm256_add_ps(_mm256_loadu_ps(seperationRadius + k), r), half), third);
+      const __m256 ex = _mm256_sub_ps(_mm256_loadu_ps(x + k), px);
+      const __m256 ez = _mm256_sub_ps(_mm256_loadu_ps(z + k), pz);
+      const __m256 lengthSquared = _mm256_add_ps(_mm256_mul_ps(ex, ex), _mm256_mul_ps(ez, ez));
+      unsigned pushing = static_cast<unsigned>(
+          _mm256_movemask_ps(_mm256_cmp_ps(lengthSquared, _mm256_mul_ps(nd, nd), _CMP_LT_OQ)));
+      // Past the row's end (the columns are padded for it) and the member's own entry.
+      if (to - k < kLanes) pushing &= (1u << (to - k)) - 1u;
+      if (static_cast<unsigned>(self - k) < static_cast<unsigned>(kLanes))
+        pushing &= ~(1u << (self - k));
+      if constexpr (!kCrowded) {
+        if (pushing == 0) continue;
+      }
+      const __m256i state = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(live + k));
+      const unsigned asked = static_cast<unsigned>(_mm256_movemask_ps(
+                                 _mm256_castsi256_ps(_mm256_cmpeq_epi32(state, ask)))) &
+                             pushing;
+      pushing &= static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(state)));
+      if (asked != 0) [[unlikely]]
+        pushing |= cells.Living(k, asked);
+      const __m256i lanes =
+          _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(kSetLanes[pushing])));
+      _mm256_storeu_ps(noted.towardsX + n, _mm256_permutevar8x32_ps(ex, lanes));
+      _mm256_storeu_ps(noted.towardsZ + n, _mm256_permutevar8x32_ps(ez, lanes));
+      _mm256_storeu_ps(noted.reach + n, _mm256_permutevar8x32_ps(nd, lanes));
+      n += _mm_popcnt_u32(pushing);
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
+REARGUARD_WIDE glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
+                                         const ISeperation& member) const {
+  const PackedCells& cells = horde_->cells;
+  if (!cells.Level() || pos.y != 0.0f) return PushFour(pos, radius, member);
+  const MainGroup::Block block = horde_->BlockAround(pos, 1);
+  const int self = cells.SlotOf(member);
+  Noted noted;
+  const int n = cells.Crowded() ? Note<true>(cells, block, pos, radius, self, noted)
+                                : Note<false>(cells, block, pos, radius, self, noted);
+  if (n < 0) return PushFour(pos, radius, member);
+  float sumX = 0.0f;
+  float sumZ = 0.0f;
+  if (n > 0) {
+    // The lanes after the last are filled with a push of no harm, which is not summed.
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    _mm256_storeu_ps(noted.towardsX + n, one);
+    _mm256_storeu_ps(noted.towardsZ + n, zero);
+    _mm256_storeu_ps(noted.reach + n, one);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    alignas(32) float pushX[kMaxEntries + kLanes];
+    alignas(32) float pushZ[kMaxEntries + kLanes];
+    for (int j = 0; j < n; j += kLanes) {
+      __m256 ex = _mm256_load_ps(noted.towardsX + j);
+      __m256 ez = _mm256_load_ps(noted.towardsZ + j);
+      const __m256 nd = _mm256_load_ps(noted.reach + j);
+      __m256 len = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(ex, ex), _mm256_mul_ps(ez, ez)));
+      // On the very spot: pushed along +z, as from 0.001 away.
+      const __m256 coincident = _mm256_cmp_ps(len, _mm256_set1_ps(kZeroLength), _CMP_LE_OQ);
+      if (_mm256_movemask_ps(coincident) != 0) [[unlikely]] {
+        len = _mm256_blendv_ps(len, _mm256_set1_ps(0.001f), coincident);
+        ex = _mm256_blendv_ps(ex, zero, coincident);
+        ez = _mm256_blendv_ps(ez, _mm256_set1_ps(-1.0f), coincident);
+      }
+      // -(clamp(1 - len / nd, 0, 1) / len): maxps and minps make clamp's very tests.
+      const __m256 kept =
+          _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(one, _mm256_div_ps(len, nd))));
+      const __m256 away = _mm256_xor_ps(_mm256_div_ps(kept, len), sign);
+      _mm256_store_ps(pushX + j, _mm256_mul_ps(ex, away));
+      _mm256_store_ps(pushZ + j, _mm256_mul_ps(ez, away));
+    }
+    for (int i = 0; i < n; ++i) {
+      sumX += pushX[i];
+      sumZ += pushZ[i];
+    }
+  }
+  return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
+}
+
+}  // namespace Ostrel::Kv
+
+#endif
