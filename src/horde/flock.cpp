@@ -40,15 +40,12 @@ glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
 }
 
 glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) const {
-#if defined(__x86_64__)
-  if (wideLanes) return PushWide(pos, radius, member);
-#endif
-  return PushFour(pos, radius, member);
-}
-
-glm::vec3 Flock::PushFour(glm::vec3 pos, float radius, const ISeperation& member) const {
   static_assert(kLanes - 1 <= PackedCells::kPadding);
   const PackedCells& cells = horde_->cells;
+  const bool level = cells.Level() && pos.y == 0.0f;
+#if defined(__x86_64__)
+  if (level && cells.Crowded() && wideLanes) return PushWide(pos, radius, member);
+#endif
   const int self = cells.SlotOf(member);
   // This runs for every zombie every frame. Four entries at a time, the columns are tested for
   // the neighbours in reach, and where any is, the four pushes are worked out at once: each lane
@@ -137,7 +134,7 @@ glm::vec3 Flock::PushFour(glm::vec3 pos, float radius, const ISeperation& member
   };
   constexpr std::true_type kYes;
   constexpr std::false_type kNo;
-  if (cells.Level() && pos.y == 0.0f) {
+  if (level) {
     cells.Crowded() ? sweep(kYes, kYes) : sweep(kYes, kNo);
   } else {
     sweep(kNo, kNo);  // a raised member is rare, crowded or not

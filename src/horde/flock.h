@@ -26,8 +26,8 @@ class Flock : public BaseFlock {
   // every zombie asks every frame.
   glm::vec3 GetSeperation(const EnemyUnit& unit) const { return Of(unit); }
 
-  // Whether the pushes are summed eight entries at a time, where the processor can; either way
-  // gives the same bits.
+  // Whether a crowd's pushes are summed eight entries at a time, where the processor can; either
+  // way gives the same bits.
   static bool wideLanes;
 
  private:
@@ -35,13 +35,11 @@ class Flock : public BaseFlock {
   glm::vec3 Of(const Member& unit) const {
     return horde_ ? Push(unit.SPos(), unit.SeperationRadius(), unit) : glm::vec3(0.0f);
   }
-  // The push on member, at pos and of that radius, leaving out its own entry if it has one.
+  // The push on member, at pos and of that radius, leaving out its own entry if it has one;
+  // four entries at a time, but for a member of a crowd on the ground where wideLanes says so.
   glm::vec3 Push(glm::vec3 pos, float radius, const ISeperation& member) const;
-  // The same, four entries at a time, on any processor.
-  glm::vec3 PushFour(glm::vec3 pos, float radius, const ISeperation& member) const;
 #if defined(__x86_64__)
-  // The same, eight entries at a time, with AVX2; a raised member, a grid off the ground or an
-  // uncommonly full block of cells is left to PushFour.
+  // The push on a member of a crowd on the ground, eight entries at a time, with AVX2.
   glm::vec3 PushWide(glm::vec3 pos, float radius, const ISeperation& member) const;
 #endif
 

@@ -19,7 +19,7 @@ namespace Ostrel::Kv {
 namespace {
 
 constexpr int kLanes = 8;
-// The most entries a block may hold: the packed lanes live on the stack.
+// How many entries are noted before their pushes are summed: the notes live on the stack.
 constexpr int kMaxEntries = 256;
 
 // For each mask of eight lanes, the numbers of its set lanes, first to last, a byte each from the
@@ -34,24 +34,60 @@ constexpr auto kSetLanes = [] {
   return table;
 }();
 
-// The distance parts and reach of the pushing entries, side by side in entry order, with room
-// for a scan's last eight lanes.
+// The distance parts and reach of pushing entries, side by side in entry order, with room for
+// a scan's last eight lanes and the summed pushes.
 struct Noted {
   alignas(32) float towardsX[kMaxEntries + kLanes];
   alignas(32) float towardsZ[kMaxEntries + kLanes];
   alignas(32) float reach[kMaxEntries + kLanes];
+  alignas(32) float pushX[kMaxEntries + kLanes];
+  alignas(32) float pushZ[kMaxEntries + kLanes];
 };
 
-// Notes the live entries in reach of a member at pos, on the ground, of that radius, among the
-// block's rows, leaving out the entry self; returns how many, or -1 where the block holds more
-// than there is room for. In a crowd most eights hold a neighbour in reach, in no pattern a
-// branch could follow, so every eight is packed; elsewhere most hold none, and are skipped.
-template <bool kCrowded>
-[[gnu::always_inline]] REARGUARD_WIDE inline int Note(const PackedCells& cells,
-                                                      const MainGroup::Block& block,
-                                                      glm::vec3 pos, float radius, int self,
-                                                      Noted& noted) {
+// Adds the pushes of the n noted entries to the sums, one entry at a time in their order.
+[[gnu::always_inline]] REARGUARD_WIDE inline void Add(Noted& noted, int n, float& sumX,
+                                                      float& sumZ) {
+  // The lanes after the last are filled with a push of no harm, which is not summed.
+  const __m256 zero = _mm256_setzero_ps();
+  const __m256 one = _mm256_set1_ps(1.0f);
+  _mm256_storeu_ps(noted.towardsX + n, one);
+  _mm256_storeu_ps(noted.towardsZ + n, zero);
+  _mm256_storeu_ps(noted.reach + n, one);
+  const __m256 sign = _mm256_set1_ps(-0.0f);
+  for (int j = 0; j < n; j += kLanes) {
+    __m256 ex = _mm256_load_ps(noted.towardsX + j);
+    __m256 ez = _mm256_load_ps(noted.towardsZ + j);
+    const __m256 nd = _mm256_load_ps(noted.reach + j);
+    __m256 len = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(ex, ex), _mm256_mul_ps(ez, ez)));
+    // On the very spot: pushed along +z, as from 0.001 away.
+    const __m256 coincident =
+        _mm256_cmp_ps(len, _mm256_set1_ps(BaseFlock::kZeroLength), _CMP_LE_OQ);
+    if (_mm256_movemask_ps(coincident) != 0) [[unlikely]] {
+      len = _mm256_blendv_ps(len, _mm256_set1_ps(0.001f), coincident);
+      ex = _mm256_blendv_ps(ex, zero, coincident);
+      ez = _mm256_blendv_ps(ez, _mm256_set1_ps(-1.0f), coincident);
+    }
+    // -(clamp(1 - len / nd, 0, 1) / len): maxps and minps make clamp's very tests.
+    const __m256 kept =
+        _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(one, _mm256_div_ps(len, nd))));
+    const __m256 away = _mm256_xor_ps(_mm256_div_ps(kept, len), sign);
+    _mm256_store_ps(noted.pushX + j, _mm256_mul_ps(ex, away));
+    _mm256_store_ps(noted.pushZ + j, _mm256_mul_ps(ez, away));
+  }
+  for (int i = 0; i < n; ++i) {
+    sumX += noted.pushX[i];
+    sumZ += noted.pushZ[i];
+  }
+}
+
+}  // namespace
+
+REARGUARD_WIDE glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
+                                         const ISeperation& member) const {
   static_assert(kLanes - 1 <= PackedCells::kPadding);
+  const PackedCells& cells = horde_->cells;
+  const MainGroup::Block block = horde_->BlockAround(pos, 1);
+  const int self = cells.SlotOf(member);
   const float* const x = cells.x.data();
   const float* const z = cells.z.data();
   const float* const seperationRadius = cells.seperationRadius.data();
@@ -62,12 +98,15 @@ template <bool kCrowded>
   const __m256 half = _mm256_set1_ps(0.5f);
   const __m256 third = _mm256_set1_ps(0.33f);
   const __m256i ask = _mm256_set1_epi32(PackedCells::kAsk);
+  float sumX = 0.0f;
+  float sumZ = 0.0f;
+  // The live entries in reach, noted eight at a time: in a crowd most eights hold one, in no
+  // pattern a branch could follow, so every eight is packed.
+  Noted noted;
   int n = 0;
   const int* row = block.first;
   for (int rows = block.rows; rows > 0; --rows, row += block.width) {
     const int to = row[block.span];
-    if (n + (to - row[0]) > kMaxEntries) [[unlikely]]
-      return -1;
     for (int k = row[0]; k < to; k += kLanes) {
       // (the entry's radius + the member's) / 2 + 0.33, and the entry less the member.
       const __m256 nd = _mm256_add_ps(
@@ -81,9 +120,6 @@ template <bool kCrowded>
       if (to - k < kLanes) pushing &= (1u << (to - k)) - 1u;
       if (static_cast<unsigned>(self - k) < static_cast<unsigned>(kLanes))
         pushing &= ~(1u << (self - k));
-      if constexpr (!kCrowded) {
-        if (pushing == 0) continue;
-      }
       const __m256i state = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(live + k));
       const unsigned asked = static_cast<unsigned>(_mm256_movemask_ps(
                                  _mm256_castsi256_ps(_mm256_cmpeq_epi32(state, ask)))) &
@@ -97,59 +133,14 @@ template <bool kCrowded>
       _mm256_storeu_ps(noted.towardsZ + n, _mm256_permutevar8x32_ps(ez, lanes));
       _mm256_storeu_ps(noted.reach + n, _mm256_permutevar8x32_ps(nd, lanes));
       n += _mm_popcnt_u32(pushing);
-    }
-  }
-  return n;
-}
-
-}  // namespace
-
-REARGUARD_WIDE glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
-                                         const ISeperation& member) const {
-  const PackedCells& cells = horde_->cells;
-  if (!cells.Level() || pos.y != 0.0f) return PushFour(pos, radius, member);
-  const MainGroup::Block block = horde_->BlockAround(pos, 1);
-  const int self = cells.SlotOf(member);
-  Noted noted;
-  const int n = cells.Crowded() ? Note<true>(cells, block, pos, radius, self, noted)
-                                : Note<false>(cells, block, pos, radius, self, noted);
-  if (n < 0) return PushFour(pos, radius, member);
-  float sumX = 0.0f;
-  float sumZ = 0.0f;
-  if (n > 0) {
-    // The lanes after the last are filled with a push of no harm, which is not summed.
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 one = _mm256_set1_ps(1.0f);
-    _mm256_storeu_ps(noted.towardsX + n, one);
-    _mm256_storeu_ps(noted.towardsZ + n, zero);
-    _mm256_storeu_ps(noted.reach + n, one);
-    const __m256 sign = _mm256_set1_ps(-0.0f);
-    alignas(32) float pushX[kMaxEntries + kLanes];
-    alignas(32) float pushZ[kMaxEntries + kLanes];
-    for (int j = 0; j < n; j += kLanes) {
-      __m256 ex = _mm256_load_ps(noted.towardsX + j);
-      __m256 ez = _mm256_load_ps(noted.towardsZ + j);
-      const __m256 nd = _mm256_load_ps(noted.reach + j);
-      __m256 len = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(ex, ex), _mm256_mul_ps(ez, ez)));
-      // On the very spot: pushed along +z, as from 0.001 away.
-      const __m256 coincident = _mm256_cmp_ps(len, _mm256_set1_ps(kZeroLength), _CMP_LE_OQ);
-      if (_mm256_movemask_ps(coincident) != 0) [[unlikely]] {
-        len = _mm256_blendv_ps(len, _mm256_set1_ps(0.001f), coincident);
-        ex = _mm256_blendv_ps(ex, zero, coincident);
-        ez = _mm256_blendv_ps(ez, _mm256_set1_ps(-1.0f), coincident);
+      // An uncommonly full block is summed as far as it goes whenever the notes fill up.
+      if (n > kMaxEntries - kLanes) [[unlikely]] {
+        Add(noted, n, sumX, sumZ);
+        n = 0;
       }
-      // -(clamp(1 - len / nd, 0, 1) / len): maxps and minps make clamp's very tests.
-      const __m256 kept =
-          _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(one, _mm256_div_ps(len, nd))));
-      const __m256 away = _mm256_xor_ps(_mm256_div_ps(kept, len), sign);
-      _mm256_store_ps(pushX + j, _mm256_mul_ps(ex, away));
-      _mm256_store_ps(pushZ + j, _mm256_mul_ps(ez, away));
-    }
-    for (int i = 0; i < n; ++i) {
-      sumX += pushX[i];
-      sumZ += pushZ[i];
     }
   }
+  if (n > 0) Add(noted, n, sumX, sumZ);
   return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
 }
 
