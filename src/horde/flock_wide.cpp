@@ -12,23 +12,23 @@
 #include "horde/flock.h"
 #include "horde/main_group.h"
 
-#define REARGUARD_WIDE __attribute__((target("avx2,popcnt")))
+#define REARGUARD_AVX2 __attribute__((target("avx2,popcnt")))
 
 namespace Ostrel::Kv {
 
 namespace {
 
-constexpr int kLanes = 8;
+constexpr int kWide = 8;
 // How many entries are noted before their pushes are summed: the notes live on the stack.
-constexpr int kMaxEntries = 256;
+constexpr int kNoteRoom = 256;
 
 // For each mask of eight lanes, the numbers of its set lanes, first to last, a byte each from the
 // lowest (the bytes after them are lane 0).
-constexpr auto kSetLanes = [] {
+constexpr auto kPackedLanes = [] {
   std::array<std::uint64_t, 256> table{};
   for (unsigned bits = 0; bits < 256; ++bits) {
     int n = 0;
-    for (unsigned lane = 0; lane < kLanes; ++lane)
+    for (unsigned lane = 0; lane < kWide; ++lane)
       if ((bits >> lane & 1u) != 0) table[bits] |= std::uint64_t{lane} << (8 * n++);
   }
   return table;
@@ -36,17 +36,17 @@ constexpr auto kSetLanes = [] {
 
 // The distance parts and reach of pushing entries, side by side in entry order, with room for
 // a scan's last eight lanes and the summed pushes.
-struct Noted {
-  alignas(32) float towardsX[kMaxEntries + kLanes];
-  alignas(32) float towardsZ[kMaxEntries + kLanes];
-  alignas(32) float reach[kMaxEntries + kLanes];
-  alignas(32) float pushX[kMaxEntries + kLanes];
-  alignas(32) float pushZ[kMaxEntries + kLanes];
+struct WideNotes {
+  alignas(32) float towardsX[kNoteRoom + kWide];
+  alignas(32) float towardsZ[kNoteRoom + kWide];
+  alignas(32) float reach[kNoteRoom + kWide];
+  alignas(32) float pushX[kNoteRoom + kWide];
+  alignas(32) float pushZ[kNoteRoom + kWide];
 };
 
 // Adds the pushes of the n noted entries to the sums, one entry at a time in their order.
-[[gnu::always_inline]] REARGUARD_WIDE inline void Add(Noted& noted, int n, float& sumX,
-                                                      float& sumZ) {
+[[gnu::always_inline]] REARGUARD_AVX2 inline void AddNoted(WideNotes& noted, int n, float& sumX,
+                                                           float& sumZ) {
   // The lanes after the last are filled with a push of no harm, which is not summed.
   const __m256 zero = _mm256_setzero_ps();
   const __m256 one = _mm256_set1_ps(1.0f);
@@ -54,7 +54,7 @@ struct Noted {
   _mm256_storeu_ps(noted.towardsZ + n, zero);
   _mm256_storeu_ps(noted.reach + n, one);
   const __m256 sign = _mm256_set1_ps(-0.0f);
-  for (int j = 0; j < n; j += kLanes) {
+  for (int j = 0; j < n; j += kWide) {
     __m256 ex = _mm256_load_ps(noted.towardsX + j);
     __m256 ez = _mm256_load_ps(noted.towardsZ + j);
     const __m256 nd = _mm256_load_ps(noted.reach + j);
@@ -82,9 +82,9 @@ struct Noted {
 
 }  // namespace
 
-REARGUARD_WIDE glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
+REARGUARD_AVX2 glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
                                          const ISeperation& member) const {
-  static_assert(kLanes - 1 <= PackedCells::kPadding);
+  static_assert(kWide - 1 <= PackedCells::kPadding);
   const PackedCells& cells = horde_->cells;
   const MainGroup::Block block = horde_->BlockAround(pos, 1);
   const int self = cells.SlotOf(member);
@@ -102,12 +102,12 @@ REARGUARD_WIDE glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
   float sumZ = 0.0f;
   // The live entries in reach, noted eight at a time: in a crowd most eights hold one, in no
   // pattern a branch could follow, so every eight is packed.
-  Noted noted;
+  WideNotes noted;
   int n = 0;
   const int* row = block.first;
   for (int rows = block.rows; rows > 0; --rows, row += block.width) {
     const int to = row[block.span];
-    for (int k = row[0]; k < to; k += kLanes) {
+    for (int k = row[0]; k < to; k += kWide) {
       // (the entry's radius + the member's) / 2 + 0.33, and the entry less the member.
       const __m256 nd = _mm256_add_ps(
           _mm256_mul_ps(_mm256_add_ps(_mm256_loadu_ps(seperationRadius + k), r), half), third);
@@ -117,8 +117,8 @@ REARGUARD_WIDE glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
       unsigned pushing = static_cast<unsigned>(
           _mm256_movemask_ps(_mm256_cmp_ps(lengthSquared, _mm256_mul_ps(nd, nd), _CMP_LT_OQ)));
       // Past the row's end (the columns are padded for it) and the member's own entry.
-      if (to - k < kLanes) pushing &= (1u << (to - k)) - 1u;
-      if (static_cast<unsigned>(self - k) < static_cast<unsigned>(kLanes))
+      if (to - k < kWide) pushing &= (1u << (to - k)) - 1u;
+      if (static_cast<unsigned>(self - k) < static_cast<unsigned>(kWide))
         pushing &= ~(1u << (self - k));
       const __m256i state = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(live + k));
       const unsigned asked = static_cast<unsigned>(_mm256_movemask_ps(
@@ -128,22 +128,24 @@ REARGUARD_WIDE glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
       if (asked != 0) [[unlikely]]
         pushing |= cells.Living(k, asked);
       const __m256i lanes =
-          _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(kSetLanes[pushing])));
+          _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(kPackedLanes[pushing])));
       _mm256_storeu_ps(noted.towardsX + n, _mm256_permutevar8x32_ps(ex, lanes));
       _mm256_storeu_ps(noted.towardsZ + n, _mm256_permutevar8x32_ps(ez, lanes));
       _mm256_storeu_ps(noted.reach + n, _mm256_permutevar8x32_ps(nd, lanes));
       n += _mm_popcnt_u32(pushing);
       // An uncommonly full block is summed as far as it goes whenever the notes fill up.
-      if (n > kMaxEntries - kLanes) [[unlikely]] {
-        Add(noted, n, sumX, sumZ);
+      if (n > kNoteRoom - kWide) [[unlikely]] {
+        AddNoted(noted, n, sumX, sumZ);
         n = 0;
       }
     }
   }
-  if (n > 0) Add(noted, n, sumX, sumZ);
+  if (n > 0) AddNoted(noted, n, sumX, sumZ);
   return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
 }
 
 }  // namespace Ostrel::Kv
+
+#undef REARGUARD_AVX2
 
 #endif

@@ -209,7 +209,8 @@ void MainGroup::FetchAhead(int stop) const {
   constexpr std::size_t kCacheLine = 64;
   const int next = std::max(stop - kBatch, -1);
   for (int i = stop; i > next; --i) {
-    const char* node = reinterpret_cast<const char*>(enemies[static_cast<std::size_t>(i)]->transform);
+    const char* node =
+        reinterpret_cast<const char*>(enemies[static_cast<std::size_t>(i)]->transform);
     __builtin_prefetch(node);
     __builtin_prefetch(node + kCacheLine);
   }

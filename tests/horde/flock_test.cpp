@@ -140,12 +140,13 @@ TEST_F(FlockTest, PushIsThePlainSumToTheBit) {
     int pushed;  // at least this many are pushed at all
   };
   // The grid's cells run from x -11 to 11 and from z -1 on.
-  for (const Case& c : {Case{"packed", 300, -3.5f, 3.5f, 6.0f, 14.0f, false, false, true, 200},
-                        Case{"packed, some raised", 300, -3.5f, 3.5f, 6.0f, 14.0f, false, true, true, 200},
-                        Case{"thin", 300, -3.5f, 3.5f, -14.0f, 34.0f, false, false, false, 100},
-                        Case{"thin, some raised", 300, -3.5f, 3.5f, -14.0f, 34.0f, false, true, false, 100},
-                        Case{"overfull block", 900, -1.5f, 1.5f, 9.0f, 11.0f, false, false, true, 600},
-                        Case{"grid edges", 300, 8.6f, 11.6f, -1.5f, 3.0f, true, false, true, 150}}) {
+  for (const Case& c :
+       {Case{"packed", 300, -3.5f, 3.5f, 6.0f, 14.0f, false, false, true, 200},
+        Case{"packed, some raised", 300, -3.5f, 3.5f, 6.0f, 14.0f, false, true, true, 200},
+        Case{"thin", 300, -3.5f, 3.5f, -14.0f, 34.0f, false, false, false, 100},
+        Case{"thin, some raised", 300, -3.5f, 3.5f, -14.0f, 34.0f, false, true, false, 100},
+        Case{"overfull block", 900, -1.5f, 1.5f, 9.0f, 11.0f, false, false, true, 600},
+        Case{"grid edges", 300, 8.6f, 11.6f, -1.5f, 3.0f, true, false, true, 150}}) {
     std::uint32_t seed = 12345u;
     const auto random = [&](float lo, float hi) {
       seed = seed * 1664525u + 1013904223u;
@@ -193,14 +194,16 @@ TEST_F(FlockTest, ZombiesDyingOrComingBackAfterTheRebuildPushAsTheirLivenessSays
   Tick(horde);
   ASSERT_GT(horde.cells.Size(), 400u);
   std::vector<EnemyUnit*> zombies = horde.enemies;
-  ForEachLaneWidth([&](const char* lanes) { EXPECT_GT(ExpectPlainSums(horde, zombies), 400) << lanes; });
+  ForEachLaneWidth(
+      [&](const char* lanes) { EXPECT_GT(ExpectPlainSums(horde, zombies), 400) << lanes; });
 
   // Killed outright (strays) and shot dead.
   Testing::FixedHit shot(1000000, false, false);
   for (std::size_t i = 0; i < zombies.size(); i += 3) zombies[i]->Kill();
   for (std::size_t i = 1; i < zombies.size(); i += 7) zombies[i]->GetDamage(&shot);
   ASSERT_FALSE(zombies[1]->IsAlive());
-  ForEachLaneWidth([&](const char* lanes) { EXPECT_GT(ExpectPlainSums(horde, zombies), 250) << lanes; });
+  ForEachLaneWidth(
+      [&](const char* lanes) { EXPECT_GT(ExpectPlainSums(horde, zombies), 250) << lanes; });
 
   EnemyUnit* back = zombies[0];
   back->Destroy();
@@ -214,7 +217,8 @@ TEST_F(FlockTest, ZombiesDyingOrComingBackAfterTheRebuildPushAsTheirLivenessSays
   ASSERT_TRUE(back->IsAlive());
   ASSERT_GE(horde.cells.SlotOf(*back), 0);
   zombies.push_back(back);
-  ForEachLaneWidth([&](const char* lanes) { EXPECT_GT(ExpectPlainSums(horde, zombies), 250) << lanes; });
+  ForEachLaneWidth(
+      [&](const char* lanes) { EXPECT_GT(ExpectPlainSums(horde, zombies), 250) << lanes; });
 }
 
 }  // namespace
