@@ -24,6 +24,7 @@ UiAtlas::UiAtlas() {
   // Sample the block's middle so filtering never reaches its edge.
   const glm::vec2 mid = (glm::vec2(at) + glm::vec2(kWhiteSize * 0.5f)) / static_cast<float>(kSize);
   white_ = {mid, mid};
+  opaque_.push_back(white_);
 }
 
 void UiAtlas::SetFont(const FontAtlas& font) {
@@ -73,13 +74,24 @@ AtlasRegion UiAtlas::SpriteRegion(const Sprite* sprite) {
     warnedFull_ = true;
     return white_;
   }
-  Blit(at, sprite->width, sprite->height, Sprites::Pixels(*sprite).data());
+  const std::vector<std::uint8_t>& pixels = Sprites::Pixels(*sprite);
+  Blit(at, sprite->width, sprite->height, pixels.data());
   // Half a texel in from the edge, so a stretched sprite never filters in the empty gap.
   AtlasRegion region = RegionOf(at, sprite->width, sprite->height);
   const glm::vec2 half(0.5f / static_cast<float>(kSize));
   region.uv0 += half;
   region.uv1 -= half;
+  bool opaque = true;
+  for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4)
+    opaque = pixels[alpha] == 255;
+  if (opaque) opaque_.push_back(region);
   return sprites_[sprite] = region;
+}
+
+bool UiAtlas::Opaque(glm::vec2 uvMin, glm::vec2 uvMax) const {
+  return std::any_of(opaque_.begin(), opaque_.end(), [&](const AtlasRegion& r) {
+    return uvMin.x >= r.uv0.x && uvMin.y >= r.uv0.y && uvMax.x <= r.uv1.x && uvMax.y <= r.uv1.y;
+  });
 }
 
 AtlasRegion UiAtlas::GlyphRegion(const Glyph& glyph) const {

@@ -52,6 +52,9 @@ class UiAtlas {
   AtlasRegion SpriteRegion(const Sprite* sprite);
   AtlasRegion White() const { return white_; }
   AtlasRegion GlyphRegion(const Glyph& glyph) const;
+  // True when [uvMin, uvMax] lies inside the white block or a sprite with no see-through
+  // texel: whatever filtering reads there is opaque.
+  bool Opaque(glm::vec2 uvMin, glm::vec2 uvMax) const;
 
   // The stored row of row `row` of the square (a font row or a sprite row).
   int TextureRow(int row) const { return row < kSpriteTop ? row : row - kSpriteTop + fontRows_; }
@@ -81,6 +84,7 @@ class UiAtlas {
   std::vector<std::uint8_t> pixels_;
   std::unordered_map<const Sprite*, AtlasRegion> sprites_;
   AtlasRegion white_;
+  std::vector<AtlasRegion> opaque_;  // the white block and the sprites without alpha below 255
   glm::ivec2 cursor_{0, kSpriteTop};
   int rowHeight_ = 0;
   int fontRows_ = 0;

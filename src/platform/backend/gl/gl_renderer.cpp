@@ -313,8 +313,6 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
     shadows_.Build(objects_);
     particles_.Update(objects_, Time::DeltaTime());
     stats_.prepareSeconds += ThreadCpuSeconds() - collectStart;
-    DrawWorld(*camera, viewProjection);
-    stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
     stats_.particles = particles_.Count();
   }
   const double quadsStart = ThreadCpuSeconds();
@@ -322,12 +320,21 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   const std::size_t worldQuads = quads_.QuadCount();
   ui_.Build(objects_, atlas_, font_, quads_);
   stats_.prepareSeconds += ThreadCpuSeconds() - quadsStart;
+  // Under a plain opaque rectangle over the whole view, such as a loading screen, every pixel
+  // of the world would be painted over: it is collected as always but not drawn.
+  const bool worldShown =
+      camera && !quads_.HidesRect(worldQuads, {0.0f, 0.0f},
+                                  {static_cast<float>(width), static_cast<float>(height)}, atlas_);
+  if (worldShown) {
+    DrawWorld(*camera, viewProjection);
+    stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
+  }
   UploadQuads();
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawQuads(0, worldQuads, viewProjection);
+  if (worldShown) DrawQuads(0, worldQuads, viewProjection);
   glDisable(GL_DEPTH_TEST);
   const glm::mat4 pixels =
       glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);

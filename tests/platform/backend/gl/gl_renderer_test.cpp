@@ -363,6 +363,32 @@ TEST_F(GlRendererTest, FillAmountShowsOnlyThatPartOfAnImage) {
   }
 }
 
+// Under an opaque panel over the whole view the world is not drawn, and the picture is the
+// panel's all the same; a see-through panel, or one short of the edge, shows the world again.
+TEST_F(GlRendererTest, AnOpaquePanelOverTheWholeViewLeavesTheWorldUndrawn) {
+  AddSquare({0, 0, 0});
+  struct Case {
+    glm::vec2 size;
+    float alpha;
+    int meshDraws;
+    glm::ivec2 probe;  // a pixel that shows the panel alone only when the world is hidden
+  };
+  const std::array<Case, 3> cases = {{{{kSide, kSide}, 1.0f, 0, {64, 64}},
+                                      {{kSide, kSide}, 0.5f, 1, {64, 64}},
+                                      {{kSide, kSide - 1}, 1.0f, 1, {64, kSide - 1}}}};
+  Node* panel = AddUi({0, 0}, {kSide, kSide});
+  Image* image = panel->AddComponent<Image>();
+  for (const Case& c : cases) {
+    panel->GetComponent<UiBox>()->SetBoxSize(c.size);
+    image->SetColor({0.2f, 0.4f, 0.6f, c.alpha});
+    Draw();
+    EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, c.meshDraws) << c.alpha << " " << c.size.y;
+    const Pixel p = At(c.probe.x, c.probe.y);
+    const bool panelAlone = p.r == 51 && p.g == 102 && p.b == 153;
+    EXPECT_EQ(panelAlone, c.meshDraws == 0) << c.alpha << " " << c.size.y;
+  }
+}
+
 // The atlas texture grows as sprites join; images shown before and after each growth keep
 // their own pixels.
 TEST_F(GlRendererTest, ImagesKeepTheirPixelsAsTheAtlasGrows) {
