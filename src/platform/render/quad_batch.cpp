@@ -21,6 +21,12 @@ bool QuadBatch::HidesRect(std::size_t firstQuad, glm::vec2 min, glm::vec2 max,
                           const UiAtlas& atlas) const {
   for (std::size_t q = firstQuad; q < QuadCount(); ++q) {
     const QuadVertex* v = &vertices_[q * 6];
+    // Corners 0, 1, 2 and 3 (vertices 0, 1, 2 and 5) of an axis-aligned rectangle over it.
+    const glm::vec3 c0 = v[0].position, c1 = v[1].position, c2 = v[2].position, c3 = v[5].position;
+    if (c0.y != c1.y || c1.x != c2.x || c2.y != c3.y || c3.x != c0.x) continue;
+    if (std::min(c0.x, c2.x) > min.x || std::max(c0.x, c2.x) < max.x ||
+        std::min(c0.y, c2.y) > min.y || std::max(c0.y, c2.y) < max.y)
+      continue;
     bool plain = true;
     glm::vec2 uvMin = v[0].uv, uvMax = v[0].uv;
     for (int i = 0; i < 6; ++i) {
@@ -28,13 +34,7 @@ bool QuadBatch::HidesRect(std::size_t firstQuad, glm::vec2 min, glm::vec2 max,
       uvMin = glm::min(uvMin, v[i].uv);
       uvMax = glm::max(uvMax, v[i].uv);
     }
-    plain = plain && atlas.Opaque(uvMin, uvMax);
-    // Corners 0, 1, 2 and 3 (vertices 0, 1, 2 and 5) of an axis-aligned rectangle.
-    const glm::vec3 c0 = v[0].position, c1 = v[1].position, c2 = v[2].position, c3 = v[5].position;
-    if (!plain || c0.y != c1.y || c1.x != c2.x || c2.y != c3.y || c3.x != c0.x) continue;
-    if (std::min(c0.x, c2.x) <= min.x && std::max(c0.x, c2.x) >= max.x &&
-        std::min(c0.y, c2.y) <= min.y && std::max(c0.y, c2.y) >= max.y)
-      return true;
+    if (plain && atlas.Opaque(uvMin, uvMax)) return true;
   }
   return false;
 }
