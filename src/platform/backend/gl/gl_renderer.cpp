@@ -459,7 +459,8 @@ int GlRenderer::DrawQuads(std::size_t first, std::size_t count, const glm::mat4&
   glUniformMatrix4fv(quadProgram_.Uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(projection));
   glUniform1i(quadProgram_.Uniform("u_atlas"), 0);
   const AtlasSampling sampling = atlas_.Sampling();
-  glUniform2f(quadProgram_.Uniform("u_atlasRows"), sampling.spriteShift, sampling.scale);
+  const glm::vec2 rows(sampling.spriteShift, sampling.scale);
+  glUniform2fv(quadProgram_.Uniform("u_atlasRows"), 1, glm::value_ptr(rows));
   glBindVertexArray(quadArray_);
   glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>(count * 6));
   ++stats_.quadDrawCalls;
