@@ -119,19 +119,22 @@ class Node {
   void SetFlag(bool active);
   void NotifyActivation(bool nowActive);
 
-  Scene* scene_;
-  std::string name_;
-  PoolLink poolLink_;
+  // What a frame reads of every drawn node comes first, in as few cache lines as it fits:
+  // the walk up to the root, then the walk over the active hierarchy.
   Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  int activeChildren_ = 0;  // children whose activeFlag_ is set
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  int activeChildren_ = 0;  // children whose activeFlag_ is set
   bool activeFlag_ = true;
   bool activeInTree_ = true;
   bool destroyPending_ = false;
+  // Children go before components: a node's components outlive its children.
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Scene* scene_;
+  std::string name_;
+  PoolLink poolLink_;
 };
 
 template <class T>
