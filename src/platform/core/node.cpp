@@ -26,11 +26,6 @@ std::string Node::Path() const {
   return parent_->Path() + "/" + name_;
 }
 
-Node* Node::GetChild(int index) const {
-  if (index < 0 || index >= ChildCount()) return nullptr;
-  return children_[static_cast<size_t>(index)].get();
-}
-
 Node* Node::Find(std::string_view path) const {
   const Node* cur = this;
   while (!path.empty()) {

@@ -3,6 +3,7 @@
 // owns the top-level nodes; every node owns its children and components.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -40,7 +41,10 @@ class Node {
   void ReserveChildren(int count) {
     if (count > 0) children_.reserve(static_cast<std::size_t>(count));
   }
-  Node* GetChild(int index) const;  // nullptr when out of range
+  Node* GetChild(int index) const {  // nullptr when out of range
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)].get();
+  }
   // Finds a descendant by a name or a relative path "A/B" (direct children at each step).
   Node* Find(std::string_view path) const;
   bool IsChildOf(const Node* ancestor) const;  // true for the node itself too
