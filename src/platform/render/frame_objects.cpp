@@ -107,7 +107,7 @@ void FrameObjects::Walk(const Node& node, bool inCanvas) {
         break;
     }
   }
-  shadowBodies.resize(shadowCasters.size(), body);
+  if (shadowBodies.size() < shadowCasters.size()) shadowBodies.resize(shadowCasters.size(), body);
   // Only flagged children are active here (this node is); once all of them are seen the rest
   // are inactive, and a pool's holder of unused copies is passed over without a visit.
   int left = node.ActiveChildCount();

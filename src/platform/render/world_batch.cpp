@@ -60,7 +60,12 @@ void WorldBatch::OrderEntries() {
   std::size_t last = 0;
   for (const Entry& e : entries_) {
     const auto same = [&](const Run& run) {
-      return !DrawsBefore(e, *run.first) && !DrawsBefore(*run.first, e);
+      const Entry& f = *run.first;
+      // The common case, the same material and mesh name as the run's: no comparisons.
+      if (f.material == e.material && f.mesh == e.mesh &&
+          (f.pooled.count > 0) == (e.pooled.count > 0))
+        return !f.pose == !e.pose;
+      return !DrawsBefore(e, f) && !DrawsBefore(f, e);
     };
     if (runs_.empty() || !same(runs_[last])) {
       last = 0;
