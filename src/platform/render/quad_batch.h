@@ -33,6 +33,11 @@ class QuadBatch {
   void AddRect(glm::vec2 min, glm::vec2 max, const AtlasRegion& region, const Color& color,
                float radialFill = -1.0f);
 
+  // True when a quad from `firstQuad` on paints every pixel of [min, max] opaquely: a rectangle
+  // covering it, of alpha 1 and no radial cut, drawn from an opaque part of the atlas, so
+  // blending leaves nothing of what lies beneath.
+  bool HidesRect(std::size_t firstQuad, glm::vec2 min, glm::vec2 max, const UiAtlas& atlas) const;
+
   void Clear() { vertices_.clear(); }
   const std::vector<QuadVertex>& Vertices() const { return vertices_; }  // six per quad
   std::size_t QuadCount() const { return vertices_.size() / 6; }

@@ -1,5 +1,6 @@
 #include "platform/ui/font_atlas.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -123,6 +124,12 @@ bool FontAtlas::Load(const std::string& ttfPath) {
   ascent_ = static_cast<float>(ascent) * scale;
   lineHeight_ = static_cast<float>(ascent - descent) * scale;
   return true;
+}
+
+int FontAtlas::UsedRows() const {
+  int rows = 0;
+  for (const auto& [codePoint, glyph] : glyphs_) rows = std::max(rows, glyph.texel1.y + 1);
+  return std::min(rows, kBitmapSize);
 }
 
 const Glyph* FontAtlas::Find(char32_t codePoint) const {

@@ -40,6 +40,9 @@ class FontAtlas {
   bool Loaded() const { return !glyphs_.empty(); }
 
   const std::vector<std::uint8_t>& Bitmap() const { return bitmap_; }  // kBitmapSize², rows down
+  // The bitmap's top rows that drawing a glyph may read: every glyph box and the row below it,
+  // which linear filtering reaches at the box's bottom edge. 0 before Load.
+  int UsedRows() const;
   // The glyph for a code point, the "?" glyph for one the font lacks, nullptr before Load.
   const Glyph* Find(char32_t codePoint) const;
   float LineHeight() const { return lineHeight_; }  // at the bake size

@@ -76,7 +76,6 @@ GlRenderer::GlRenderer()
   glUniform1i(unitProgram_.Uniform("u_normTex"), BakedAnimationTextures::kNormalUnit);
   glUniform1i(unitProgram_.Uniform("u_poolTex"), MeshPoolTexture::kUnit);
   glUseProgram(0);
-  poolTexture_.Upload(pool_);
   glGenVertexArrays(1, &pooledArray_);
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &quadBuffer_);
@@ -93,8 +92,6 @@ GlRenderer::GlRenderer()
 
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kSize, UiAtlas::kSize, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -162,7 +159,7 @@ void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
   meshes_.emplace(name, mesh);
   missingMeshes_.erase(name);
   pool_.Add(name, data);
-  poolTexture_.Upload(pool_);
+  poolChanged_ = true;
   world_.SetPooledMeshes(pool_.Spans());
 }
 
@@ -200,9 +197,19 @@ std::string GlRenderer::AddBakedClip(const std::string& name, const BakedClipDat
   b.rows.positions.insert(b.rows.positions.end(), clip.positions.begin(), clip.positions.end());
   b.rows.normals.insert(b.rows.normals.end(), clip.normals.begin(), clip.normals.end());
   b.members.push_back(name);
-  baked_.Add(b.members.front(), b.rows);
+  b.uploaded = false;
   world_.SetBakedClip(name, clip.timing, firstRow, b.members.front());
   return "";
+}
+
+void GlRenderer::UploadChangedTextures() {
+  if (poolChanged_) poolTexture_.Upload(pool_);
+  poolChanged_ = false;
+  for (auto& [key, body] : bakedBodies_) {
+    if (body.uploaded) continue;
+    baked_.Add(body.members.front(), body.rows);
+    body.uploaded = true;
+  }
 }
 
 void GlRenderer::ReservePosedBodies(const std::string& name, int count) {
@@ -290,6 +297,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   glClearColor(kSky.r, kSky.g, kSky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
+  UploadChangedTextures();
 
   const double gatherStart = ThreadCpuSeconds();
   objects_.Gather(scene);
@@ -305,8 +313,6 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
     shadows_.Build(objects_);
     particles_.Update(objects_, Time::DeltaTime());
     stats_.prepareSeconds += ThreadCpuSeconds() - collectStart;
-    DrawWorld(*camera, viewProjection);
-    stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
     stats_.particles = particles_.Count();
   }
   const double quadsStart = ThreadCpuSeconds();
@@ -314,12 +320,21 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   const std::size_t worldQuads = quads_.QuadCount();
   ui_.Build(objects_, atlas_, font_, quads_);
   stats_.prepareSeconds += ThreadCpuSeconds() - quadsStart;
+  // Under a plain opaque rectangle over the whole view, such as a loading screen, every pixel
+  // of the world would be painted over: it is collected as always but not drawn.
+  const bool worldShown =
+      camera && !quads_.HidesRect(worldQuads, {0.0f, 0.0f},
+                                  {static_cast<float>(width), static_cast<float>(height)}, atlas_);
+  if (worldShown) {
+    DrawWorld(*camera, viewProjection);
+    stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
+  }
   UploadQuads();
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawQuads(0, worldQuads, viewProjection);
+  if (worldShown) DrawQuads(0, worldQuads, viewProjection);
   glDisable(GL_DEPTH_TEST);
   const glm::mat4 pixels =
       glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
@@ -418,9 +433,15 @@ void GlRenderer::UploadQuads() {
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   if (atlas_.Dirty()) {
     // Only the changed rows: a sprite shown for the first time sends its own rows, not the
-    // whole texture.
-    const RowSpan rows = atlas_.DirtyRows();
+    // whole texture, unless the texture must grow, which takes every row kept.
+    RowSpan rows = atlas_.DirtyRows();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (const int height = atlas_.TextureHeight(); height != atlasHeight_) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kSize, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   nullptr);
+      atlasHeight_ = height;
+      rows = {0, static_cast<int>(atlas_.Pixels().size() / (UiAtlas::kSize * 4))};
+    }
     glTexSubImage2D(
         GL_TEXTURE_2D, 0, 0, rows.first, UiAtlas::kSize, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
         atlas_.Pixels().data() + static_cast<std::size_t>(rows.first) * UiAtlas::kSize * 4);
@@ -437,6 +458,9 @@ int GlRenderer::DrawQuads(std::size_t first, std::size_t count, const glm::mat4&
   glUseProgram(quadProgram_.Id());
   glUniformMatrix4fv(quadProgram_.Uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(projection));
   glUniform1i(quadProgram_.Uniform("u_atlas"), 0);
+  const AtlasSampling sampling = atlas_.Sampling();
+  const glm::vec2 rows(sampling.spriteShift, sampling.scale);
+  glUniform2fv(quadProgram_.Uniform("u_atlasRows"), 1, glm::value_ptr(rows));
   glBindVertexArray(quadArray_);
   glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>(count * 6));
   ++stats_.quadDrawCalls;

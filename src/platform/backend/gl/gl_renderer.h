@@ -111,6 +111,7 @@ class GlRenderer {
   struct BakedBody {
     std::vector<std::string> members;  // the first is the mesh they all draw as
     BakedClipData rows;
+    bool uploaded = false;  // false while its textures miss a member that joined
   };
   struct PosedBuffer {
     GLuint vertexArray = 0;
@@ -126,6 +127,9 @@ class GlRenderer {
   // Returns the draw calls made (0 or 1).
   int DrawQuads(std::size_t first, std::size_t count, const glm::mat4& projection);
   void UploadQuads();
+  // Meshes and clips join one by one at load time; their textures are sent once before the
+  // next frame draws, not again for every member.
+  void UploadChangedTextures();
   static void Grow(GLenum target, GLuint buffer, std::size_t bytes, std::size_t& capacity);
   static void VertexAttributes();
   static void FreeMesh(GpuMesh& mesh);
@@ -146,7 +150,8 @@ class GlRenderer {
   std::unordered_set<std::string> posedReported_;
   MeshPool pool_;
   MeshPoolTexture poolTexture_;
-  GLuint pooledArray_ = 0;  // no vertex buffers: pooled groups read only instance attributes
+  bool poolChanged_ = true;  // the texture has not taken the pool's meshes yet
+  GLuint pooledArray_ = 0;   // no vertex buffers: pooled groups read only instance attributes
   std::uint64_t frame_ = 0;
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
@@ -154,6 +159,7 @@ class GlRenderer {
   GLuint quadBuffer_ = 0;
   std::size_t quadCapacity_ = 0;
   GLuint atlasTexture_ = 0;
+  int atlasHeight_ = 0;  // the rows the texture has storage for
 
   FrameObjects objects_;
   std::function<void(const std::vector<PosedMesh*>&)> posing_;

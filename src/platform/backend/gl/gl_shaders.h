@@ -137,6 +137,9 @@ in vec4 v_color;
 in vec2 v_local;
 in float v_radial;
 uniform sampler2D u_atlas;
+// The atlas stores only its rows in use: a sprite's v (>= 0.5) less x finds its stored row,
+// and y scales to the texture's height. Neither step rounds (ui_atlas.h).
+uniform vec2 u_atlasRows;
 out vec4 o_color;
 void main() {
   if (v_radial >= 0.0) {
@@ -146,7 +149,8 @@ void main() {
     if (turn < 0.0) turn += 1.0;
     if (turn > v_radial) discard;
   }
-  vec4 c = texture(u_atlas, v_uv) * v_color;
+  float v = v_uv.y >= 0.5 ? v_uv.y - u_atlasRows.x : v_uv.y;
+  vec4 c = texture(u_atlas, vec2(v_uv.x, v * u_atlasRows.y)) * v_color;
   if (c.a <= 0.0) discard;
   o_color = c;
 }

@@ -1,6 +1,6 @@
 // The GPU side of the mesh pool: its vertices in one RGBA 32-bit float texture, read with
-// texelFetch, uploaded again whenever a mesh joins or leaves (at load time) and bound to a
-// fixed texture unit while pooled groups draw. Needs a current GLES 3 context for its whole life.
+// texelFetch, uploaded again after meshes join or leave (at load time) and bound to a fixed
+// texture unit while pooled groups draw. Needs a current GLES 3 context for its whole life.
 #pragma once
 
 #include <GLES3/gl3.h>

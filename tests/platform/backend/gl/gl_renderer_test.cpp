@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <glm/gtc/packing.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/backend/gl/framebuffer.h"
@@ -359,6 +360,65 @@ TEST_F(GlRendererTest, FillAmountShowsOnlyThatPartOfAnImage) {
     EXPECT_EQ(At(32 + c.shown.x, 32 + c.shown.y).b, 0) << static_cast<int>(c.method) << c.amount;
     EXPECT_GT(At(32 + c.hidden.x, 32 + c.hidden.y).b, 100)
         << static_cast<int>(c.method) << c.amount;
+  }
+}
+
+// Under an opaque panel over the whole view the world is not drawn, and the picture is the
+// panel's all the same; a see-through panel, or one short of the edge, shows the world again.
+TEST_F(GlRendererTest, AnOpaquePanelOverTheWholeViewLeavesTheWorldUndrawn) {
+  AddSquare({0, 0, 0});
+  struct Case {
+    glm::vec2 size;
+    float alpha;
+    int meshDraws;
+    glm::ivec2 probe;  // a pixel that shows the panel alone only when the world is hidden
+  };
+  const std::array<Case, 3> cases = {{{{kSide, kSide}, 1.0f, 0, {64, 64}},
+                                      {{kSide, kSide}, 0.5f, 1, {64, 64}},
+                                      {{kSide, kSide - 1}, 1.0f, 1, {64, kSide - 1}}}};
+  Node* panel = AddUi({0, 0}, {kSide, kSide});
+  Image* image = panel->AddComponent<Image>();
+  for (const Case& c : cases) {
+    panel->GetComponent<UiBox>()->SetBoxSize(c.size);
+    image->SetColor({0.2f, 0.4f, 0.6f, c.alpha});
+    Draw();
+    EXPECT_EQ(renderer_->LastFrame().meshDrawCalls, c.meshDraws) << c.alpha << " " << c.size.y;
+    const Pixel p = At(c.probe.x, c.probe.y);
+    const bool panelAlone = p.r == 51 && p.g == 102 && p.b == 153;
+    EXPECT_EQ(panelAlone, c.meshDraws == 0) << c.alpha << " " << c.size.y;
+  }
+}
+
+// The atlas texture grows as sprites join; images shown before and after each growth keep
+// their own pixels.
+TEST_F(GlRendererTest, ImagesKeepTheirPixelsAsTheAtlasGrows) {
+  struct Case {
+    glm::ivec2 size;
+    std::array<std::uint8_t, 3> rgb;
+  };
+  // Tall enough together to take the texture from a few hundred rows to the whole square.
+  const std::array<Case, 4> cases = {{{{16, 16}, {200, 40, 10}},
+                                      {{1200, 200}, {30, 220, 60}},
+                                      {{1500, 300}, {20, 70, 240}},
+                                      {{1900, 420}, {250, 250, 0}}}};
+  std::vector<Image*> images;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    std::vector<std::uint8_t> pixels;
+    for (int p = 0; p < c.size.x * c.size.y; ++p)
+      pixels.insert(pixels.end(), {c.rgb[0], c.rgb[1], c.rgb[2], 255});
+    const Sprite* sprite =
+        Sprites::Register({"glTestGrow" + std::to_string(i), c.size.x, c.size.y, pixels});
+    Node* node = AddUi({static_cast<float>(i) * 32.0f, 0}, {24, 24});
+    images.push_back(node->AddComponent<Image>());
+    images.back()->SetSprite(sprite);
+    Draw();
+    for (std::size_t shown = 0; shown <= i; ++shown) {
+      const Pixel p = At(static_cast<int>(shown) * 32 + 12, 12);
+      EXPECT_EQ(p.r, cases[shown].rgb[0]) << "image " << shown << " after " << i;
+      EXPECT_EQ(p.g, cases[shown].rgb[1]) << "image " << shown << " after " << i;
+      EXPECT_EQ(p.b, cases[shown].rgb[2]) << "image " << shown << " after " << i;
+    }
   }
 }
 
