@@ -6,14 +6,13 @@
 #include "platform/core/lane_matrix.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
+#include "platform/core/world_chain.h"
 
 namespace Ostrel::Platform {
 namespace {
 
 LaneMatrix::Columns WorldOf(const Node& node) {
-  const LaneMatrix::Columns local =
-      LaneMatrix::Pose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
-  return node.Parent() ? LaneMatrix::Multiply(WorldOf(*node.Parent()), local) : local;
+  return WorldChain::Matrix(node, WorldOf);
 }
 
 }  // namespace
@@ -25,11 +24,6 @@ Node::~Node() = default;
 std::string Node::Path() const {
   if (!parent_) return name_;
   return parent_->Path() + "/" + name_;
-}
-
-Node* Node::GetChild(int index) const {
-  if (index < 0 || index >= ChildCount()) return nullptr;
-  return children_[static_cast<size_t>(index)].get();
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -141,7 +135,8 @@ glm::mat4 Node::LocalToWorldMatrix() const {
 }
 
 // Most nodes hang under plain holder nodes (pool roots, the squad) that only translate; their
-// world position is then a sum, which keeps thousands of per-frame position writes cheap.
+// world position is then a sum, which keeps thousands of per-frame position reads and writes
+// cheap.
 bool Node::ChainOnlyTranslates(glm::vec3& offset) const {
   offset = glm::vec3(0.0f);
   for (const Node* n = this; n; n = n->parent_) {
@@ -153,10 +148,7 @@ bool Node::ChainOnlyTranslates(glm::vec3& offset) const {
 }
 
 glm::vec3 Node::Position() const {
-  if (!parent_) return localPosition_;
-  glm::vec3 offset;
-  if (parent_->ChainOnlyTranslates(offset)) return offset + localPosition_;
-  return LaneMatrix::TransformPoint(WorldOf(*parent_), localPosition_);
+  return WorldChain::Position(*this, WorldOf);
 }
 
 void Node::SetPosition(const glm::vec3& world) {
@@ -173,7 +165,7 @@ void Node::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Node::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+  return WorldChain::Rotation(*this, [](const Node& parent) { return parent.Rotation(); });
 }
 
 void Node::SetRotation(const glm::quat& world) {
@@ -198,7 +190,7 @@ glm::vec3 Node::Up() const {
 }
 
 glm::vec3 Node::LossyScale() const {
-  return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+  return WorldChain::LossyScale(*this, [](const Node& parent) { return parent.LossyScale(); });
 }
 
 glm::vec3 Node::TransformPoint(const glm::vec3& local) const {

@@ -3,6 +3,7 @@
 // owns the top-level nodes; every node owns its children and components.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -40,7 +41,10 @@ class Node {
   void ReserveChildren(int count) {
     if (count > 0) children_.reserve(static_cast<std::size_t>(count));
   }
-  Node* GetChild(int index) const;  // nullptr when out of range
+  Node* GetChild(int index) const {  // nullptr when out of range
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)].get();
+  }
   // Finds a descendant by a name or a relative path "A/B" (direct children at each step).
   Node* Find(std::string_view path) const;
   bool IsChildOf(const Node* ancestor) const;  // true for the node itself too
@@ -119,19 +123,22 @@ class Node {
   void SetFlag(bool active);
   void NotifyActivation(bool nowActive);
 
-  Scene* scene_;
-  std::string name_;
-  PoolLink poolLink_;
+  // What a frame reads of every drawn node comes first, in as few cache lines as it fits:
+  // the walk up to the root, then the walk over the active hierarchy.
   Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  int activeChildren_ = 0;  // children whose activeFlag_ is set
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  int activeChildren_ = 0;  // children whose activeFlag_ is set
   bool activeFlag_ = true;
   bool activeInTree_ = true;
   bool destroyPending_ = false;
+  // Children go before components: a node's components outlive its children.
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Scene* scene_;
+  std::string name_;
+  PoolLink poolLink_;
 };
 
 template <class T>

@@ -61,6 +61,7 @@ void FrameObjects::Gather(const Scene& scene) {
   renderers.clear();
   posed.clear();
   shadowCasters.clear();
+  shadowBodies.clear();
   sprites.clear();
   labels.clear();
   effects.clear();
@@ -72,6 +73,7 @@ void FrameObjects::Gather(const Scene& scene) {
 void FrameObjects::Walk(const Node& node, bool inCanvas) {
   if (!node.ActiveInTree()) return;
   bool canvas = false;
+  const Renderer* body = nullptr;
   for (const auto& owned : node.Components()) {
     Component* c = owned.get();
     switch (KindOf(typeid(*c))) {
@@ -81,6 +83,7 @@ void FrameObjects::Walk(const Node& node, bool inCanvas) {
         break;
       case Kind::Renderer:
         AppendAs(c, renderers);
+        if (!body) body = renderers.back();
         break;
       case Kind::ShadowCaster:
         AppendAs(c, shadowCasters);
@@ -104,6 +107,7 @@ void FrameObjects::Walk(const Node& node, bool inCanvas) {
         break;
     }
   }
+  if (shadowBodies.size() < shadowCasters.size()) shadowBodies.resize(shadowCasters.size(), body);
   // Only flagged children are active here (this node is); once all of them are seen the rest
   // are inactive, and a pool's holder of unused copies is passed over without a visit.
   int left = node.ActiveChildCount();

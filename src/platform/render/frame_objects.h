@@ -29,6 +29,8 @@ struct FrameObjects {
   std::vector<Renderer*> renderers;
   std::vector<PosedMesh*> posed;
   std::vector<ShadowCaster*> shadowCasters;
+  // For each caster, the first Renderer on its node (its GetComponent<Renderer>), or null.
+  std::vector<const Renderer*> shadowBodies;
   std::vector<SpriteRenderer*> sprites;
   std::vector<TextLabel*> labels;
   std::vector<ParticleSystem*> effects;

@@ -17,6 +17,7 @@ int PropertyId(std::string_view name) {
 const PropertyOverrides::Entry* PropertyOverrides::FindEntry(int id) const {
   for (std::size_t i = 0; i < count_; ++i)
     if (inline_[i].id == id) return &inline_[i];
+  if (count_ < kInline) return nullptr;
   for (const Entry& e : overflow_)
     if (e.id == id) return &e;
   return nullptr;
@@ -46,18 +47,34 @@ void PropertyOverrides::SetColor(int id, const Color& value) {
   Slot(id, Kind::Color).color = value;
 }
 
-float PropertyOverrides::GetFloat(int id) const {
+bool PropertyOverrides::FindFloat(int id, float& out) const {
   const Entry* e = FindEntry(id);
-  return e && e->kind == Kind::Float ? e->value : 0.0f;
+  if (!e) return false;
+  out = e->kind == Kind::Float ? e->value : 0.0f;
+  return true;
+}
+
+float PropertyOverrides::GetFloat(int id) const {
+  float value = 0.0f;
+  FindFloat(id, value);
+  return value;
 }
 
 float PropertyOverrides::GetFloat(std::string_view name) const {
   return GetFloat(PropertyId(name));
 }
 
-Color PropertyOverrides::GetColor(int id) const {
+bool PropertyOverrides::FindColor(int id, Color& out) const {
   const Entry* e = FindEntry(id);
-  return e && e->kind == Kind::Color ? e->color : Color{};
+  if (!e) return false;
+  out = e->kind == Kind::Color ? e->color : Color{};
+  return true;
+}
+
+Color PropertyOverrides::GetColor(int id) const {
+  Color value{};
+  FindColor(id, value);
+  return value;
 }
 
 Color PropertyOverrides::GetColor(std::string_view name) const {

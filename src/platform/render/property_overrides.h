@@ -30,6 +30,10 @@ class PropertyOverrides {
   Color GetColor(int id) const;
   bool Has(std::string_view name) const;
   bool Has(int id) const { return FindEntry(id) != nullptr; }
+  // Has and Get in one look: false when id was never set, else true with out set to the value
+  // (0 or white when id holds the other kind).
+  bool FindFloat(int id, float& out) const;
+  bool FindColor(int id, Color& out) const;
 
   bool Empty() const { return count_ == 0; }
   // Drops every value but keeps the storage.
@@ -56,9 +60,10 @@ class PropertyOverrides {
   const Entry* FindEntry(int id) const;
   Entry& Slot(int id, Kind kind);
 
-  std::array<Entry, kInline> inline_{};
+  // The count first, beside the first values: a look-up then reads one cache line or two.
   std::size_t count_ = 0;
-  std::vector<Entry> overflow_;
+  std::array<Entry, kInline> inline_{};
+  std::vector<Entry> overflow_;  // used once the inline values are all taken
 };
 
 }  // namespace Ostrel::Platform

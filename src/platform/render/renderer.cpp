@@ -15,12 +15,14 @@ int Renderer::MeshId() const {
 }
 
 float Renderer::GetFloat(int id) const {
-  if (overrides_.Has(id) || !material_) return overrides_.GetFloat(id);
+  float value = 0.0f;
+  if (overrides_.FindFloat(id, value) || !material_) return value;
   return material_->Parameters().GetFloat(id);
 }
 
 Color Renderer::GetColor(int id) const {
-  if (overrides_.Has(id) || !material_) return overrides_.GetColor(id);
+  Color value{};
+  if (overrides_.FindColor(id, value) || !material_) return value;
   return material_->Parameters().GetColor(id);
 }
 

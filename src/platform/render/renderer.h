@@ -60,11 +60,13 @@ class Renderer final : public Component {
   static void Describe(FieldList<Renderer>& f);
 
  private:
-  AnimationClock clock_;
+  // What drawing reads of every renderer each frame comes first, the overrides' first values
+  // included.
   bool enabled_ = true;
-  std::string mesh_;
   mutable int meshId_ = -1;  // -1 until asked for since the mesh was set
   Material* material_ = nullptr;
+  AnimationClock clock_;
+  std::string mesh_;
   PropertyOverrides overrides_;
 };
 

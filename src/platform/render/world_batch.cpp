@@ -42,6 +42,54 @@ const PosedMesh* WorldBatch::PoseOf(const Renderer* r) const {
   return nullptr;
 }
 
+bool WorldBatch::DrawsBefore(const Entry& a, const Entry& b) {
+  if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
+  const bool pa = a.pooled.count > 0;
+  const bool pb = b.pooled.count > 0;
+  if (pa != pb) return pb;
+  // Most entries share the clip's mesh name: the same string, so no characters to compare.
+  if (a.mesh != b.mesh && *a.mesh != *b.mesh) return *a.mesh < *b.mesh;
+  return !a.pose && b.pose;
+}
+
+void WorldBatch::OrderEntries() {
+  // A stable sort by runs: a frame has thousands of entries but only a handful of runs, and
+  // an entry mostly joins the run of the one before it.
+  runs_.clear();
+  runOf_.clear();
+  std::size_t last = 0;
+  for (const Entry& e : entries_) {
+    const auto same = [&](const Run& run) {
+      const Entry& f = *run.first;
+      // The common case, the same material and mesh name as the run's: no comparisons.
+      if (f.material == e.material && f.mesh == e.mesh &&
+          (f.pooled.count > 0) == (e.pooled.count > 0))
+        return !f.pose == !e.pose;
+      return !DrawsBefore(e, f) && !DrawsBefore(f, e);
+    };
+    if (runs_.empty() || !same(runs_[last])) {
+      last = 0;
+      while (last < runs_.size() && !same(runs_[last])) ++last;
+      if (last == runs_.size()) runs_.push_back({&e, 0, 0});
+    }
+    ++runs_[last].count;
+    runOf_.push_back(last);
+  }
+  runOrder_.resize(runs_.size());
+  for (std::size_t i = 0; i < runs_.size(); ++i) runOrder_[i] = i;
+  std::sort(runOrder_.begin(), runOrder_.end(), [this](std::size_t a, std::size_t b) {
+    return DrawsBefore(*runs_[a].first, *runs_[b].first);
+  });
+  std::size_t at = 0;
+  for (const std::size_t run : runOrder_) {
+    runs_[run].next = at;
+    at += runs_[run].count;
+  }
+  ordered_.resize(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) ordered_[runs_[runOf_[i]].next++] = entries_[i];
+  std::swap(entries_, ordered_);
+}
+
 void WorldBatch::Collect(const FrameObjects& objects) {
   entries_.clear();
   instances_.clear();
@@ -52,7 +100,8 @@ void WorldBatch::Collect(const FrameObjects& objects) {
       if (const auto* r = pose->GetNode()->GetComponent<Renderer>()) posed_.emplace_back(r, pose);
   for (const Renderer* r : objects.renderers) {
     if (!r->IsVisible() || r->Mesh().empty()) continue;
-    Entry& e = entries_.emplace_back(Entry{r, &r->Mesh(), nullptr, nullptr, {}});
+    Entry& e =
+        entries_.emplace_back(Entry{r, r->SharedMaterial(), &r->Mesh(), nullptr, nullptr, {}});
     if (!posed_.empty()) e.pose = PoseOf(r);
     if (e.pose) continue;
     const auto id = static_cast<std::size_t>(r->MeshId());
@@ -63,23 +112,11 @@ void WorldBatch::Collect(const FrameObjects& objects) {
       e.pooled = pooledOfMesh_[id];
     }
   }
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    const Material* ma = a.renderer->SharedMaterial();
-    const Material* mb = b.renderer->SharedMaterial();
-    if (ma != mb) return std::less<const Material*>()(ma, mb);
-    // A material's pooled meshes draw together, after its other meshes.
-    const bool pa = a.pooled.count > 0;
-    const bool pb = b.pooled.count > 0;
-    if (pa != pb) return pb;
-    // Most entries share the clip's mesh name: the same string, so no characters to compare.
-    if (a.mesh != b.mesh && *a.mesh != *b.mesh) return *a.mesh < *b.mesh;
-    // Posed bodies after the batched ones, in hierarchy order among them.
-    return !a.pose && b.pose;
-  });
+  OrderEntries();
   const double clockNow = AnimationTime::Now();
   for (const Entry& e : entries_) {
     const Renderer* r = e.renderer;
-    const Material* material = r->SharedMaterial();
+    const Material* material = e.material;
     const bool pooled = e.pooled.count > 0;
     const DrawGroup* last = groups_.empty() ? nullptr : &groups_.back();
     const bool joins = last && last->material == material &&

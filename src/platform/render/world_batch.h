@@ -70,12 +70,24 @@ class WorldBatch {
   // One visible renderer and what decides its group.
   struct Entry {
     const Renderer* renderer = nullptr;
+    const Material* material = nullptr;
     const std::string* mesh = nullptr;  // the mesh it is drawn as
     const BakedDraw* clip = nullptr;
     const PosedMesh* pose = nullptr;
     PooledSpan pooled;
   };
+  // Entries the drawing order does not tell apart (neither draws before the other).
+  struct Run {
+    const Entry* first = nullptr;  // stands for all of them
+    std::size_t count = 0;
+    std::size_t next = 0;  // where its next entry goes in the drawing order
+  };
 
+  // The drawing order of two entries: by material, a material's pooled meshes after its other
+  // meshes, by mesh, posed bodies after the batched ones.
+  static bool DrawsBefore(const Entry& a, const Entry& b);
+  // Orders the entries by DrawsBefore, those that draw in one run kept in hierarchy order.
+  void OrderEntries();
   const PosedMesh* PoseOf(const Renderer* r) const;
   void IndexClips();
 
@@ -90,6 +102,10 @@ class WorldBatch {
   // The pooled meshes by mesh id, count 0 for one that is not pooled.
   std::vector<PooledSpan> pooledOfMesh_;
   std::vector<Entry> entries_;
+  std::vector<Entry> ordered_;
+  std::vector<Run> runs_;
+  std::vector<std::size_t> runOf_;  // per entry, its run
+  std::vector<std::size_t> runOrder_;
   std::vector<std::pair<const Renderer*, const PosedMesh*>> posed_;
   std::vector<InstanceData> instances_;
   std::vector<DrawGroup> groups_;

@@ -18,16 +18,23 @@ struct Billboard {
   }
 };
 
-Billboard Facing(const Node& node, const Node& eye, const WorldPoses& poses) {
-  const glm::vec3 scale = node.LossyScale();
-  return {poses.Position(node), eye.Right() * scale.x, eye.Up() * scale.y};
+// What every billboard of a frame turns to: the eye's axes.
+struct Eye {
+  glm::vec3 right;
+  glm::vec3 up;
+};
+
+Billboard Facing(const Node& node, const Eye& eye, const WorldPoses& poses) {
+  const glm::vec3 scale = poses.LossyScale(node);
+  return {poses.Position(node), eye.right * scale.x, eye.up * scale.y};
 }
 
 }  // namespace
 
 void WorldLabels::Build(const FrameObjects& objects, const Camera& camera, UiAtlas& atlas,
                         const FontAtlas& font, QuadBatch& out) {
-  const Node& eye = *camera.GetNode();
+  const Node& camNode = *camera.GetNode();
+  const Eye eye{camNode.Right(), camNode.Up()};
   for (const SpriteRenderer* s : objects.sprites) {
     const Sprite* sprite = s->GetSprite();
     if (!s->Enabled() || !sprite || sprite->height <= 0) continue;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/core/node.h"
+#include "platform/core/world_chain.h"
 
 namespace Ostrel::Platform {
 namespace {
@@ -11,36 +12,61 @@ namespace {
 constexpr std::size_t kPoseSlots = 64;
 }  // namespace
 
-WorldPoses::WorldPoses() : slots_(kPoseSlots) {}
+template <class Value>
+WorldPoses::ParentTable<Value>::ParentTable() : slots_(kPoseSlots) {}
+
+template <class Value>
+template <class Fill>
+const Value& WorldPoses::ParentTable<Value>::Find(const Node& parent, std::uint64_t era,
+                                                  const Fill& fill) {
+  const auto at = reinterpret_cast<std::uintptr_t>(&parent);
+  Slot& slot = slots_[((at >> 4) ^ (at >> 16)) % kPoseSlots];
+  if (slot.node != &parent || slot.era != era) {
+    // Worked out before the slot is taken: the parent's own parents may land in it too.
+    const Value value = fill(parent);
+    slot = {&parent, era, value};
+  }
+  return slot.value;
+}
+
+WorldPoses::WorldPoses() = default;
 
 glm::mat4 WorldPoses::Matrix(const Node& node) const {
   return LaneMatrix::Store(World(node));
 }
 
-glm::vec3 WorldPoses::Position(const Node& node) const {
-  const Node* parent = node.Parent();
-  glm::vec3 offset;
-  // A chain of plain moves is already a cheap sum.
-  if (!parent || parent->ChainOnlyTranslates(offset)) return node.Position();
-  return LaneMatrix::TransformPoint(ParentWorld(*parent), node.LocalPosition());
+LaneMatrix::Columns WorldPoses::World(const Node& node) const {
+  return WorldChain::Matrix(node, [this](const Node& parent) -> const LaneMatrix::Columns& {
+    return ParentWorld(parent);
+  });
 }
 
-LaneMatrix::Columns WorldPoses::World(const Node& node) const {
-  const LaneMatrix::Columns local =
-      LaneMatrix::Pose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
-  const Node* parent = node.Parent();
-  return parent ? LaneMatrix::Multiply(ParentWorld(*parent), local) : local;
+glm::vec3 WorldPoses::Position(const Node& node) const {
+  return WorldChain::Position(node, [this](const Node& parent) -> const LaneMatrix::Columns& {
+    return ParentWorld(parent);
+  });
+}
+
+glm::quat WorldPoses::Rotation(const Node& node) const {
+  return WorldChain::Rotation(
+      node, [this](const Node& parent) -> const glm::quat& { return ParentRotation(parent); });
+}
+
+glm::vec3 WorldPoses::LossyScale(const Node& node) const {
+  return WorldChain::LossyScale(
+      node, [this](const Node& parent) -> const glm::vec3& { return ParentScale(parent); });
 }
 
 const LaneMatrix::Columns& WorldPoses::ParentWorld(const Node& parent) const {
-  const auto at = reinterpret_cast<std::uintptr_t>(&parent);
-  Slot& slot = slots_[((at >> 4) ^ (at >> 16)) % kPoseSlots];
-  if (slot.node != &parent || slot.era != era_) {
-    // Worked out before the slot is taken: the parent's own parents may land in it too.
-    const LaneMatrix::Columns world = World(parent);
-    slot = {&parent, era_, world};
-  }
-  return slot.world;
+  return worlds_.Find(parent, era_, [this](const Node& p) { return World(p); });
+}
+
+const glm::quat& WorldPoses::ParentRotation(const Node& parent) const {
+  return rotations_.Find(parent, era_, [this](const Node& p) { return Rotation(p); });
+}
+
+const glm::vec3& WorldPoses::ParentScale(const Node& parent) const {
+  return scales_.Find(parent, era_, [this](const Node& p) { return LossyScale(p); });
 }
 
 }  // namespace Ostrel::Platform

@@ -58,5 +58,35 @@ TEST(FrameObjectsTest, OneWalkGathersEveryKindInHierarchyOrderAndSkipsInactiveBr
   }
 }
 
+// The shadow pass hides the shadow of a hidden body by the caster's pairing, so it must be what
+// GetComponent<Renderer> finds on the caster's node, whatever the order of the components.
+TEST(FrameObjectsTest, EachCasterIsPairedWithTheFirstRendererOnItsNode) {
+  Scene scene{"test"};
+  Node* bodyFirst = scene.CreateNode("BodyFirst");
+  Renderer* a = bodyFirst->AddComponent<Renderer>();
+  bodyFirst->AddComponent<ShadowCaster>();
+  Node* casterFirst = scene.CreateNode("CasterFirst");
+  casterFirst->AddComponent<ShadowCaster>();
+  casterFirst->AddComponent<ShadowCaster>();
+  Renderer* b = casterFirst->AddComponent<Renderer>();
+  casterFirst->AddComponent<Renderer>();
+  Node* alone = scene.CreateNode("Alone");
+  alone->SetParent(bodyFirst);  // a parent's body is not its own
+  alone->AddComponent<ShadowCaster>();
+  Node* after = scene.CreateNode("After");
+  after->AddComponent<TextLabel>();
+  Renderer* c = after->AddComponent<Renderer>();
+  after->AddComponent<ShadowCaster>();
+
+  FrameObjects objects;
+  objects.Gather(scene);
+  EXPECT_EQ(objects.shadowBodies, (std::vector<const Renderer*>{a, nullptr, b, b, c}));
+  ASSERT_EQ(objects.shadowBodies.size(), objects.shadowCasters.size());
+  for (std::size_t i = 0; i < objects.shadowCasters.size(); ++i)
+    EXPECT_EQ(objects.shadowBodies[i],
+              objects.shadowCasters[i]->GetNode()->GetComponent<Renderer>())
+        << objects.shadowCasters[i]->GetNode()->Name();
+}
+
 }  // namespace
 }  // namespace Ostrel::Platform

@@ -32,6 +32,11 @@ TEST(RendererTest, OverridesArePerObjectOnTopOfTheSharedMaterial) {
   b->SetFloat("_Hit", 0.0f);
   EXPECT_EQ(b->GetFloat("_Hit"), 0.0f);
   EXPECT_EQ(b->GetFloat("_DT"), 0.0f);
+  // An override of the other kind still hides the material's value.
+  b->SetColor("_Hit", {1, 1, 0, 1});
+  EXPECT_EQ(b->GetFloat("_Hit"), 0.0f);
+  a->SetFloat("_Color", 1.0f);
+  EXPECT_EQ(a->GetColor("_Color"), Color{});
 }
 
 TEST(RendererTest, PropertyBlockRoundTripReplacesAllOverrides) {

@@ -98,6 +98,36 @@ TEST_F(WorldBatchTest, ARenderersClipFollowsItsMeshThroughChangesAndCopies) {
   EXPECT_EQ(drawnAs(copy->GetComponent<Renderer>()), "Other");
 }
 
+// Renderers of a few meshes and materials in a shuffled hierarchy: each pair is one group, the
+// groups by material then mesh name, each group's objects in hierarchy order.
+TEST_F(WorldBatchTest, ManyInterleavedRenderersGroupInOrderEachGroupKeepingHierarchyOrder) {
+  const char* meshes[] = {"Cone", "Box", "Ball"};
+  const char* materials[] = {"batchTestB", "batchTestA", "batchTestC"};
+  unsigned pick = 7u;
+  for (int i = 0; i < 600; ++i) {
+    pick = pick * 1103515245u + 12345u;
+    Add(meshes[(pick >> 8) % 3], materials[(pick >> 12) % 3], {static_cast<float>(i), 0, 0});
+  }
+  WorldBatch batch;
+  FrameObjects objects;
+  objects.Gather(scene_);
+  batch.Collect(objects);
+  ASSERT_EQ(batch.Groups().size(), 9u);
+  ASSERT_EQ(batch.Instances().size(), 600u);
+  for (std::size_t g = 0; g < batch.Groups().size(); ++g) {
+    const DrawGroup& group = batch.Groups()[g];
+    if (g > 0) {
+      const DrawGroup& before = batch.Groups()[g - 1];
+      EXPECT_TRUE(std::less<const Material*>()(before.material, group.material) ||
+                  (before.material == group.material && *before.mesh < *group.mesh))
+          << "group " << g;
+    }
+    for (std::size_t i = group.first + 1; i < group.first + group.count; ++i)
+      EXPECT_LT(batch.Instances()[i - 1].model[3].x, batch.Instances()[i].model[3].x)
+          << "group " << g;
+  }
+}
+
 TEST_F(WorldBatchTest, PooledMeshesOfOneMaterialShareOneGroupEachInstanceNamingItsMesh) {
   WorldBatch batch;
   batch.SetPooledMeshes({{"Box", {0, 36}}, {"Ball", {36, 120}}, {"Cone", {156, 24}}});

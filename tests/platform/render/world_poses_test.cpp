@@ -32,6 +32,15 @@ void ExpectNodesOwnAnswers(const WorldPoses& poses, const std::vector<Node*>& no
     const glm::vec3 at = poses.Position(*n);
     const glm::vec3 ownAt = n->Position();
     ASSERT_TRUE(SameFloats(&at[0], &ownAt[0], 3)) << n->Path();
+    const glm::quat turn = poses.Rotation(*n);
+    const glm::quat ownTurn = n->Rotation();
+    ASSERT_TRUE(SameFloats(&turn[0], &ownTurn[0], 4)) << n->Path();
+    const glm::vec3 ahead = poses.Forward(*n);
+    const glm::vec3 ownAhead = n->Forward();
+    ASSERT_TRUE(SameFloats(&ahead[0], &ownAhead[0], 3)) << n->Path();
+    const glm::vec3 scale = poses.LossyScale(*n);
+    const glm::vec3 ownScale = n->LossyScale();
+    ASSERT_TRUE(SameFloats(&scale[0], &ownScale[0], 3)) << n->Path();
   }
 }
 

@@ -2,6 +2,7 @@
 // compiles it for the world dump.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/backend/gl/shadow_pass.h"
 #include "platform/core/libm.h"
@@ -13,18 +14,19 @@ namespace Ostrel::Platform {
 
 void ShadowPass::Collect(const FrameObjects& objects, std::vector<ShadowInstance>& out) {
   out.clear();
-  for (const ShadowCaster* caster : objects.shadowCasters) {
+  for (std::size_t i = 0; i < objects.shadowCasters.size(); ++i) {
+    const ShadowCaster* caster = objects.shadowCasters[i];
     const Node& node = *caster->GetNode();
-    if (const auto* body = node.GetComponent<Renderer>(); body && !body->IsVisible()) continue;
+    if (const Renderer* body = objects.shadowBodies[i]; body && !body->IsVisible()) continue;
     const glm::vec3 at = objects.poses.Position(node);
     const float off = at.y >= 0.0f ? at.y / kFadeHeight : -at.y / kSinkDepth;
     const float nearGround = 1.0f - std::clamp(off, 0.0f, 1.0f);
     const float opacity = caster->Opacity() * nearGround;
     if (opacity <= 0.0f) continue;
-    const glm::vec3 scale = node.LossyScale();
+    const glm::vec3 scale = objects.poses.LossyScale(node);
     const glm::vec2 half = 0.5f * caster->Size() * glm::vec2(std::abs(scale.x), std::abs(scale.z)) *
                            (0.6f + 0.4f * nearGround);
-    const glm::vec3 forward = node.Forward();
+    const glm::vec3 forward = objects.poses.Forward(node);
     const float flat = Libm::Hypot(forward.x, forward.z);
     const glm::vec2 heading =
         flat > 1e-5f ? glm::vec2(forward.z, forward.x) / flat : glm::vec2(1.0f, 0.0f);
