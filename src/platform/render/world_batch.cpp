@@ -6,6 +6,7 @@
 #include "platform/render/mesh_names.h"
 
 namespace Ostrel::Platform {
+
 void WorldBatch::SetBakedClip(const std::string& mesh, const BakedClipTiming& timing, int firstRow,
                               const std::string& drawnAs) {
   clips_.insert_or_assign(mesh, BakedDraw{timing, firstRow, drawnAs.empty() ? mesh : drawnAs});
@@ -17,22 +18,28 @@ void WorldBatch::RemoveBakedClip(const std::string& mesh) {
   IndexClips();
 }
 
-void WorldBatch::IndexClips() {
-  clipOfMesh_.clear();
-  for (const auto& [mesh, clip] : clips_) {
-    const auto id = static_cast<std::size_t>(MeshNames::IdOf(mesh));
-    if (id >= clipOfMesh_.size()) clipOfMesh_.resize(id + 1, nullptr);
-    clipOfMesh_[id] = &clip;
+namespace {
+
+// A table by mesh id (MeshNames) of what each named mesh maps to, value-initialised where no
+// mesh of that id is named: a renderer finds its entry without hashing its mesh's name.
+template <class ByName, class Value>
+void IndexByMeshId(const ByName& byName, std::vector<Value>& byId, auto valueOf) {
+  byId.clear();
+  for (const auto& named : byName) {
+    const auto id = static_cast<std::size_t>(MeshNames::IdOf(named.first));
+    if (id >= byId.size()) byId.resize(id + 1);
+    byId[id] = valueOf(named.second);
   }
 }
 
+}  // namespace
+
+void WorldBatch::IndexClips() {
+  IndexByMeshId(clips_, clipOfMesh_, [](const BakedDraw& clip) { return &clip; });
+}
+
 void WorldBatch::SetPooledMeshes(const std::map<std::string, PooledSpan>& spans) {
-  pooledOfMesh_.clear();
-  for (const auto& [mesh, span] : spans) {
-    const auto id = static_cast<std::size_t>(MeshNames::IdOf(mesh));
-    if (id >= pooledOfMesh_.size()) pooledOfMesh_.resize(id + 1);
-    pooledOfMesh_[id] = span;
-  }
+  IndexByMeshId(spans, pooledOfMesh_, [](const PooledSpan& span) { return span; });
 }
 
 const PosedMesh* WorldBatch::PoseOf(const Renderer* r) const {
