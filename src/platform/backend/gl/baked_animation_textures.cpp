@@ -1,21 +1,14 @@
 #include "platform/backend/gl/baked_animation_textures.h"
 
+#include "platform/backend/gl/gl_texture.h"
 namespace Ostrel::Platform {
 namespace {
 
 GLuint HalfFloatTexture(int width, int height, const std::vector<std::uint16_t>& texels) {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
+  const GLuint id = NewClampedTexture(GL_NEAREST);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT,
                texels.data());
-  // texelFetch ignores filtering, but a mipmapping filter on a texture without mipmaps would
-  // leave it incomplete and read as zero.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
   return id;
 }

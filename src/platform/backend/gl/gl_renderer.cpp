@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend/gl/gl_shaders.h"
+#include "platform/backend/gl/gl_texture.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
@@ -90,12 +91,7 @@ GlRenderer::GlRenderer()
   FloatAttribute(Shaders::kQuadRadial, 1, stride, offsetof(QuadVertex, radialFill));
   glBindVertexArray(0);
 
-  glGenTextures(1, &atlasTexture_);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  atlasTexture_ = NewClampedTexture(GL_LINEAR);
 }
 
 GlRenderer::~GlRenderer() {

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/backend/gl/gl_texture.h"
+
 namespace Ostrel::Platform {
 
 MeshPoolTexture::MeshPoolTexture() {
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  // Float textures do not filter, and a mipmapping filter on a texture without mipmaps would
-  // leave it incomplete; texelFetch ignores filtering otherwise.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  texture_ = NewClampedTexture(GL_NEAREST);  // float textures do not filter
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
