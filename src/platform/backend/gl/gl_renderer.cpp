@@ -156,7 +156,6 @@ void GlRenderer::AddMesh(const std::string& name, const MeshData& data) {
   missingMeshes_.erase(name);
   pool_.Add(name, data);
   poolChanged_ = true;
-  world_.SetPooledMeshes(pool_.Spans());
 }
 
 void GlRenderer::DropBakedBodyOf(const std::string& mesh) {
@@ -199,8 +198,11 @@ std::string GlRenderer::AddBakedClip(const std::string& name, const BakedClipDat
 }
 
 void GlRenderer::UploadChangedTextures() {
-  if (poolChanged_) poolTexture_.Upload(pool_);
-  poolChanged_ = false;
+  if (poolChanged_) {
+    poolTexture_.Upload(pool_);
+    world_.SetPooledMeshes(pool_.Spans());
+    poolChanged_ = false;
+  }
   for (auto& [key, body] : bakedBodies_) {
     if (body.uploaded) continue;
     baked_.Add(body.members.front(), body.rows);

@@ -150,7 +150,7 @@ class GlRenderer {
   std::unordered_set<std::string> posedReported_;
   MeshPool pool_;
   MeshPoolTexture poolTexture_;
-  bool poolChanged_ = true;  // the texture has not taken the pool's meshes yet
+  bool poolChanged_ = true;  // the texture and the batch have not taken the pool's meshes yet
   GLuint pooledArray_ = 0;   // no vertex buffers: pooled groups read only instance attributes
   std::uint64_t frame_ = 0;
   GLuint instanceBuffer_ = 0;
