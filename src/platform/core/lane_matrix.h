@@ -57,6 +57,16 @@ inline Columns Multiply(const Columns& a, const Columns& b) {
   return out;
 }
 
+// Multiply(a, identity): each column of a times the identity's 1 is itself, times its 0 a zero
+// kept as a term, since adding it is what turns a -0 into +0 (or spreads a NaN). The same bits,
+// without the sixteen broadcasts.
+inline Columns TimesIdentity(const Columns& a) {
+  const Lanes zero = Lanes4::Broadcast(0.0f);
+  const Lanes z0 = a.c[0] * zero, z1 = a.c[1] * zero, z2 = a.c[2] * zero, z3 = a.c[3] * zero;
+  return {{((a.c[0] + z1) + z2) + z3, ((z0 + a.c[1]) + z2) + z3, ((z0 + z1) + a.c[2]) + z3,
+           ((z0 + z1) + z2) + a.c[3]}};
+}
+
 // translate(I, p) * mat4_cast(q), then scaled by s: glm's steps, with its zero terms kept, since
 // adding a zero is what turns a -0 into +0.
 inline Columns Pose(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {

@@ -15,6 +15,10 @@ namespace Ostrel::Platform::WorldChain {
 // The world matrix; parentWorld(parent) gives the parent's as LaneMatrix::Columns.
 template <class ParentWorld>
 LaneMatrix::Columns Matrix(const Node& node, const ParentWorld& parentWorld) {
+  // A body, a model, an effect under its unit mostly sits right on it: its pose is the identity
+  // to the bit (see LocalIsIdentity), so only the product with it is left.
+  if (node.Parent() && node.LocalIsIdentity())
+    return LaneMatrix::TimesIdentity(parentWorld(*node.Parent()));
   const LaneMatrix::Columns local =
       LaneMatrix::Pose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
   return node.Parent() ? LaneMatrix::Multiply(parentWorld(*node.Parent()), local) : local;

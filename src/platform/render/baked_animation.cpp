@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/core/fast_fmod.h"
+
 namespace Ostrel::Platform {
 
 std::string CheckBakedClipData(const BakedClipData& clip, int meshVertexCount, int maxSize) {
@@ -29,7 +31,7 @@ BakedRows SelectBakedRows(float time, const BakedClipTiming& timing) {
   const float frames = static_cast<float>(timing.frames);
   const int last = timing.frames - 1;
   if (timing.loop) {
-    float t = std::fmod(time, timing.length);
+    float t = FastFmod(time, timing.length);
     if (t < 0.0f) t += timing.length;
     const float f = t / timing.length * frames;
     // f can round up to `frames` just below a whole cycle; that is row 0 again.

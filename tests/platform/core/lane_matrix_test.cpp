@@ -92,6 +92,8 @@ TEST(LaneMatrixTest, ProductsAndPosesAreGlmsToTheBit) {
     const glm::mat4 b = in.Matrix();
     ASSERT_TRUE(Identical(
         LaneMatrix::Store(LaneMatrix::Multiply(LaneMatrix::Load(a), LaneMatrix::Load(b))), a * b));
+    ASSERT_TRUE(Identical(LaneMatrix::Store(LaneMatrix::TimesIdentity(LaneMatrix::Load(a))),
+                          a * glm::mat4(1.0f)));
     const glm::vec4 v(in.Next(), in.Next(), in.Next(), in.Next());
     const LaneMatrix::Lanes t =
         LaneMatrix::Transform(LaneMatrix::Load(a), LaneMatrix::Lanes{v.x, v.y, v.z, v.w});
@@ -123,7 +125,10 @@ TEST(LaneMatrixTest, NodeWorldPoseIsGlmsRecursiveProduct) {
     for (Node* n : chain) {
       const bool plain = pick() % 3 == 0;
       n->SetLocalPosition(pick() % 4 == 0 ? glm::vec3(-0.0f, 0.0f, -0.0f) : in.Vec3());
-      n->SetLocalRotation(plain ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : in.Rotation());
+      // A plain node's zeros come with either sign: its pose is the identity all the same.
+      const glm::quat none = pick() % 2 ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f)
+                                        : glm::quat(1.0f, -0.0f, 0.0f, -0.0f);
+      n->SetLocalRotation(plain ? none : in.Rotation());
       n->SetLocalScale(plain ? glm::vec3(1.0f) : in.Vec3());
     }
     glm::mat4 expected(1.0f);
