@@ -7,10 +7,9 @@
 
 namespace Ostrel::Platform {
 namespace {
-// Room for every parent a crowd's frame asks about: the drawing of the bodies fills in their
-// units, and the shadows and labels asked about next find them there instead of working each
-// out again. Slots that collide cost a product each.
-constexpr std::size_t kPoseSlots = 4096;
+// Small enough to stay in the cache all frame: the shared holders keep their slots, and the
+// one-off parents (a unit under its holder) that take a slot now and then cost one product.
+constexpr std::size_t kPoseSlots = 64;
 }  // namespace
 
 template <class Value>

@@ -1,7 +1,7 @@
 // The world matrices, positions, rotations and scales of the objects one frame draws, with each
 // parent's worked out once. Objects gathered in hierarchy order come in runs under shared parents
-// (a pool's holder, a unit's model), so a table of the parents asked about spares most of the
-// products a walk up to the root would repeat, within one pass and between the passes of a frame. Every answer is the node's own to the bit
+// (a pool's holder, a unit's model), so a small table of the parents asked about spares most of
+// the products a walk up to the root would repeat. Every answer is the node's own to the bit
 // (LocalToWorldMatrix, Position, Rotation, Forward, LossyScale); answers hold while no transform
 // changes, so Forget() comes before a frame's first question.
 #pragma once

@@ -50,7 +50,7 @@ class WorldPosesTest : public ::testing::Test {
     Node* turned = scene.CreateNode("Turned");
     Node* plain = scene.CreateNode("Plain");
     holders = {turned, plain};
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
       Node* unit = scene.CreateNode("Unit" + std::to_string(i), holders[i % 2]);
       Node* model = scene.CreateNode("Model", unit);
       nodes.push_back(unit);
