@@ -43,9 +43,6 @@ glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) co
   static_assert(kLanes - 1 <= PackedCells::kPadding);
   const PackedCells& cells = horde_->cells;
   const bool level = cells.Level() && pos.y == 0.0f;
-#if defined(__x86_64__)
-  if (level && cells.Crowded() && wideLanes) return PushWide(pos, radius, member);
-#endif
   const int self = cells.SlotOf(member);
   // This runs for every zombie every frame. Four entries at a time, the columns are tested for
   // the neighbours in reach, and where any is, the four pushes are worked out at once: each lane

@@ -6,6 +6,7 @@
 
 #include "horde/base_flock.h"
 #include "horde/enemy_unit.h"
+#include "horde/packed_cells.h"
 
 namespace Ostrel::Kv {
 
@@ -16,8 +17,11 @@ class Flock : public BaseFlock {
  public:
   // A flock of no horde, for a zombie or a wall on its own: nothing pushes.
   Flock() { seperationForce = 15.0f; }
-  // The flock of horde, reading its grid.
-  explicit Flock(const MainGroup& horde) : Flock() { horde_ = &horde; }
+  // The flock of horde, reading its grid, cells.
+  Flock(const MainGroup& horde, const PackedCells& cells) : Flock() {
+    horde_ = &horde;
+    cells_ = &cells;
+  }
 
   // The push on unit in the x-z plane (y is always 0), scaled by seperationForce, from the 3 x 3
   // grid cells around it; zero without a horde.
@@ -33,10 +37,17 @@ class Flock : public BaseFlock {
  private:
   template <typename Member>
   glm::vec3 Of(const Member& unit) const {
-    return horde_ ? Push(unit.SPos(), unit.SeperationRadius(), unit) : glm::vec3(0.0f);
+    if (!horde_) return glm::vec3(0.0f);
+    const glm::vec3 pos = unit.SPos();
+#if defined(__x86_64__)
+    // Chosen here, inline: a member of a crowd then pays for one call, not two.
+    if (wideLanes && cells_->Crowded() && cells_->Level() && pos.y == 0.0f)
+      return PushWide(pos, unit.SeperationRadius(), unit);
+#endif
+    return Push(pos, unit.SeperationRadius(), unit);
   }
   // The push on member, at pos and of that radius, leaving out its own entry if it has one;
-  // four entries at a time, but for a member of a crowd on the ground where wideLanes says so.
+  // four entries at a time.
   glm::vec3 Push(glm::vec3 pos, float radius, const ISeperation& member) const;
 #if defined(__x86_64__)
   // The push on a member of a crowd on the ground, eight entries at a time, with AVX2.
@@ -44,6 +55,7 @@ class Flock : public BaseFlock {
 #endif
 
   const MainGroup* horde_ = nullptr;
+  const PackedCells* cells_ = nullptr;
 };
 
 }  // namespace Ostrel::Kv

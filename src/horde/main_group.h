@@ -121,7 +121,7 @@ class MainGroup {
   // The horde's speed from the squad's size, faster while few zombies are near the anchor.
   static float BaseSpeed(int userCount, int enemyNearCount);
 
-  Flock flock{*this};
+  Flock flock{*this, cells};
   std::vector<EnemyUnit*> enemies;
   std::vector<PermanentWall*> permWalls;
   std::vector<BlockWall*> tempWalls;

@@ -10,6 +10,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/finger_ids.h"
 #include "platform/backend/sdl/audio_mixer_backend.h"
+#include "platform/backend/sdl/frame_pacer.h"
 #include "platform/backend/sdl/window_events.h"
 #include "platform/device/url_opener.h"
 
@@ -20,6 +21,7 @@ struct Window {
   bool sdlStarted = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  FramePacer pacer;
   FingerIds<SDL_FingerID> fingers;
 };
 
@@ -200,6 +202,7 @@ glm::ivec2 BeginFrame() {
 
 void Present() {
   SDL_GL_SwapWindow(g_window.window);
+  g_window.pacer.Presented();
 }
 
 void ToggleFullscreen() {
@@ -236,7 +239,11 @@ void Shutdown() {
     JoinOpening();
   }
   Url::SetSystemOpener(nullptr);
-  if (g_window.context) SDL_GL_DeleteContext(g_window.context);
+  if (g_window.context) {
+    SDL_GL_MakeCurrent(g_window.window, g_window.context);
+    g_window.pacer.Release();
+    SDL_GL_DeleteContext(g_window.context);
+  }
   if (g_window.window) SDL_DestroyWindow(g_window.window);
   if (g_window.sdlStarted) SDL_Quit();
   g_window = Window{};

@@ -20,38 +20,13 @@
 #include "platform/ui/ui_box.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "support/gl_context.h"
 
 namespace Ostrel::Platform {
 namespace {
 
 constexpr int kSide = 128;
 constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-// A small hidden window with a GLES 3 context, on SDL's offscreen driver unless the caller
-// picked another. Shared by the suite: making a context is the slow part.
-class GlContext {
- public:
-  GlContext() {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow("test", 0, 0, kSide, kSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-  }
-  // The window and video stay up until exit: closing them unloads the GL driver, whose own
-  // allocations the leak checker would then count against us.
-  ~GlContext() {
-    if (context_) SDL_GL_DeleteContext(context_);
-  }
-  bool Ok() const { return context_ != nullptr; }
-
- private:
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
-};
 
 // A camera-facing square, one unit across, in one colour.
 MeshData Square(glm::vec4 color) {
@@ -70,7 +45,7 @@ struct Pixel {
 class GlRendererTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    context_ = new GlContext();
+    context_ = new Testing::GlContext(kSide);
     if (!context_->Ok()) return;
     renderer_ = new GlRenderer();
     renderer_->AddMesh("TestSquare", Square({1, 0, 0, 1}));
@@ -122,7 +97,7 @@ class GlRendererTest : public ::testing::Test {
     return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
   }
 
-  static inline GlContext* context_ = nullptr;
+  static inline Testing::GlContext* context_ = nullptr;
   static inline GlRenderer* renderer_ = nullptr;
   Scene scene_{"test"};
   Node* canvas_ = nullptr;
