@@ -87,8 +87,8 @@ class Node {
   // True when the local pose is no move, no turn and no scale: its matrix (LocalMatrix) is then
   // the identity to the bit, whichever sign its zeros have.
   bool LocalIsIdentity() const {
-    return localPosition_ == glm::vec3(0.0f) && localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
-           localScale_ == glm::vec3(1.0f);
+    return localPosition_ == glm::vec3(0.0f) &&
+           localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == glm::vec3(1.0f);
   }
   // True when this node and its ancestors only translate; offset is then their summed position,
   // which SetPosition takes off a child's world position.

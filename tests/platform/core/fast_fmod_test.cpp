@@ -17,8 +17,8 @@ namespace {
   if (std::isnan(got) && std::isnan(expected)) return ::testing::AssertionSuccess();
   if (std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(expected))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "fmod(" << x << ", " << y << "): " << got << " vs "
-                                       << expected;
+  return ::testing::AssertionFailure()
+         << "fmod(" << x << ", " << y << "): " << got << " vs " << expected;
 }
 
 // Whole multiples and their neighbours, where a quotient rounded the wrong way shows; the

@@ -126,8 +126,8 @@ TEST(LaneMatrixTest, NodeWorldPoseIsGlmsRecursiveProduct) {
       const bool plain = pick() % 3 == 0;
       n->SetLocalPosition(pick() % 4 == 0 ? glm::vec3(-0.0f, 0.0f, -0.0f) : in.Vec3());
       // A plain node's zeros come with either sign: its pose is the identity all the same.
-      const glm::quat none = pick() % 2 ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f)
-                                        : glm::quat(1.0f, -0.0f, 0.0f, -0.0f);
+      const glm::quat none =
+          pick() % 2 ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : glm::quat(1.0f, -0.0f, 0.0f, -0.0f);
       n->SetLocalRotation(plain ? none : in.Rotation());
       n->SetLocalScale(plain ? glm::vec3(1.0f) : in.Vec3());
     }
