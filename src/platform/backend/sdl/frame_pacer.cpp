@@ -1,7 +1,5 @@
 #include "platform/backend/sdl/frame_pacer.h"
 
-#include <cstdint>
-
 namespace Ostrel::Platform::Backend {
 
 void FramePacer::Presented() {
