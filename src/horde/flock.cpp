@@ -41,7 +41,7 @@ glm::vec3 Flock::GetSeperation(const ISeperation& unit) const {
 
 glm::vec3 Flock::Push(glm::vec3 pos, float radius, const ISeperation& member) const {
   static_assert(kLanes - 1 <= PackedCells::kPadding);
-  const PackedCells& cells = horde_->cells;
+  const PackedCells& cells = *cells_;
   const bool level = cells.Level() && pos.y == 0.0f;
   const int self = cells.SlotOf(member);
   // This runs for every zombie every frame. Four entries at a time, the columns are tested for

@@ -85,7 +85,7 @@ struct WideNotes {
 REARGUARD_AVX2 glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
                                          const ISeperation& member) const {
   static_assert(kWide - 1 <= PackedCells::kPadding);
-  const PackedCells& cells = horde_->cells;
+  const PackedCells& cells = *cells_;
   const MainGroup::Block block = horde_->BlockAround(pos, 1);
   const int self = cells.SlotOf(member);
   const float* const x = cells.x.data();

@@ -51,11 +51,15 @@ void UiAtlas::ResizeFontRows(int rows) {
     pixels_.erase(pixels_.begin() + static_cast<std::ptrdiff_t>(rows * kRowBytes), from);
   fontRows_ = rows;
   // The sprites' rows moved: all of it is sent again.
-  Rows(0, static_cast<int>(pixels_.size() / kRowBytes));
+  Rows(0, StoredRows());
+}
+
+int UiAtlas::StoredRows() const {
+  return static_cast<int>(pixels_.size() / kRowBytes);
 }
 
 int UiAtlas::TextureHeight() const {
-  return static_cast<int>(std::bit_ceil(std::max<std::size_t>(pixels_.size() / kRowBytes, 1)));
+  return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(StoredRows(), 1))));
 }
 
 AtlasSampling UiAtlas::Sampling() const {

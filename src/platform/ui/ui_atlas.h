@@ -58,6 +58,8 @@ class UiAtlas {
 
   // The stored row of row `row` of the square (a font row or a sprite row).
   int TextureRow(int row) const { return row < kSpriteTop ? row : row - kSpriteTop + fontRows_; }
+  // The rows in use, as the texture stores them.
+  int StoredRows() const;
   // The texture's rows: a power of two, at least the rows in use.
   int TextureHeight() const;
   AtlasSampling Sampling() const;

@@ -438,7 +438,7 @@ void GlRenderer::UploadQuads() {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kSize, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    nullptr);
       atlasHeight_ = height;
-      rows = {0, static_cast<int>(atlas_.Pixels().size() / (UiAtlas::kSize * 4))};
+      rows = {0, atlas_.StoredRows()};
     }
     glTexSubImage2D(
         GL_TEXTURE_2D, 0, 0, rows.first, UiAtlas::kSize, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
