@@ -18,7 +18,7 @@ class Flock : public BaseFlock {
   // A flock of no horde, for a zombie or a wall on its own: nothing pushes.
   Flock() { seperationForce = 15.0f; }
   // The flock of horde, reading its grid, cells.
-  Flock(const MainGroup& horde, const PackedCells& cells) : Flock() {
+  Flock(const MainGroup& horde, PackedCells& cells) : Flock() {
     horde_ = &horde;
     cells_ = &cells;
   }
@@ -55,7 +55,8 @@ class Flock : public BaseFlock {
 #endif
 
   const MainGroup* horde_ = nullptr;
-  const PackedCells* cells_ = nullptr;
+  // Not const: a crowd member's own entry is set aside while its push is summed.
+  PackedCells* cells_ = nullptr;
 };
 
 }  // namespace Ostrel::Kv

@@ -85,9 +85,8 @@ struct WideNotes {
 REARGUARD_AVX2 glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
                                          const ISeperation& member) const {
   static_assert(kWide - 1 <= PackedCells::kPadding);
-  const PackedCells& cells = *cells_;
+  PackedCells& cells = *cells_;
   const MainGroup::Block block = horde_->BlockAround(pos, 1);
-  const int self = cells.SlotOf(member);
   const float* const x = cells.x.data();
   const float* const z = cells.z.data();
   const float* const seperationRadius = cells.seperationRadius.data();
@@ -98,6 +97,11 @@ REARGUARD_AVX2 glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
   const __m256 half = _mm256_set1_ps(0.5f);
   const __m256 third = _mm256_set1_ps(0.33f);
   const __m256i ask = _mm256_set1_epi32(PackedCells::kAsk);
+  // The member's own entry reads as dead while the push is summed, instead of a test on every
+  // eight.
+  const int self = cells.SlotOf(member);
+  const std::int32_t ownState = self < 0 ? PackedCells::kDead : live[self];
+  if (self >= 0) cells.live[static_cast<std::size_t>(self)] = PackedCells::kDead;
   float sumX = 0.0f;
   float sumZ = 0.0f;
   // The live entries in reach, noted eight at a time: in a crowd most eights hold one, in no
@@ -116,15 +120,13 @@ REARGUARD_AVX2 glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
       const __m256 lengthSquared = _mm256_add_ps(_mm256_mul_ps(ex, ex), _mm256_mul_ps(ez, ez));
       unsigned pushing = static_cast<unsigned>(
           _mm256_movemask_ps(_mm256_cmp_ps(lengthSquared, _mm256_mul_ps(nd, nd), _CMP_LT_OQ)));
-      // Past the row's end (the columns are padded for it) and the member's own entry.
+      // Past the row's end (the columns are padded for it).
       if (to - k < kWide) pushing &= (1u << (to - k)) - 1u;
-      if (static_cast<unsigned>(self - k) < static_cast<unsigned>(kWide))
-        pushing &= ~(1u << (self - k));
-      const __m256i state = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(live + k));
-      const unsigned asked = static_cast<unsigned>(_mm256_movemask_ps(
-                                 _mm256_castsi256_ps(_mm256_cmpeq_epi32(state, ask)))) &
+      const __m256 state = _mm256_loadu_ps(reinterpret_cast<const float*>(live + k));
+      const unsigned asked = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(
+                                 _mm256_cmpeq_epi32(_mm256_castps_si256(state), ask)))) &
                              pushing;
-      pushing &= static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(state)));
+      pushing &= static_cast<unsigned>(_mm256_movemask_ps(state));
       if (asked != 0) [[unlikely]]
         pushing |= cells.Living(k, asked);
       const __m256i lanes =
@@ -140,6 +142,7 @@ REARGUARD_AVX2 glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
       }
     }
   }
+  if (self >= 0) cells.live[static_cast<std::size_t>(self)] = ownState;
   if (n > 0) AddNoted(noted, n, sumX, sumZ);
   return glm::vec3(sumX * seperationForce, 0.0f, sumZ * seperationForce);
 }
