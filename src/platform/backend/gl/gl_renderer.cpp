@@ -304,25 +304,26 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   stats_.prepareSeconds += ThreadCpuSeconds() - gatherStart;
   quads_.Clear();
   glm::mat4 viewProjection(1.0f);
+  const double quadsStart = ThreadCpuSeconds();
   if (camera) {
     viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
-    const double collectStart = ThreadCpuSeconds();
-    world_.Collect(objects_);
-    shadows_.Build(objects_);
+    // The effects move on whether or not they are seen.
     particles_.Update(objects_, Time::DeltaTime());
-    stats_.prepareSeconds += ThreadCpuSeconds() - collectStart;
     stats_.particles = particles_.Count();
+    labels_.Build(objects_, *camera, atlas_, font_, quads_);
   }
-  const double quadsStart = ThreadCpuSeconds();
-  if (camera) labels_.Build(objects_, *camera, atlas_, font_, quads_);
   const std::size_t worldQuads = quads_.QuadCount();
   ui_.Build(objects_, atlas_, font_, quads_);
-  stats_.prepareSeconds += ThreadCpuSeconds() - quadsStart;
   // Under a plain opaque rectangle over the whole view, such as a loading screen, every pixel
-  // of the world would be painted over: it is collected as always but not drawn.
+  // of the world would be painted over: it is neither collected nor drawn.
   const bool worldShown =
       camera && !quads_.HidesRect(worldQuads, {0.0f, 0.0f},
                                   {static_cast<float>(width), static_cast<float>(height)}, atlas_);
+  if (worldShown) {
+    world_.Collect(objects_);
+    shadows_.Build(objects_);
+  }
+  stats_.prepareSeconds += ThreadCpuSeconds() - quadsStart;
   if (worldShown) {
     DrawWorld(*camera, viewProjection);
     stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
