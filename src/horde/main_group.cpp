@@ -17,6 +17,7 @@
 #include "horde/fake_group.h"
 #include "horde/permanent_wall.h"
 #include "horde/wall.h"
+#include "platform/core/ask_memory.h"
 #include "platform/core/child_mover.h"
 #include "platform/core/fail.h"
 #include "platform/core/node.h"
@@ -206,19 +207,12 @@ void MainGroup::FetchAhead(int stop) const {
   // The nodes through zombies asked for a batch ago (a node's first two lines hold what a step
   // reads), and the zombies after them (a boss is smaller: asking past an object's end is
   // harmless).
-  constexpr std::size_t kCacheLine = 64;
   const int next = std::max(stop - kBatch, -1);
-  for (int i = stop; i > next; --i) {
-    const char* node =
-        reinterpret_cast<const char*>(enemies[static_cast<std::size_t>(i)]->transform);
-    __builtin_prefetch(node);
-    __builtin_prefetch(node + kCacheLine);
-  }
-  for (int i = next, after = std::max(next - kBatch, -1); i > after; --i) {
-    const char* zombie = reinterpret_cast<const char*>(enemies[static_cast<std::size_t>(i)]);
-    for (std::size_t line = 0; line < sizeof(EnemyNormal); line += kCacheLine)
-      __builtin_prefetch(zombie + line);
-  }
+  for (int i = stop; i > next; --i)
+    Platform::Memory::AskFor(enemies[static_cast<std::size_t>(i)]->transform,
+                             2 * Platform::Memory::kCacheLine);
+  for (int i = next, after = std::max(next - kBatch, -1); i > after; --i)
+    Platform::Memory::AskFor(enemies[static_cast<std::size_t>(i)], sizeof(EnemyNormal));
 }
 
 void MainGroup::CountDeath(EnemyUnit* unit) {

@@ -45,6 +45,7 @@ class Node {
     if (index < 0 || index >= ChildCount()) return nullptr;
     return children_[static_cast<std::size_t>(index)].get();
   }
+  const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
   // Finds a descendant by a name or a relative path "A/B" (direct children at each step).
   Node* Find(std::string_view path) const;
   bool IsChildOf(const Node* ancestor) const;  // true for the node itself too

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/core/ask_memory.h"
 #include "platform/core/node.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
@@ -26,6 +27,54 @@ bool IsExactly(const std::type_info& type) {
 template <class T>
 void AppendAs(Component* c, std::vector<T*>& out) {
   out.push_back(static_cast<T*>(c));
+}
+
+// A visit reads a node's first two cache lines (its flags, pose and the two lists), then the
+// list of its components and each component's type, then the same for its children. Thousands
+// of nodes a frame lie wherever they were allocated, so each of those reads would wait on the
+// memory in turn. A walk over many children asks for the reads of those ahead of it, each read
+// at a distance where what it starts from has come in: the memory then fetches them side by side.
+void AskForNode(const Node& node) {
+  Memory::AskFor(&node, 2 * Memory::kCacheLine);
+}
+
+// Once the node's lines are in: the lists they point to.
+void AskForLists(const Node& node) {
+  if (!node.Components().empty()) Memory::AskFor(node.Components().data());
+  if (!node.Children().empty()) Memory::AskFor(node.Children().data());
+}
+
+// Once its lists are in: the components.
+void AskForComponents(const Node& node) {
+  for (const auto& c : node.Components()) Memory::AskFor(c.get());
+}
+
+template <class Ask>
+void ForChildren(const Node& node, const Ask& ask) {
+  for (const auto& child : node.Children()) ask(*child);
+}
+
+// The distance ahead of each read of a child, and of its own children, in children walked.
+struct Ahead {
+  int distance;
+  void (*ask)(const Node&);
+  bool ofChildren;
+};
+constexpr Ahead kAhead[] = {{16, AskForNode, false},      {8, AskForLists, false},
+                            {4, AskForComponents, false}, {4, AskForNode, true},
+                            {2, AskForLists, true},       {1, AskForComponents, true}};
+
+void AskAhead(const std::vector<std::unique_ptr<Node>>& children, int at) {
+  const auto count = static_cast<int>(children.size());
+  for (const Ahead& step : kAhead) {
+    if (at + step.distance >= count) continue;
+    const Node& ahead = *children[static_cast<std::size_t>(at + step.distance)];
+    if (step.ofChildren) {
+      ForChildren(ahead, step.ask);
+    } else {
+      step.ask(ahead);
+    }
+  }
 }
 
 }  // namespace
@@ -110,9 +159,12 @@ void FrameObjects::Walk(const Node& node, bool inCanvas) {
   if (shadowBodies.size() < shadowCasters.size()) shadowBodies.resize(shadowCasters.size(), body);
   // Only flagged children are active here (this node is); once all of them are seen the rest
   // are inactive, and a pool's holder of unused copies is passed over without a visit.
+  const auto& children = node.Children();
+  const int count = static_cast<int>(children.size());
   int left = node.ActiveChildCount();
-  for (int i = 0; left > 0 && i < node.ChildCount(); ++i) {
-    const Node& child = *node.GetChild(i);
+  for (int i = 0; left > 0 && i < count; ++i) {
+    AskAhead(children, i);
+    const Node& child = *children[static_cast<std::size_t>(i)];
     if (!child.ActiveFlag()) continue;
     --left;
     Walk(child, inCanvas || canvas);

@@ -1,7 +1,10 @@
 #include "platform/render/world_batch.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
+#include "platform/core/ask_memory.h"
 #include "platform/core/node.h"
 #include "platform/render/mesh_names.h"
 
@@ -105,7 +108,14 @@ void WorldBatch::Collect(const FrameObjects& objects) {
   for (const PosedMesh* pose : objects.posed)
     if (!pose->Vertices().empty())
       if (const auto* r = pose->GetNode()->GetComponent<Renderer>()) posed_.emplace_back(r, pose);
-  for (const Renderer* r : objects.renderers) {
+  // The renderers, their nodes and the units they stand on lie all over the heap: each is asked
+  // for a few steps before it is read (see ask_memory.h).
+  constexpr std::size_t kAhead = 8;
+  const std::vector<Renderer*>& renderers = objects.renderers;
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    if (i + kAhead < renderers.size())
+      Memory::AskFor(renderers[i + kAhead], 2 * Memory::kCacheLine);
+    const Renderer* r = renderers[i];
     if (!r->IsVisible() || r->Mesh().empty()) continue;
     Entry& e =
         entries_.emplace_back(Entry{r, r->SharedMaterial(), &r->Mesh(), nullptr, nullptr, {}});
@@ -121,7 +131,11 @@ void WorldBatch::Collect(const FrameObjects& objects) {
   }
   OrderEntries();
   const double clockNow = AnimationTime::Now();
-  for (const Entry& e : entries_) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (i + kAhead < entries_.size()) AskForPoseOf(*entries_[i + kAhead].renderer->GetNode());
+    if (i + kAhead / 2 < entries_.size())
+      AskForParentPoseOf(*entries_[i + kAhead / 2].renderer->GetNode());
+    const Entry& e = entries_[i];
     const Renderer* r = e.renderer;
     const Material* material = e.material;
     const bool pooled = e.pooled.count > 0;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/backend/gl/shadow_pass.h"
+#include "platform/core/ask_memory.h"
 #include "platform/core/libm.h"
 #include "platform/core/node.h"
 #include "platform/render/renderer.h"
@@ -14,7 +15,18 @@ namespace Ostrel::Platform {
 
 void ShadowPass::Collect(const FrameObjects& objects, std::vector<ShadowInstance>& out) {
   out.clear();
-  for (std::size_t i = 0; i < objects.shadowCasters.size(); ++i) {
+  // The casters, their nodes, bodies and units lie all over the heap: each is asked for a few
+  // steps before it is read (see ask_memory.h).
+  constexpr std::size_t kAhead = 8;
+  const std::size_t count = objects.shadowCasters.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      Memory::AskFor(objects.shadowCasters[i + kAhead]);
+      if (const Renderer* body = objects.shadowBodies[i + kAhead]) Memory::AskFor(body);
+    }
+    if (i + kAhead / 2 < count) AskForPoseOf(*objects.shadowCasters[i + kAhead / 2]->GetNode());
+    if (i + kAhead / 4 < count)
+      AskForParentPoseOf(*objects.shadowCasters[i + kAhead / 4]->GetNode());
     const ShadowCaster* caster = objects.shadowCasters[i];
     const Node& node = *caster->GetNode();
     if (const Renderer* body = objects.shadowBodies[i]; body && !body->IsVisible()) continue;
