@@ -210,7 +210,7 @@ void MainGroup::FetchAhead(int stop) const {
   const int next = std::max(stop - kBatch, -1);
   for (int i = stop; i > next; --i)
     Platform::Memory::AskFor(enemies[static_cast<std::size_t>(i)]->transform,
-                             2 * Platform::Memory::kCacheLine);
+                             sizeof(Platform::Node));
   for (int i = next, after = std::max(next - kBatch, -1); i > after; --i)
     Platform::Memory::AskFor(enemies[static_cast<std::size_t>(i)], sizeof(EnemyNormal));
 }

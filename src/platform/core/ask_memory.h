@@ -4,16 +4,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Ostrel::Platform::Memory {
 
 inline constexpr std::size_t kCacheLine = 64;
 
-// The cache lines of the first `bytes` bytes at p (one line unless asked for more).
-inline void AskFor(const void* p, std::size_t bytes = kCacheLine) {
-  const char* const at = static_cast<const char*>(p);
-  for (std::size_t offset = 0; offset < bytes; offset += kCacheLine)
-    __builtin_prefetch(at + offset);
+// Every cache line holding any of the `bytes` bytes from p on (an object seldom starts a line).
+inline void AskFor(const void* p, std::size_t bytes = 1) {
+  const auto from = reinterpret_cast<std::uintptr_t>(p);
+  for (std::uintptr_t line = from & ~std::uintptr_t{kCacheLine - 1}; line < from + bytes;
+       line += kCacheLine)
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 }  // namespace Ostrel::Platform::Memory

@@ -35,7 +35,7 @@ void AppendAs(Component* c, std::vector<T*>& out) {
 // memory in turn. A walk over many children asks for the reads of those ahead of it, each read
 // at a distance where what it starts from has come in: the memory then fetches them side by side.
 void AskForNode(const Node& node) {
-  Memory::AskFor(&node, 2 * Memory::kCacheLine);
+  Memory::AskFor(&node, node.FrameReadBytes());
 }
 
 // Once the node's lines are in: the lists they point to.

@@ -113,8 +113,7 @@ void WorldBatch::Collect(const FrameObjects& objects) {
   constexpr std::size_t kAhead = 8;
   const std::vector<Renderer*>& renderers = objects.renderers;
   for (std::size_t i = 0; i < renderers.size(); ++i) {
-    if (i + kAhead < renderers.size())
-      Memory::AskFor(renderers[i + kAhead], 2 * Memory::kCacheLine);
+    if (i + kAhead < renderers.size()) Memory::AskFor(renderers[i + kAhead], sizeof(Renderer));
     const Renderer* r = renderers[i];
     if (!r->IsVisible() || r->Mesh().empty()) continue;
     Entry& e =

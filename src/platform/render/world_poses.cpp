@@ -71,11 +71,11 @@ const glm::vec3& WorldPoses::ParentScale(const Node& parent) const {
 }
 
 void AskForPoseOf(const Node& node) {
-  Memory::AskFor(&node, 2 * Memory::kCacheLine);
+  Memory::AskFor(&node, node.FrameReadBytes());
 }
 
 void AskForParentPoseOf(const Node& node) {
-  if (const Node* parent = node.Parent()) Memory::AskFor(parent, 2 * Memory::kCacheLine);
+  if (const Node* parent = node.Parent()) Memory::AskFor(parent, parent->FrameReadBytes());
 }
 
 }  // namespace Ostrel::Platform

@@ -21,7 +21,7 @@ void ShadowPass::Collect(const FrameObjects& objects, std::vector<ShadowInstance
   const std::size_t count = objects.shadowCasters.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
-      Memory::AskFor(objects.shadowCasters[i + kAhead]);
+      Memory::AskFor(objects.shadowCasters[i + kAhead], sizeof(ShadowCaster));
       if (const Renderer* body = objects.shadowBodies[i + kAhead]) Memory::AskFor(body);
     }
     if (i + kAhead / 2 < count) AskForPoseOf(*objects.shadowCasters[i + kAhead / 2]->GetNode());
