@@ -46,12 +46,11 @@ class Node {
     return children_[static_cast<std::size_t>(index)].get();
   }
   const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
-  // How many bytes from the node's start hold what a frame reads of it (its parent, pose,
-  // activity and the lists of its children and components): what to ask the memory for ahead.
-  std::size_t FrameReadBytes() const {
-    return static_cast<std::size_t>(reinterpret_cast<const char*>(&components_ + 1) -
-                                    reinterpret_cast<const char*>(this));
-  }
+  // Memory hints (see ask_memory.h) for a loop over many nodes: what a frame reads of this
+  // node (its parent, pose, activity and the lists of its children and components), and, once
+  // that has come in, the same of its parent.
+  void AskForFrameReads() const;
+  void AskForParentFrameReads() const;
   // Finds a descendant by a name or a relative path "A/B" (direct children at each step).
   Node* Find(std::string_view path) const;
   bool IsChildOf(const Node* ancestor) const;  // true for the node itself too

@@ -29,16 +29,16 @@ void AppendAs(Component* c, std::vector<T*>& out) {
   out.push_back(static_cast<T*>(c));
 }
 
-// A visit reads a node's first two cache lines (its flags, pose and the two lists), then the
-// list of its components and each component's type, then the same for its children. Thousands
-// of nodes a frame lie wherever they were allocated, so each of those reads would wait on the
-// memory in turn. A walk over many children asks for the reads of those ahead of it, each read
-// at a distance where what it starts from has come in: the memory then fetches them side by side.
+// A visit reads what a frame reads of a node (its flags, pose and the two lists), then the list
+// of its components and each component's type, then the same for its children. Thousands of
+// nodes a frame lie wherever they were allocated, so each of those reads would wait on the
+// memory in turn. A walk over many children asks for the reads of those ahead of it, each at a
+// distance where what it starts from has come in: the memory then fetches them side by side.
 void AskForNode(const Node& node) {
-  Memory::AskFor(&node, node.FrameReadBytes());
+  node.AskForFrameReads();
 }
 
-// Once the node's lines are in: the lists they point to.
+// Once the node's own fields are in: the lists they point to.
 void AskForLists(const Node& node) {
   if (!node.Components().empty()) Memory::AskFor(node.Components().data());
   if (!node.Children().empty()) Memory::AskFor(node.Children().data());
@@ -49,12 +49,8 @@ void AskForComponents(const Node& node) {
   for (const auto& c : node.Components()) Memory::AskFor(c.get());
 }
 
-template <class Ask>
-void ForChildren(const Node& node, const Ask& ask) {
-  for (const auto& child : node.Children()) ask(*child);
-}
-
-// The distance ahead of each read of a child, and of its own children, in children walked.
+// How far ahead of the child being walked each read is asked for, of that child or of its own
+// children.
 struct Ahead {
   int distance;
   void (*ask)(const Node&);
@@ -69,11 +65,11 @@ void AskAhead(const std::vector<std::unique_ptr<Node>>& children, int at) {
   for (const Ahead& step : kAhead) {
     if (at + step.distance >= count) continue;
     const Node& ahead = *children[static_cast<std::size_t>(at + step.distance)];
-    if (step.ofChildren) {
-      ForChildren(ahead, step.ask);
-    } else {
+    if (!step.ofChildren) {
       step.ask(ahead);
+      continue;
     }
+    for (const auto& child : ahead.Children()) step.ask(*child);
   }
 }
 

@@ -131,9 +131,9 @@ void WorldBatch::Collect(const FrameObjects& objects) {
   OrderEntries();
   const double clockNow = AnimationTime::Now();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (i + kAhead < entries_.size()) AskForPoseOf(*entries_[i + kAhead].renderer->GetNode());
+    if (i + kAhead < entries_.size()) entries_[i + kAhead].renderer->GetNode()->AskForFrameReads();
     if (i + kAhead / 2 < entries_.size())
-      AskForParentPoseOf(*entries_[i + kAhead / 2].renderer->GetNode());
+      entries_[i + kAhead / 2].renderer->GetNode()->AskForParentFrameReads();
     const Entry& e = entries_[i];
     const Renderer* r = e.renderer;
     const Material* material = e.material;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "platform/core/ask_memory.h"
 #include "platform/core/node.h"
 #include "platform/core/world_chain.h"
 
@@ -68,14 +67,6 @@ const glm::quat& WorldPoses::ParentRotation(const Node& parent) const {
 
 const glm::vec3& WorldPoses::ParentScale(const Node& parent) const {
   return scales_.Find(parent, era_, [this](const Node& p) { return LossyScale(p); });
-}
-
-void AskForPoseOf(const Node& node) {
-  Memory::AskFor(&node, node.FrameReadBytes());
-}
-
-void AskForParentPoseOf(const Node& node) {
-  if (const Node* parent = node.Parent()) Memory::AskFor(parent, parent->FrameReadBytes());
 }
 
 }  // namespace Ostrel::Platform

@@ -64,9 +64,4 @@ class WorldPoses {
   std::uint64_t era_ = 1;
 };
 
-// Memory hints for a loop asking about the poses of many nodes spread over the heap: the node's
-// own lines, and a few steps later, once those are in, its parent's (see ask_memory.h).
-void AskForPoseOf(const Node& node);
-void AskForParentPoseOf(const Node& node);
-
 }  // namespace Ostrel::Platform

@@ -24,9 +24,10 @@ void ShadowPass::Collect(const FrameObjects& objects, std::vector<ShadowInstance
       Memory::AskFor(objects.shadowCasters[i + kAhead], sizeof(ShadowCaster));
       if (const Renderer* body = objects.shadowBodies[i + kAhead]) Memory::AskFor(body);
     }
-    if (i + kAhead / 2 < count) AskForPoseOf(*objects.shadowCasters[i + kAhead / 2]->GetNode());
+    if (i + kAhead / 2 < count)
+      objects.shadowCasters[i + kAhead / 2]->GetNode()->AskForFrameReads();
     if (i + kAhead / 4 < count)
-      AskForParentPoseOf(*objects.shadowCasters[i + kAhead / 4]->GetNode());
+      objects.shadowCasters[i + kAhead / 4]->GetNode()->AskForParentFrameReads();
     const ShadowCaster* caster = objects.shadowCasters[i];
     const Node& node = *caster->GetNode();
     if (const Renderer* body = objects.shadowBodies[i]; body && !body->IsVisible()) continue;
