@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/ask_memory.h"
 #include "platform/core/component.h"
 #include "platform/core/lane_matrix.h"
 #include "platform/core/math.h"
@@ -204,16 +203,6 @@ glm::vec3 Node::ToLocalPoint(const glm::vec3& world) const {
 
 void Node::LookAt(const glm::vec3& worldPoint) {
   SetRotation(Math::LookRotation(worldPoint - Position()));
-}
-
-void Node::AskForFrameReads() const {
-  // The fields a frame reads come first (see the members), up to the components' list.
-  Memory::AskFor(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&components_ + 1) -
-                                                reinterpret_cast<const char*>(this)));
-}
-
-void Node::AskForParentFrameReads() const {
-  if (parent_) parent_->AskForFrameReads();
 }
 
 }  // namespace Ostrel::Platform

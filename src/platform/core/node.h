@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ask_memory.h"
 #include "platform/core/pool_link.h"
 
 namespace Ostrel::Platform {
@@ -49,8 +50,14 @@ class Node {
   // Memory hints (see ask_memory.h) for a loop over many nodes: what a frame reads of this
   // node (its parent, pose, activity and the lists of its children and components), and, once
   // that has come in, the same of its parent.
-  void AskForFrameReads() const;
-  void AskForParentFrameReads() const;
+  void AskForFrameReads() const {
+    // The fields a frame reads come first (see the members), up to the components' list.
+    Memory::AskFor(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&components_ + 1) -
+                                                  reinterpret_cast<const char*>(this)));
+  }
+  void AskForParentFrameReads() const {
+    if (parent_) parent_->AskForFrameReads();
+  }
   // Finds a descendant by a name or a relative path "A/B" (direct children at each step).
   Node* Find(std::string_view path) const;
   bool IsChildOf(const Node* ancestor) const;  // true for the node itself too

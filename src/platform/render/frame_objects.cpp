@@ -1,5 +1,6 @@
 #include "platform/render/frame_objects.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -34,9 +35,8 @@ void AppendAs(Component* c, std::vector<T*>& out) {
 // nodes a frame lie wherever they were allocated, so each of those reads would wait on the
 // memory in turn. A walk over many children asks for the reads of those ahead of it, each at a
 // distance where what it starts from has come in: the memory then fetches them side by side.
-void AskForNode(const Node& node) {
-  node.AskForFrameReads();
-}
+// Past the first, each step reads the child's flag, and a child that is not visited (a pooled
+// copy) is asked for no more.
 
 // Once the node's own fields are in: the lists they point to.
 void AskForLists(const Node& node) {
@@ -49,28 +49,25 @@ void AskForComponents(const Node& node) {
   for (const auto& c : node.Components()) Memory::AskFor(c.get());
 }
 
-// How far ahead of the child being walked each read is asked for, of that child or of its own
-// children.
-struct Ahead {
-  int distance;
-  void (*ask)(const Node&);
-  bool ofChildren;
-};
-constexpr Ahead kAhead[] = {{16, AskForNode, false},      {8, AskForLists, false},
-                            {4, AskForComponents, false}, {4, AskForNode, true},
-                            {2, AskForLists, true},       {1, AskForComponents, true}};
-
-void AskAhead(const std::vector<std::unique_ptr<Node>>& children, int at) {
-  const auto count = static_cast<int>(children.size());
-  for (const Ahead& step : kAhead) {
-    if (at + step.distance >= count) continue;
-    const Node& ahead = *children[static_cast<std::size_t>(at + step.distance)];
-    if (!step.ofChildren) {
-      step.ask(ahead);
-      continue;
-    }
-    for (const auto& child : ahead.Children()) step.ask(*child);
+void AskAhead(const std::vector<std::unique_ptr<Node>>& children, std::size_t at) {
+  const std::size_t count = children.size();
+  const auto visited = [&](std::size_t distance) -> const Node* {
+    if (at + distance >= count) return nullptr;
+    const Node* child = children[at + distance].get();
+    return child->ActiveFlag() ? child : nullptr;
+  };
+  if (at + 16 < count) children[at + 16]->AskForFrameReads();
+  if (const Node* child = visited(8)) AskForLists(*child);
+  if (const Node* child = visited(4)) {
+    AskForComponents(*child);
+    for (const auto& grandchild : child->Children()) grandchild->AskForFrameReads();
   }
+  if (const Node* child = visited(2))
+    for (const auto& grandchild : child->Children())
+      if (grandchild->ActiveFlag()) AskForLists(*grandchild);
+  if (const Node* child = visited(1))
+    for (const auto& grandchild : child->Children())
+      if (grandchild->ActiveFlag()) AskForComponents(*grandchild);
 }
 
 }  // namespace
@@ -159,7 +156,7 @@ void FrameObjects::Walk(const Node& node, bool inCanvas) {
   const int count = static_cast<int>(children.size());
   int left = node.ActiveChildCount();
   for (int i = 0; left > 0 && i < count; ++i) {
-    AskAhead(children, i);
+    AskAhead(children, static_cast<std::size_t>(i));
     const Node& child = *children[static_cast<std::size_t>(i)];
     if (!child.ActiveFlag()) continue;
     --left;
