@@ -204,13 +204,12 @@ void MainGroup::SweepEnemies(float dt, float base) {
 }
 
 void MainGroup::FetchAhead(int stop) const {
-  // The nodes through zombies asked for a batch ago (a node's first two lines hold what a step
-  // reads), and the zombies after them (a boss is smaller: asking past an object's end is
+  // The nodes through zombies asked for a batch ago (a step reads what a frame reads of a
+  // node), and the zombies after them (a boss is smaller: asking past an object's end is
   // harmless).
   const int next = std::max(stop - kBatch, -1);
   for (int i = stop; i > next; --i)
-    Platform::Memory::AskFor(enemies[static_cast<std::size_t>(i)]->transform,
-                             sizeof(Platform::Node));
+    enemies[static_cast<std::size_t>(i)]->transform->AskForFrameReads();
   for (int i = next, after = std::max(next - kBatch, -1); i > after; --i)
     Platform::Memory::AskFor(enemies[static_cast<std::size_t>(i)], sizeof(EnemyNormal));
 }

@@ -304,7 +304,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
   stats_.prepareSeconds += ThreadCpuSeconds() - gatherStart;
   quads_.Clear();
   glm::mat4 viewProjection(1.0f);
-  const double quadsStart = ThreadCpuSeconds();
+  const double prepareStart = ThreadCpuSeconds();
   if (camera) {
     viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
     // The effects move on whether or not they are seen.
@@ -323,7 +323,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, int x, int y)
     world_.Collect(objects_);
     shadows_.Build(objects_);
   }
-  stats_.prepareSeconds += ThreadCpuSeconds() - quadsStart;
+  stats_.prepareSeconds += ThreadCpuSeconds() - prepareStart;
   if (worldShown) {
     DrawWorld(*camera, viewProjection);
     stats_.particleDrawCalls = particles_.Draw(*camera, viewProjection, kFogRange);
