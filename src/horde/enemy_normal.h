@@ -5,7 +5,7 @@
 
 #include "horde/enemy_unit.h"
 #include "horde/enemy_unit_walk.h"
-#include "horde/flock.h"
+#include "horde/flock_choice.h"
 #include "platform/core/math.h"
 #include "render/unit_renderer.h"
 
@@ -24,9 +24,10 @@ class EnemyNormal final : public EnemyUnit {
 
   EnemyNormal() = default;
 
-  // Both defined inline below: the horde's sweep runs them for every ordinary zombie every frame.
-  void Update(float dt, float anchorZ, float speedBonus,
-              const Platform::ChildMover& nodes) override;
+  // Both defined inline below: the horde's sweep runs them for every ordinary zombie every frame,
+  // and is laid out for the walk inlined in it.
+  [[gnu::always_inline]] void Update(float dt, float anchorZ, float speedBonus,
+                                     const Platform::ChildMover& nodes) override;
   glm::vec3 GetSeperation() override;
   void ResetSeperationRadius() override { seperationRadius_ = 1.0f; }
   void Attack(ISoldier* target) override;

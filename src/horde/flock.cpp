@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "contracts/i_seperation.h"
+#include "horde/flock_choice.h"
 #include "horde/main_group.h"
 #include "platform/core/lanes.h"
 

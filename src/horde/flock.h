@@ -26,32 +26,26 @@ class Flock : public BaseFlock {
   // The push on unit in the x-z plane (y is always 0), scaled by seperationForce, from the 3 x 3
   // grid cells around it; zero without a horde.
   glm::vec3 GetSeperation(const ISeperation& unit) const;
-  // The same for a zombie, whose position and radius are read without virtual calls; inline, as
-  // every zombie asks every frame.
-  glm::vec3 GetSeperation(const EnemyUnit& unit) const { return Of(unit); }
+  // The same for a zombie, whose position and radius are read without virtual calls. Inline, as
+  // every zombie asks every frame: it is defined in flock_choice.h, with the horde's grid.
+  inline glm::vec3 GetSeperation(const EnemyUnit& unit) const;
 
   // Whether a crowd's pushes are summed eight entries at a time, where the processor can; either
   // way gives the same bits.
   static bool wideLanes;
 
  private:
+  // Either GetSeperation; in flock_choice.h too.
   template <typename Member>
-  glm::vec3 Of(const Member& unit) const {
-    if (!horde_) return glm::vec3(0.0f);
-    const glm::vec3 pos = unit.SPos();
-#if defined(__x86_64__)
-    // Chosen here, inline: a member of a crowd then pays for one call, not two.
-    if (wideLanes && cells_->Crowded() && cells_->Level() && pos.y == 0.0f)
-      return PushWide(pos, unit.SeperationRadius(), unit);
-#endif
-    return Push(pos, unit.SeperationRadius(), unit);
-  }
+  glm::vec3 Of(const Member& unit) const;
   // The push on member, at pos and of that radius, leaving out its own entry if it has one;
   // four entries at a time.
   glm::vec3 Push(glm::vec3 pos, float radius, const ISeperation& member) const;
 #if defined(__x86_64__)
-  // The push on a member of a crowd on the ground, eight entries at a time, with AVX2.
-  glm::vec3 PushWide(glm::vec3 pos, float radius, const ISeperation& member) const;
+  // The same for a member of a crowd on the ground, from the block of cells around it, which has
+  // rows; eight entries at a time, with AVX2.
+  glm::vec3 PushWide(const PackedCells::Block& block, glm::vec3 pos, float radius,
+                     const ISeperation& member) const;
 #endif
 
   const MainGroup* horde_ = nullptr;

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "horde/flock.h"
-#include "horde/main_group.h"
 
 #define REARGUARD_AVX2 __attribute__((target("avx2,popcnt")))
 
@@ -82,11 +81,10 @@ struct WideNotes {
 
 }  // namespace
 
-REARGUARD_AVX2 glm::vec3 Flock::PushWide(glm::vec3 pos, float radius,
-                                         const ISeperation& member) const {
+REARGUARD_AVX2 glm::vec3 Flock::PushWide(const PackedCells::Block& block, glm::vec3 pos,
+                                         float radius, const ISeperation& member) const {
   static_assert(kWide - 1 <= PackedCells::kPadding);
   PackedCells& cells = *cells_;
-  const MainGroup::Block block = horde_->BlockAround(pos, 1);
   const float* const x = cells.x.data();
   const float* const z = cells.z.data();
   const float* const seperationRadius = cells.seperationRadius.data();

@@ -90,15 +90,8 @@ class MainGroup {
   // after cell. Nothing when pos lies outside the grid; fn must not rebuild the grid.
   template <typename Fn>
   void ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const;
-  // Those rows as offsets: row i runs from first[i * width] to first[i * width + span]; no rows
-  // when pos lies outside the grid.
-  struct Block {
-    const int* first;
-    int rows;
-    int span;
-    int width;
-  };
-  Block BlockAround(const glm::vec3& pos, int size) const;
+  // Those rows as a block of the packed grid; no rows when pos lies outside the grid.
+  PackedCells::Block BlockAround(const glm::vec3& pos, int size) const;
   // Calls fn with the packed entry of each member of those cells, in the same order.
   template <typename Fn>
   void ForEachEntry(const glm::vec3& pos, int size, Fn&& fn) const;
@@ -191,7 +184,7 @@ inline int MainGroup::CellOf(const glm::vec3& pos) const {
   return w + h * areaWidthCount;
 }
 
-inline MainGroup::Block MainGroup::BlockAround(const glm::vec3& pos, int size) const {
+inline PackedCells::Block MainGroup::BlockAround(const glm::vec3& pos, int size) const {
   const int cw = CellIndex(pos.x, areaOffset.x);
   const int ch = CellIndex(pos.z, areaOffset.z);
   if (cw < 0 || ch < 0 || cw >= areaWidthCount || ch >= areaHeightCount) return {nullptr, 0, 0, 0};
@@ -207,7 +200,7 @@ inline MainGroup::Block MainGroup::BlockAround(const glm::vec3& pos, int size) c
 
 template <typename Fn>
 void MainGroup::ForEachRow(const glm::vec3& pos, int size, Fn&& fn) const {
-  const Block block = BlockAround(pos, size);
+  const PackedCells::Block block = BlockAround(pos, size);
   const int* row = block.first;
   for (int rows = block.rows; rows > 0; --rows, row += block.width) fn(row[0], row[block.span]);
 }

@@ -30,6 +30,15 @@ struct PackedCells {
   // Members a cell of the filled rows above which the grid is crowded.
   static constexpr std::size_t kCrowdedCell = 2;
 
+  // Rows of neighbouring cells as offsets into start: row i runs from first[i * width] to
+  // first[i * width + span]; rows <= 0 for none.
+  struct Block {
+    const int* first;
+    int rows;
+    int span;
+    int width;
+  };
+
   // One member the rebuild found, and its cell.
   struct Entry {
     ISeperation* member;

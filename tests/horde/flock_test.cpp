@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "horde/flock_choice.h"
 #include "horde/horde_run_scene.h"
 #include "horde/horde_scene.h"
 
