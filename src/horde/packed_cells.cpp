@@ -51,6 +51,7 @@ void PackedCells::Reserve(std::size_t members) {
   owner.reserve(members);
   radius.reserve(members);
   unkept.reserve(members);
+  if (othersRoom_.size() < members) othersRoom_.resize(members);
   for (std::vector<float>* column : {&x, &y, &z, &seperationRadius})
     column->reserve(members + kPadding);
   live.reserve(members + kPadding);

@@ -132,6 +132,7 @@ struct PackedCells {
   // Whether the y column holds nothing but zeros over the entries.
   bool AllLevel() const;
 
+  std::vector<int> othersRoom_;  // Lay's scratch for the slots of the entries not kept current
   std::uint64_t generation_ = 0;
   int width_ = 1;
   int firstRow_ = 0;
@@ -155,8 +156,11 @@ void PackedCells::Lay(const std::vector<Entry>& entries) {
   float* const radii = radius.data();
   float* const seperationRadii = seperationRadius.data();
   std::int32_t* const lives = live.data();
-  unkept.resize(entries.size());
-  int* others = unkept.data();
+  // The slots of the others go to scratch room kept at its largest, not to a list zeroed anew
+  // for every entry each time.
+  if (othersRoom_.size() < entries.size()) othersRoom_.resize(entries.size());
+  int* const othersFrom = othersRoom_.data();
+  int* others = othersFrom;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     ISeperation* const member = it->member;
     const int slot = --ends[it->cell];
@@ -177,7 +181,7 @@ void PackedCells::Lay(const std::vector<Entry>& entries) {
     radii[k] = kept.Radius();
     seperationRadii[k] = kept.SeperationRadius();
   }
-  unkept.resize(static_cast<std::size_t>(others - unkept.data()));
+  unkept.assign(othersFrom, others);
   for (const int slot : unkept) Write(slot, *owner[static_cast<std::size_t>(slot)]);
   level_ = AllLevel();
   crowded_ = Size() > kCrowdedCell * static_cast<std::size_t>((lastRow_ + 1 - firstRow_) * width_);
