@@ -57,12 +57,24 @@ double SceneTimePrecise() {
   return S().sceneTime;
 }
 
-int WallClockMillisecond() {
-  const State& s = S();
+namespace {
+
+int WallClockMillisecondOf(const State& s) {
   if (s.simulatedClock) return s.simulatedMillisecond;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
                           1000);
+}
+
+}  // namespace
+
+int WallClockMillisecond() {
+  return WallClockMillisecondOf(S());
+}
+
+Stamp Now() {
+  const State& s = S();
+  return {s.frames, WallClockMillisecondOf(s)};
 }
 
 void SetTargetFrameRate(int fps) {

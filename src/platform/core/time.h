@@ -18,6 +18,12 @@ int64_t FrameCount();        // frames since the process started; survives scene
 float SceneTime();           // sum of scaled deltas since the current scene loaded
 double SceneTimePrecise();   // the same sum kept in double, for schedulers
 int WallClockMillisecond();  // 0..999
+// Both counters at one read, for draws seeded from the two.
+struct Stamp {
+  int64_t frame;
+  int wallMillisecond;
+};
+Stamp Now();
 
 // Frame-rate cap requested by the game; the loop waits so frames start at most this often.
 void SetTargetFrameRate(int fps);
