@@ -30,14 +30,6 @@ void AppendAs(Component* c, std::vector<T*>& out) {
   out.push_back(static_cast<T*>(c));
 }
 
-// A visit reads what a frame reads of a node (its flags, pose and the two lists), then the list
-// of its components and each component's type, then the same for its children. Thousands of
-// nodes a frame lie wherever they were allocated, so each of those reads would wait on the
-// memory in turn. A walk over many children asks for the reads of those ahead of it, each at a
-// distance where what it starts from has come in: the memory then fetches them side by side.
-// Past the first, each step reads the child's flag, and a child that is not visited (a pooled
-// copy) is asked for no more.
-
 // Once the node's own fields are in: the lists they point to.
 void AskForLists(const Node& node) {
   if (!node.Components().empty()) Memory::AskFor(node.Components().data());
@@ -49,6 +41,13 @@ void AskForComponents(const Node& node) {
   for (const auto& c : node.Components()) Memory::AskFor(c.get());
 }
 
+// A visit reads what a frame reads of a node (its flags, pose and the two lists), then the list
+// of its components and each component's type, then the same for its children. Thousands of
+// nodes a frame lie wherever they were allocated, so each of those reads would wait on the
+// memory in turn. A walk over many children asks for the reads of those ahead of it, each at a
+// distance where what it starts from has come in: the memory then fetches them side by side.
+// Past the first, each step reads the child's flag, and a child that is not visited (a pooled
+// copy) is asked for no more.
 void AskAhead(const std::vector<std::unique_ptr<Node>>& children, std::size_t at) {
   const std::size_t count = children.size();
   const auto visited = [&](std::size_t distance) -> const Node* {
